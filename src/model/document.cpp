@@ -1,0 +1,250 @@
+#include "model/document.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace tarvolin {
+
+namespace {
+
+// A whole JSON number that fits 64 bits; 12.0 counts, 12.5 and 1e30 do not.
+std::optional<qint64> readInteger(const QJsonValue& value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const qint64 a = value.toInteger(0);
+    const qint64 b = value.toInteger(1);
+    if (a != b)
+        return std::nullopt;
+    return a;
+}
+
+std::optional<double> readReal(const QJsonValue& value)
+{
+    if (!value.isDouble() || !std::isfinite(value.toDouble()))
+        return std::nullopt;
+    return value.toDouble();
+}
+
+std::optional<QString> readString(const QJsonValue& value)
+{
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<bool> readBool(const QJsonValue& value)
+{
+    if (!value.isBool())
+        return std::nullopt;
+    return value.toBool();
+}
+
+template <typename T>
+void take(T& field, const std::optional<T>& value)
+{
+    if (value)
+        field = *value;
+}
+
+std::optional<QMap<QString, qint64>> readIntegerMap(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    QMap<QString, qint64> map;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (const auto number = readInteger(it.value()))
+            map.insert(it.key(), *number);
+    }
+    return map;
+}
+
+std::optional<QStringList> readStringList(const QJsonValue& value)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QStringList list;
+    for (const QJsonValue element : value.toArray()) {
+        if (element.isString())
+            list.append(element.toString());
+    }
+    return list;
+}
+
+std::optional<LogEntry> readLogEntry(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    LogEntry entry;
+    entry.ex = QStringLiteral("pullups");
+    take(entry.time, readString(object.value(QLatin1String("time"))));
+    take(entry.awayMs, readReal(object.value(QLatin1String("awayMs"))));
+    take(entry.reps, readInteger(object.value(QLatin1String("reps"))));
+    take(entry.ex, readString(object.value(QLatin1String("ex"))));
+    return entry;
+}
+
+std::optional<DaySummary> readDaySummary(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    const QJsonObject object = value.toObject();
+    DaySummary summary;
+    take(summary.reps, readInteger(object.value(QLatin1String("reps"))));
+    take(summary.goal, readInteger(object.value(QLatin1String("goal"))));
+    take(summary.breaks, readInteger(object.value(QLatin1String("breaks"))));
+    take(summary.skips, readInteger(object.value(QLatin1String("skips"))));
+    take(summary.byEx, readIntegerMap(object.value(QLatin1String("byEx"))));
+    return summary;
+}
+
+std::optional<Exercise> readExercise(const QJsonValue& value)
+{
+    const QJsonObject object = value.toObject();
+    const auto id = readString(object.value(QLatin1String("id")));
+    const auto name = readString(object.value(QLatin1String("name")));
+    if (!id || !name)
+        return std::nullopt;
+    return Exercise{*id, *name};
+}
+
+template <typename T, typename Reader>
+std::optional<QList<T>> readList(const QJsonValue& value, Reader readElement)
+{
+    if (!value.isArray())
+        return std::nullopt;
+    QList<T> list;
+    for (const QJsonValue element : value.toArray()) {
+        if (auto item = readElement(element))
+            list.append(std::move(*item));
+    }
+    return list;
+}
+
+std::optional<QMap<QString, DaySummary>> readDays(const QJsonValue& value)
+{
+    if (!value.isObject())
+        return std::nullopt;
+    QMap<QString, DaySummary> days;
+    const QJsonObject object = value.toObject();
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (auto summary = readDaySummary(it.value()))
+            days.insert(it.key(), *summary);
+    }
+    return days;
+}
+
+QJsonObject integerMapJson(const QMap<QString, qint64>& map)
+{
+    QJsonObject object;
+    for (auto it = map.begin(); it != map.end(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+} // namespace
+
+AppData defaultDocument(const QDateTime& now)
+{
+    AppData data;
+    data.day = dayString(now);
+    return data;
+}
+
+std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now)
+{
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    const QJsonObject json = document.object();
+    const auto member = [&json](const char* key) { return json.value(QLatin1String(key)); };
+
+    AppData data = defaultDocument(now);
+    take(data.idleMin, readInteger(member("idleMin")));
+    take(data.repsBy, readIntegerMap(member("repsBy")));
+    take(data.goal, readInteger(member("goal")));
+    take(data.next, readInteger(member("next")));
+    take(data.day, readString(member("day")));
+    take(data.log, readList<LogEntry>(member("log"), readLogEntry));
+    take(data.launchAtLogin, readBool(member("launchAtLogin")));
+    take(data.paused, readBool(member("paused")));
+    take(data.history, readIntegerMap(member("history")));
+    take(data.allInOne, readBool(member("allInOne")));
+    take(data.order, readStringList(member("order")));
+    take(data.days, readDays(member("days")));
+    take(data.custom, readList<Exercise>(member("custom"), readExercise));
+    take(data.hidden, readStringList(member("hidden")));
+    return data;
+}
+
+QByteArray writeDocument(const AppData& data)
+{
+    QJsonArray log;
+    for (const LogEntry& entry : data.log) {
+        log.append(QJsonObject{{QLatin1String("time"), entry.time},
+                               {QLatin1String("awayMs"), entry.awayMs},
+                               {QLatin1String("reps"), entry.reps},
+                               {QLatin1String("ex"), entry.ex}});
+    }
+    QJsonObject days;
+    for (auto it = data.days.begin(); it != data.days.end(); ++it) {
+        const DaySummary& summary = it.value();
+        days.insert(it.key(), QJsonObject{{QLatin1String("reps"), summary.reps},
+                                          {QLatin1String("goal"), summary.goal},
+                                          {QLatin1String("breaks"), summary.breaks},
+                                          {QLatin1String("skips"), summary.skips},
+                                          {QLatin1String("byEx"), integerMapJson(summary.byEx)}});
+    }
+    QJsonArray custom;
+    for (const Exercise& exercise : data.custom)
+        custom.append(QJsonObject{{QLatin1String("id"), exercise.id},
+                                  {QLatin1String("name"), exercise.name}});
+
+    const QJsonObject json{
+        {QLatin1String("idleMin"), data.idleMin},
+        {QLatin1String("repsBy"), integerMapJson(data.repsBy)},
+        {QLatin1String("goal"), data.goal},
+        {QLatin1String("next"), data.next},
+        {QLatin1String("day"), data.day},
+        {QLatin1String("log"), log},
+        {QLatin1String("launchAtLogin"), data.launchAtLogin},
+        {QLatin1String("paused"), data.paused},
+        {QLatin1String("history"), integerMapJson(data.history)},
+        {QLatin1String("allInOne"), data.allInOne},
+        {QLatin1String("order"), QJsonArray::fromStringList(data.order)},
+        {QLatin1String("days"), days},
+        {QLatin1String("custom"), custom},
+        {QLatin1String("hidden"), QJsonArray::fromStringList(data.hidden)},
+    };
+    return QJsonDocument(json).toJson(QJsonDocument::Indented);
+}
+
+bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return writeFileAtomically(file, bytes);
+}
+
+bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes)
+{
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // A full disk can make a write come up short without raising an error, and commit()
+    // would then install the truncated file: count the bytes before committing.
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace tarvolin

@@ -1,0 +1,55 @@
+#pragma once
+// AppData, the whole persistent document, and its JSON form in data.json.
+
+#include "model/records.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+class QSaveFile;
+
+namespace tarvolin {
+
+struct AppData {
+    qint64 idleMin = 5;
+    QMap<QString, qint64> repsBy = DEFAULT_REPS;
+    qint64 goal = 150;
+    qint64 next = 0;
+    QString day;
+    QList<LogEntry> log;
+    bool launchAtLogin = true;
+    bool paused = false;
+    QMap<QString, qint64> history;
+    bool allInOne = false;
+    QStringList order = {QStringLiteral("pullups"), QStringLiteral("pressups"),
+                         QStringLiteral("dips"), QStringLiteral("squats")};
+    QMap<QString, DaySummary> days;
+    QList<Exercise> custom;
+    QStringList hidden;
+};
+
+// Every field at its default; day is the key of `now`.
+AppData defaultDocument(const QDateTime& now);
+
+// Reads a document key by key: a key that is missing or of the wrong type keeps its default
+// without touching the others. Inside lists and maps, unreadable elements are dropped and the
+// readable ones kept, so one bad entry never costs the user the rest of the history.
+// Fails only when the bytes are not a JSON object.
+std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now);
+
+// All fourteen keys, pretty-printed, keys sorted at every level: equal documents give
+// identical bytes.
+QByteArray writeDocument(const AppData& data);
+
+// Replaces the file at path whole, or leaves the old one untouched and returns false.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// The same through a given save file (not yet open), so a test can hand in one whose writes fail.
+bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes);
+
+} // namespace tarvolin

@@ -1,0 +1,86 @@
+#pragma once
+// The small value records passed around the whole program, the built-in catalogue,
+// and the text helpers for day keys, clock times and durations.
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+namespace tarvolin {
+
+struct Exercise {
+    QString id;
+    QString name;
+    bool operator==(const Exercise&) const = default;
+};
+
+// One answered break, one exercise of an answered full round, or one set logged by hand.
+// reps 0 records a skip; the entries of one full round share time and awayMs.
+struct LogEntry {
+    QString time;
+    double awayMs = 0;
+    qint64 reps = 0;
+    QString ex;
+};
+
+// What is kept of a day once it has closed.
+struct DaySummary {
+    qint64 reps = 0;
+    qint64 goal = 150;
+    qint64 breaks = 0;
+    qint64 skips = 0;
+    QMap<QString, qint64> byEx;
+};
+
+// One break of today's timeline, folded from adjacent log entries; never stored.
+struct BreakEvent {
+    QString time;
+    double awayMs = 0;
+    qint64 reps = 0;
+    bool done() const { return reps > 0; }
+};
+
+// The break waiting for an answer. Lives in memory only.
+// ex and the circuit lists index the rotation by position; a position beyond the end of
+// either list reads as not ticked with 0 reps.
+struct Pending {
+    double awayMs = 0;
+    qint64 ex = 0;
+    qint64 reps = 0;
+    bool circuit = false;
+    QList<qint64> circuitReps;
+    QList<bool> circuitDone;
+    bool operator==(const Pending&) const = default;
+};
+
+inline constexpr qint64 MAX_EXERCISES = 8;
+inline constexpr qint64 MAX_EXERCISE_NAME = 24;
+
+inline const QList<Exercise> ALL_EXERCISES = {
+    {QStringLiteral("pullups"), QStringLiteral("Pull-ups")},
+    {QStringLiteral("pressups"), QStringLiteral("Press-ups")},
+    {QStringLiteral("dips"), QStringLiteral("Dips")},
+    {QStringLiteral("squats"), QStringLiteral("Squats")},
+};
+
+inline const QMap<QString, qint64> DEFAULT_REPS = {
+    {QStringLiteral("pullups"), 5},
+    {QStringLiteral("pressups"), 15},
+    {QStringLiteral("dips"), 10},
+    {QStringLiteral("squats"), 20},
+};
+
+// Day key, "EEE MMM dd yyyy" in English, e.g. "Mon Mar 03 2025", in the local time zone.
+QString dayString(const QDateTime& when = QDateTime::currentDateTime());
+QString dayString(QDate date);
+// Clock time "HH:mm", 24-hour, in the local time zone.
+QString timeString(const QDateTime& when = QDateTime::currentDateTime());
+// "0s", "59s", "1 min", "59 min", "1h 0m", "25h 0m". Never negative; NaN reads as 0 and
+// values past the 64-bit range saturate.
+QString formatDuration(double seconds);
+
+// Reps, goals and tallies come from a hand-editable file, so sums saturate instead of overflowing.
+qint64 saturatingAdd(qint64 a, qint64 b);
+
+} // namespace tarvolin

@@ -1,0 +1,235 @@
+#include "model/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace tarvolin {
+
+Q_LOGGING_CATEGORY(storeLog, "tarvolin.store")
+
+QString defaultDataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : base + QStringLiteral("/Tarvolin");
+}
+
+Clock systemClock()
+{
+    return [] { return QDateTime::currentDateTime(); };
+}
+
+Store::Store(const QString& folder, Clock clock, QObject* parent)
+    : Store(folder, std::move(clock),
+            [](const QString& path, const QByteArray& bytes) { return writeFileAtomically(path, bytes); },
+            parent)
+{
+}
+
+Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* parent)
+    : QObject(parent), clock_(std::move(clock)), writer_(std::move(writer))
+{
+    const QDateTime start = clock_();
+    awayStart_ = start;
+    now_ = start;
+
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        fileURL_ = QDir(folder).filePath(QStringLiteral("data.json"));
+    }
+
+    const QFileInfo info(fileURL_);
+    firstRun_ = fileURL_.isEmpty() || !(info.exists() || info.isSymLink());
+
+    std::optional<AppData> loaded;
+    if (!firstRun_) {
+        QFile file(fileURL_);
+        if (file.open(QIODevice::ReadOnly))
+            loaded = readDocument(file.readAll(), start);
+        // Starting over from the default document must not cost the user the old file.
+        unreadableFileToKeep_ = !loaded;
+    }
+    data_ = loaded ? std::move(*loaded) : defaultDocument(start);
+
+    for (auto it = DEFAULT_REPS.begin(); it != DEFAULT_REPS.end(); ++it) {
+        if (!data_.repsBy.contains(it.key()))
+            data_.repsBy.insert(it.key(), it.value());
+    }
+    repairRotation();
+    const qint64 n = data_.order.size();
+    data_.next = ((data_.next % n) + n) % n;
+
+    rollDay();
+    save();
+}
+
+void Store::repairRotation()
+{
+    QSet<QString> valid;
+    for (const Exercise& exercise : catalog())
+        valid.insert(exercise.id);
+
+    QStringList order;
+    for (const QString& id : std::as_const(data_.order)) {
+        if (valid.contains(id) && !data_.hidden.contains(id) && !order.contains(id))
+            order.append(id);
+    }
+    for (const Exercise& builtIn : ALL_EXERCISES) {
+        if (!order.contains(builtIn.id) && !data_.hidden.contains(builtIn.id))
+            order.append(builtIn.id);
+    }
+    if (order.isEmpty()) {
+        order.append(QStringLiteral("pullups"));
+        data_.hidden.removeAll(QStringLiteral("pullups"));
+    }
+    data_.order = order;
+}
+
+bool Store::keepUnreadableFile()
+{
+    const QString stamp = clock_().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    const QString base = fileURL_ + QStringLiteral(".unreadable-") + stamp;
+    QString aside = base;
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
+        aside = base + QLatin1Char('-') + QString::number(n);
+    // Copy when the bytes can be read; a file we cannot even open is moved aside instead.
+    if (!QFile::copy(fileURL_, aside) && !QFile::rename(fileURL_, aside))
+        return false;
+    qCWarning(storeLog).noquote() << "data.json could not be read; kept it as" << aside
+                                  << "and started from a new document";
+    return true;
+}
+
+bool Store::save()
+{
+    if (fileURL_.isEmpty())
+        return false;
+    if (unreadableFileToKeep_) {
+        if (!keepUnreadableFile())
+            return false; // never replace a file we could not set aside
+        unreadableFileToKeep_ = false;
+    }
+    return writer_(fileURL_, writeDocument(data_));
+}
+
+void Store::changedAndSaved()
+{
+    Q_EMIT changed();
+    save();
+}
+
+void Store::rollDay()
+{
+    const QString today = dayString(clock_());
+    if (today == data_.day)
+        return;
+    if (!data_.log.isEmpty()) {
+        const QString closed = data_.day;
+        DaySummary summary;
+        summary.reps = total();
+        summary.goal = data_.goal;
+        for (const LogEntry& entry : std::as_const(data_.log))
+            summary.byEx[entry.ex] = saturatingAdd(summary.byEx.value(entry.ex), entry.reps);
+        for (const BreakEvent& event : breakList())
+            ++(event.done() ? summary.breaks : summary.skips);
+        data_.history.insert(closed, summary.reps);
+        data_.days.insert(closed, summary);
+    }
+    data_.day = today;
+    data_.log.clear();
+    changedAndSaved();
+}
+
+void Store::resetDay()
+{
+    data_.log.clear();
+    changedAndSaved();
+}
+
+qint64 Store::total() const
+{
+    qint64 sum = 0;
+    for (const LogEntry& entry : data_.log)
+        sum = saturatingAdd(sum, entry.reps);
+    return sum;
+}
+
+QList<BreakEvent> Store::breakList() const
+{
+    QList<BreakEvent> events;
+    for (const LogEntry& entry : data_.log) {
+        if (!events.isEmpty() && events.last().time == entry.time
+            && events.last().awayMs == entry.awayMs) {
+            events.last().reps = saturatingAdd(events.last().reps, entry.reps);
+        } else {
+            events.append(BreakEvent{entry.time, entry.awayMs, entry.reps});
+        }
+    }
+    return events;
+}
+
+namespace {
+
+template <typename T>
+bool assign(T& member, const T& value)
+{
+    if (member == value)
+        return false;
+    member = value;
+    return true;
+}
+
+} // namespace
+
+void Store::setAway(bool away)
+{
+    if (assign(away_, away))
+        Q_EMIT changed();
+}
+
+void Store::setAwayStart(const QDateTime& start)
+{
+    if (assign(awayStart_, start))
+        Q_EMIT changed();
+}
+
+void Store::setIdle(double seconds)
+{
+    if (assign(idle_, seconds))
+        Q_EMIT changed();
+}
+
+void Store::setNow(const QDateTime& now)
+{
+    if (assign(now_, now))
+        Q_EMIT changed();
+}
+
+void Store::setPending(const std::optional<Pending>& pending)
+{
+    if (assign(pending_, pending))
+        Q_EMIT changed();
+}
+
+void Store::setPaused(bool paused)
+{
+    data_.paused = paused;
+    changedAndSaved();
+}
+
+void Store::setAllInOne(bool allInOne)
+{
+    data_.allInOne = allInOne;
+    changedAndSaved();
+}
+
+void Store::setLaunchAtLogin(bool launchAtLogin)
+{
+    data_.launchAtLogin = launchAtLogin;
+    changedAndSaved();
+}
+
+} // namespace tarvolin

@@ -1,0 +1,122 @@
+#pragma once
+// The one observable model object: owns the document and the live presence state, and carries
+// the day cycle, the rotation, break answers, today's tallies and the history queries.
+
+#include "model/document.h"
+#include "model/records.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace tarvolin {
+
+using Clock = std::function<QDateTime()>;
+// Replaces the file at a path whole; false leaves the old file as it was.
+using FileWriter = std::function<bool(const QString& path, const QByteArray& bytes)>;
+
+// The per-user data folder, ~/.local/share/Tarvolin on Linux.
+QString defaultDataFolder();
+Clock systemClock();
+
+class Store : public QObject {
+    Q_OBJECT
+public:
+    // folder: where data.json lives; an empty folder keeps everything in memory and never saves.
+    // clock: "now" for the day cycle, log times and streaks.
+    explicit Store(const QString& folder = defaultDataFolder(), Clock clock = systemClock(),
+                   QObject* parent = nullptr);
+    Store(const QString& folder, Clock clock, FileWriter writer, QObject* parent = nullptr);
+
+    const AppData& data() const { return data_; }
+    QString fileURL() const { return fileURL_; }
+    bool isFirstRun() const { return firstRun_; }
+    QDateTime currentTime() const { return clock_(); }
+
+    // Live state: notifies, never saved.
+    bool away() const { return away_; }
+    QDateTime awayStart() const { return awayStart_; }
+    double idle() const { return idle_; }
+    QDateTime now() const { return now_; }
+    const std::optional<Pending>& pending() const { return pending_; }
+    void setAway(bool away);
+    void setAwayStart(const QDateTime& start);
+    void setIdle(double seconds);
+    void setNow(const QDateTime& now);
+    void setPending(const std::optional<Pending>& pending);
+
+    // Settings written directly by the shell and the dashboard: set, notify, save.
+    void setPaused(bool paused);
+    void setAllInOne(bool allInOne);
+    void setLaunchAtLogin(bool launchAtLogin);
+
+    // Day cycle.
+    // Writes the whole document; false when it could not (the document in memory is unchanged
+    // and the next save writes it all again).
+    bool save();
+    void rollDay();
+    void resetDay();
+    qint64 total() const;
+    QList<BreakEvent> breakList() const;
+
+    // Rotation.
+    QList<Exercise> catalog() const;
+    QList<Exercise> exercises() const;
+    QList<Exercise> removedExercises() const;
+    bool canAddExercise() const;
+    bool canRemoveExercise() const;
+    bool addExercise(const QString& named, qint64 reps);
+    void removeExercise(const QString& id);
+    void restoreExercise(const QString& id);
+    void moveExercise(qint64 from, qint64 to);
+    // A stored next outside the rotation reads as its first exercise.
+    Exercise nextExercise() const;
+    // Positions outside the rotation are ignored.
+    void setNext(qint64 index);
+    // Reps of the exercise at a rotation position; 5 for no entry or a position outside it.
+    qint64 reps(qint64 position) const;
+    void adjustReps(const QString& id, qint64 by);
+    void adjust(qint64 AppData::*field, qint64 by, qint64 min, qint64 max);
+    QString name(const QString& id) const;
+
+    // Answers and today's tallies.
+    void resolve(qint64 reps);
+    void resolveCircuit(bool skip);
+    qint64 breaks() const;
+    qint64 skips() const;
+    double awaySeconds() const;
+    qint64 count(const Exercise& exercise) const;
+    qint64 sets(const Exercise& exercise) const;
+    qint64 skipCount(const Exercise& exercise) const;
+
+    // History.
+    std::optional<qint64> percent(const QString& day) const;
+    qint64 goalStreak() const;
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    void repairRotation();
+    void changedAndSaved();
+    bool keepUnreadableFile();
+    QString idAt(qint64 position) const;
+
+    Clock clock_;
+    FileWriter writer_;
+    AppData data_;
+    QString fileURL_;
+    bool firstRun_ = false;
+    bool unreadableFileToKeep_ = false;
+
+    bool away_ = false;
+    QDateTime awayStart_;
+    double idle_ = 0;
+    QDateTime now_;
+    std::optional<Pending> pending_;
+};
+
+} // namespace tarvolin
