@@ -1,0 +1,35 @@
+#pragma once
+// Samples the desktop's idle time every tick and moves the store between at-desk and away.
+
+#include "model/store.h"
+
+#include <QObject>
+
+#include <functional>
+
+namespace tarvolin {
+
+// Seconds since the user's last keyboard or mouse input; 0 when the desktop cannot tell.
+class IdleSource {
+public:
+    virtual ~IdleSource() = default;
+    virtual double secondsSinceLastInput() = 0;
+};
+
+class PresenceMonitor : public QObject {
+    Q_OBJECT
+public:
+    PresenceMonitor(Store& store, IdleSource& idle, std::function<void(double awayMs)> showPrompt,
+                    std::function<void()> hideMainWindow, QObject* parent = nullptr);
+    void tick();
+    void markAway();
+    void simulate();
+
+private:
+    Store& store_;
+    IdleSource& idle_;
+    std::function<void(double)> showPrompt_;
+    std::function<void()> hideMainWindow_;
+};
+
+} // namespace tarvolin
