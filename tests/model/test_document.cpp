@@ -1,0 +1,229 @@
+#include "fixture.h"
+#include "model/document.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+const QDateTime NOW = local(2025, 3, 4, 9, 30);
+
+AppData read(const char* json)
+{
+    const auto data = readDocument(QByteArray(json), NOW);
+    if (!data)
+        qFatal("document did not read: %s", json);
+    return *data;
+}
+
+// The second day of use: every kind of record present.
+AppData example()
+{
+    AppData data = defaultDocument(NOW);
+    data.custom = {{QStringLiteral("custom-3f9a0c1e"), QStringLiteral("Burpees")}};
+    data.days.insert(QStringLiteral("Mon Mar 03 2025"),
+                     DaySummary{25, 150, 4, 1, {{QStringLiteral("dips"), 10}, {QStringLiteral("pullups"), 15}}});
+    data.hidden = {QStringLiteral("squats")};
+    data.history.insert(QStringLiteral("Mon Mar 03 2025"), 25);
+    data.log = {{QStringLiteral("09:12"), 420000, 5, QStringLiteral("pullups")},
+                {QStringLiteral("10:40"), 600000, 0, QStringLiteral("pressups")}};
+    data.next = 1;
+    data.order = {QStringLiteral("pullups"), QStringLiteral("pressups"), QStringLiteral("dips"),
+                  QStringLiteral("custom-3f9a0c1e")};
+    data.repsBy.insert(QStringLiteral("custom-3f9a0c1e"), 10);
+    return data;
+}
+
+// Writes go through a device whose writes stop halfway, as on a disk that fills up.
+class ShortWriteFile : public QSaveFile {
+public:
+    using QSaveFile::QSaveFile;
+
+protected:
+    qint64 writeData(const char* data, qint64 size) override
+    {
+        return QSaveFile::writeData(data, size / 2);
+    }
+};
+
+} // namespace
+
+class DocumentTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void emptyObjectIsTheDefaultDocument()
+    {
+        QCOMPARE(writeDocument(read("{}")), writeDocument(defaultDocument(NOW)));
+        const AppData data = defaultDocument(NOW);
+        QCOMPARE(data.day, QStringLiteral("Tue Mar 04 2025"));
+        QCOMPARE(data.idleMin, 5);
+        QCOMPARE(data.goal, 150);
+        QCOMPARE(data.repsBy, DEFAULT_REPS);
+        QVERIFY(data.launchAtLogin);
+        QVERIFY(!data.paused && !data.allInOne);
+        QCOMPARE(data.order, QStringList({"pullups", "pressups", "dips", "squats"}));
+    }
+
+    void exampleRoundTrips()
+    {
+        const QByteArray bytes = writeDocument(example());
+        QCOMPARE(writeDocument(read(bytes.constData())), bytes);
+        QCOMPARE(writeDocument(example()), bytes); // equal documents, identical bytes
+    }
+
+    void everyKeyIsWrittenSortedAtEveryLevel()
+    {
+        const QByteArray bytes = writeDocument(example());
+        const auto order = [&bytes](const QStringList& keys) {
+            qsizetype last = -1;
+            for (const QString& key : keys) {
+                const qsizetype at = bytes.indexOf(QStringLiteral("\"%1\"").arg(key).toUtf8(), last + 1);
+                if (at < 0 || at < last)
+                    return false;
+                last = at;
+            }
+            return true;
+        };
+        QVERIFY(order({"allInOne", "custom", "day", "days", "goal", "hidden", "history", "idleMin",
+                       "launchAtLogin", "log", "next", "order", "paused", "repsBy"}));
+        QVERIFY(order({"breaks", "byEx", "dips", "pullups", "goal", "reps", "skips"}));
+        QVERIFY(order({"awayMs", "ex", "reps", "time"}));
+        QVERIFY(order({"id", "name"}));
+        QVERIFY(bytes.contains("\n    \"allInOne\": false,\n")); // one member per line, indented
+        QCOMPARE(QJsonDocument::fromJson(bytes).object().size(), 14);
+    }
+
+    void eachKeyFallsBackAlone_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<qint64>("idleMin");
+        QTest::addColumn<qint64>("goal");
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("string") << QByteArray(R"({"idleMin":"ten","goal":200,"next":2})") << 5ll << 200ll << 2ll;
+        QTest::newRow("fraction") << QByteArray(R"({"idleMin":7,"goal":12.5,"next":2})") << 7ll << 150ll << 2ll;
+        QTest::newRow("whole fraction") << QByteArray(R"({"idleMin":7,"goal":12.0,"next":2})") << 7ll << 12ll << 2ll;
+        QTest::newRow("null") << QByteArray(R"({"idleMin":null,"goal":true,"next":[1]})") << 5ll << 150ll << 0ll;
+        QTest::newRow("largest integer") << QByteArray(R"({"goal":9223372036854775807})") << 5ll
+                                         << 9223372036854775807ll << 0ll;
+        QTest::newRow("past 64 bits") << QByteArray(R"({"goal":9223372036854775808,"next":1e300})")
+                                      << 5ll << 150ll << 0ll;
+        QTest::newRow("negative kept as read") << QByteArray(R"({"idleMin":-3,"goal":-10,"next":-7})")
+                                               << -3ll << -10ll << -7ll;
+    }
+    void eachKeyFallsBackAlone()
+    {
+        QFETCH(QByteArray, json);
+        const AppData data = read(json.constData());
+        QTEST(data.idleMin, "idleMin");
+        QTEST(data.goal, "goal");
+        QTEST(data.next, "next");
+    }
+
+    void wrongShapesKeepTheirDefaults()
+    {
+        const AppData data = read(R"({"repsBy":[1],"day":5,"log":{},"launchAtLogin":"yes",
+            "paused":1,"history":"x","allInOne":null,"order":"dips","days":[],"custom":{},"hidden":3,
+            "unknown":{"deep":[1,2]}})");
+        QCOMPARE(writeDocument(data), writeDocument(defaultDocument(NOW)));
+    }
+
+    void nestedRecordsReadKeyByKey()
+    {
+        const AppData data = read(R"({
+            "log": [{"time":"09:00","reps":3}, {"ex":"dips","awayMs":1.5e5}, 7, "x",
+                    {"time":"10:00","reps":2.5,"awayMs":"long","ex":"squats"}],
+            "days": {"Mon Mar 03 2025": {"reps":40}, "Sun Mar 02 2025": 12,
+                     "Sat Mar 01 2025": {"goal":80,"byEx":{"dips":4,"pullups":"x"}}},
+            "custom": [{"id":"custom-00000001","name":"Burpees"}, {"id":"custom-00000002"},
+                       {"name":"Lunges"}, {"id":3,"name":"x"}, "custom-00000004"],
+            "repsBy": {"pullups":8,"dips":"x","squats":1.5},
+            "history": {"Mon Mar 03 2025":40,"Sun Mar 02 2025":null},
+            "order": ["dips",4,"pullups",null],
+            "hidden": [true,"squats"]})");
+
+        QCOMPARE(data.log.size(), 3);
+        QCOMPARE(data.log[0].ex, QStringLiteral("pullups")); // no "ex": a set of pull-ups
+        QCOMPARE(data.log[0].awayMs, 0.0);
+        QCOMPARE(data.log[1].time, QString());
+        QCOMPARE(data.log[1].awayMs, 150000.0);
+        QCOMPARE(data.log[2].reps, 0);
+        QCOMPARE(data.log[2].awayMs, 0.0);
+        QCOMPARE(data.log[2].ex, QStringLiteral("squats"));
+
+        QCOMPARE(data.days.keys(), QStringList({"Mon Mar 03 2025", "Sat Mar 01 2025"}));
+        QCOMPARE(data.days["Mon Mar 03 2025"].goal, 150);
+        QCOMPARE(data.days["Mon Mar 03 2025"].reps, 40);
+        QVERIFY(data.days["Mon Mar 03 2025"].byEx.isEmpty());
+        QCOMPARE(data.days["Sat Mar 01 2025"].goal, 80);
+        QCOMPARE(data.days["Sat Mar 01 2025"].byEx, (QMap<QString, qint64>{{"dips", 4}}));
+
+        // An exercise needs both keys; it never becomes one with an empty name.
+        QCOMPARE(data.custom, QList<Exercise>({{"custom-00000001", "Burpees"}}));
+        QCOMPARE(data.repsBy, (QMap<QString, qint64>{{"pullups", 8}}));
+        QCOMPARE(data.history, (QMap<QString, qint64>{{"Mon Mar 03 2025", 40}}));
+        QCOMPARE(data.order, QStringList({"dips", "pullups"}));
+        QCOMPARE(data.hidden, QStringList({"squats"}));
+    }
+
+    void awayMsTakesAnyFiniteNumber()
+    {
+        const AppData data = read(R"({"log":[{"awayMs":1e308},{"awayMs":-2},{"awayMs":420000}]})");
+        QCOMPARE(data.log[0].awayMs, 1e308);
+        QCOMPARE(data.log[1].awayMs, -2.0);
+        // Written back as a plain number, and read back the same.
+        QCOMPARE(read(writeDocument(data).constData()).log[0].awayMs, 1e308);
+        QVERIFY(writeDocument(data).contains("\"awayMs\": 420000,"));
+    }
+
+    void notAnObjectFails_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("blank") << QByteArray("  \n");
+        QTest::newRow("array") << QByteArray("[{\"goal\":100}]");
+        QTest::newRow("number") << QByteArray("42");
+        QTest::newRow("truncated") << writeDocument(example()).left(200);
+        QTest::newRow("not json") << QByteArray("goal = 100\n");
+        QTest::newRow("deeply nested") << QByteArray(100000, '[');
+        QTest::newRow("binary") << QByteArray("\xff\xfe\x00\x01{}", 6);
+    }
+    void notAnObjectFails()
+    {
+        QFETCH(QByteArray, bytes);
+        QVERIFY(!readDocument(bytes, NOW));
+    }
+
+    void notUtf8InsideAStringStillReads()
+    {
+        // Whatever the parser makes of the bad bytes, the rest of the document survives.
+        const auto data = readDocument(QByteArray("{\"goal\":120,\"day\":\"Mon \xc3\x28\"}"), NOW);
+        if (data)
+            QCOMPARE(data->goal, 120);
+    }
+
+    void atomicWriteReplacesWholeOrNothing()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        QVERIFY(writeFileAtomically(path, "old"));
+        const QByteArray big(1 << 20, 'x');
+        ShortWriteFile shortFile(path);
+        QVERIFY(!writeFileAtomically(shortFile, big));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"data.json"})); // no leftovers
+        file.close();
+        QVERIFY(writeFileAtomically(path, big));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), big);
+    }
+};
+
+QTEST_GUILESS_MAIN(DocumentTest)
+#include "test_document.moc"
