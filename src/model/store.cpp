@@ -217,6 +217,7 @@ void Store::setPending(const std::optional<Pending>& pending)
 void Store::setPaused(bool paused)
 {
     data_.paused = paused;
+    away_ = false; // pausing or resuming always starts again at the desk
     changedAndSaved();
 }
 

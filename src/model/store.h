@@ -49,6 +49,7 @@ public:
     void setPending(const std::optional<Pending>& pending);
 
     // Settings written directly by the shell and the dashboard: set, notify, save.
+    // Turning reminders on or off also ends any absence in progress.
     void setPaused(bool paused);
     void setAllInOne(bool allInOne);
     void setLaunchAtLogin(bool launchAtLogin);

@@ -1,6 +1,26 @@
 #include "shell/presence_monitor.h"
 
+#include <cmath>
+#include <limits>
+
 namespace tarvolin {
+
+namespace {
+
+constexpr double RETURN_SECONDS = 3.0;
+constexpr qint64 SIMULATED_ABSENCE_SECONDS = 420;
+
+// Seconds of idle time that make the user away. A hand-edited idleMin of 0 or below would turn
+// every tick into an absence and raise a prompt every few seconds, so it counts as one minute;
+// one too large to multiply means the idle time alone never makes the user away.
+double awayThreshold(qint64 idleMin)
+{
+    if (idleMin > std::numeric_limits<qint64>::max() / 60)
+        return std::numeric_limits<double>::infinity();
+    return static_cast<double>(std::max<qint64>(idleMin, 1) * 60);
+}
+
+} // namespace
 
 PresenceMonitor::PresenceMonitor(Store& store, IdleSource& idle,
                                  std::function<void(double)> showPrompt,
@@ -10,8 +30,45 @@ PresenceMonitor::PresenceMonitor(Store& store, IdleSource& idle,
 {
 }
 
-void PresenceMonitor::tick() {}
-void PresenceMonitor::markAway() {}
-void PresenceMonitor::simulate() {}
+void PresenceMonitor::tick()
+{
+    store_.rollDay();
+    double sample = idle_.secondsSinceLastInput();
+    if (!std::isfinite(sample) || sample < 0)
+        sample = 0;
+    const QDateTime now = store_.currentTime();
+    store_.setIdle(sample);
+    store_.setNow(now);
+    if (store_.data().paused || store_.pending())
+        return;
+
+    const double threshold = awayThreshold(store_.data().idleMin);
+    if (!store_.away() && sample >= threshold) {
+        store_.setAway(true);
+        // The absence began at the last input, not when it was noticed.
+        store_.setAwayStart(now.addMSecs(-static_cast<qint64>(sample * 1000)));
+    } else if (store_.away() && sample < RETURN_SECONDS) {
+        store_.setAway(false);
+        const double absence = static_cast<double>(store_.awayStart().msecsTo(now)) / 1000;
+        if (absence >= threshold && showPrompt_)
+            showPrompt_(absence * 1000);
+    }
+}
+
+void PresenceMonitor::markAway()
+{
+    if (store_.away() || store_.data().paused || store_.pending())
+        return;
+    store_.setAway(true);
+    store_.setAwayStart(store_.currentTime());
+}
+
+void PresenceMonitor::simulate()
+{
+    if (hideMainWindow_)
+        hideMainWindow_();
+    store_.setAway(true);
+    store_.setAwayStart(store_.currentTime().addSecs(-SIMULATED_ABSENCE_SECONDS));
+}
 
 } // namespace tarvolin
