@@ -1,0 +1,307 @@
+#include "desktop_fixtures.h"
+
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QFile>
+#include <QHash>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QTest>
+
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace tarvolin::testing {
+
+namespace {
+
+// A daemon must not outlive a test that crashes or is killed by its time-out.
+void dieWithParent(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+QString firstLine(QProcess& process, int timeoutMs)
+{
+    while (!process.canReadLine()) {
+        if (!process.waitForReadyRead(timeoutMs))
+            return {};
+    }
+    return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+void stop(QProcess& process)
+{
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(5000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+int connectionCount = 0;
+
+} // namespace
+
+PrivateBus::PrivateBus()
+{
+    if (!dir_.isValid())
+        return;
+    const QString config = dir_.filePath(QStringLiteral("bus.conf"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    // No <servicedir>: nothing on this bus is ever started on demand.
+    file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=%1</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)")
+                   .arg(dir_.path())
+                   .toUtf8());
+    file.close();
+
+    dieWithParent(daemon_);
+    daemon_.setProcessChannelMode(QProcess::SeparateChannels);
+    daemon_.start(QStringLiteral("dbus-daemon"),
+                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                   QStringLiteral("--print-address")});
+    if (!daemon_.waitForStarted(10000))
+        return;
+    address_ = firstLine(daemon_, 10000);
+}
+
+PrivateBus::~PrivateBus()
+{
+    for (const QString& name : std::as_const(connections_))
+        QDBusConnection::disconnectFromBus(name);
+    stop(daemon_);
+}
+
+QDBusConnection PrivateBus::connect()
+{
+    const QString name = QStringLiteral("tarvolin-test-%1").arg(++connectionCount);
+    connections_ << name;
+    return QDBusConnection::connectToBus(address_, name);
+}
+
+void flush(const QDBusConnection& connection)
+{
+    // The daemon handles one client's messages in order, so a reply means the rest is done.
+    connection.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.DBus"));
+}
+
+// Serves every path of the fake service's connection.
+class FakeHandler : public QDBusVirtualObject {
+public:
+    enum class Kind { Answer, Fail, Ignore };
+    struct Behaviour {
+        Kind kind;
+        QVariant value;
+    };
+
+    void set(const QString& key, Behaviour behaviour)
+    {
+        QMutexLocker lock(&mutex_);
+        behaviours_.insert(key, std::move(behaviour));
+    }
+
+    int calls(const QString& member) const
+    {
+        QMutexLocker lock(&mutex_);
+        return calls_.value(member);
+    }
+
+    QVariantList lastArguments(const QString& member) const
+    {
+        QMutexLocker lock(&mutex_);
+        return arguments_.value(member);
+    }
+
+    QString introspect(const QString&) const override { return {}; }
+
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        if (message.type() != QDBusMessage::MethodCallMessage)
+            return false;
+        Behaviour behaviour{Kind::Fail, {}};
+        bool known = false;
+        {
+            QMutexLocker lock(&mutex_);
+            ++calls_[message.member()];
+            arguments_[message.member()] = message.arguments();
+            const auto it = behaviours_.constFind(
+                key(message.path(), message.interface(), message.member()));
+            if (it != behaviours_.cend()) {
+                behaviour = *it;
+                known = true;
+            }
+        }
+        if (!known) {
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod,
+                                                     QStringLiteral("no such method here")));
+        } else if (behaviour.kind == Kind::Answer) {
+            connection.send(message.createReply(behaviour.value));
+        } else if (behaviour.kind == Kind::Fail) {
+            connection.send(message.createErrorReply(QDBusError::NotSupported,
+                                                     QStringLiteral("not supported here")));
+        }
+        return true;
+    }
+
+    static QString key(const QString& path, const QString& interface, const QString& member)
+    {
+        return path + QLatin1Char(' ') + interface + QLatin1Char('.') + member;
+    }
+
+private:
+    mutable QMutex mutex_;
+    QHash<QString, Behaviour> behaviours_;
+    QHash<QString, int> calls_;
+    QHash<QString, QVariantList> arguments_;
+};
+
+FakeService::FakeService(PrivateBus& bus, const QString& name)
+    : name_(name), connection_(bus.connect()), handler_(std::make_unique<FakeHandler>())
+{
+    // Registered before the move: Qt gives the object a helper child, which must move with it.
+    connection_.registerVirtualObject(QStringLiteral("/"), handler_.get(),
+                                      QDBusConnection::SubPath);
+    thread_.start();
+    handler_->moveToThread(&thread_);
+    connection_.registerService(name_);
+}
+
+FakeService::~FakeService()
+{
+    connection_.unregisterObject(QStringLiteral("/"), QDBusConnection::UnregisterTree);
+    connection_.unregisterService(name_);
+    thread_.quit();
+    thread_.wait();
+}
+
+bool FakeService::ownsName() const
+{
+    return connection_.interface()->serviceOwner(name_).value() == connection_.baseService();
+}
+
+void FakeService::answer(const QString& path, const QString& interface, const QString& member,
+                         const QVariant& value)
+{
+    handler_->set(FakeHandler::key(path, interface, member), {FakeHandler::Kind::Answer, value});
+}
+
+void FakeService::fail(const QString& path, const QString& interface, const QString& member)
+{
+    handler_->set(FakeHandler::key(path, interface, member), {FakeHandler::Kind::Fail, {}});
+}
+
+void FakeService::ignore(const QString& path, const QString& interface, const QString& member)
+{
+    handler_->set(FakeHandler::key(path, interface, member), {FakeHandler::Kind::Ignore, {}});
+}
+
+int FakeService::calls(const QString& member) const
+{
+    return handler_->calls(member);
+}
+
+QVariantList FakeService::lastArguments(const QString& member) const
+{
+    return handler_->lastArguments(member);
+}
+
+void FakeService::emitSignal(const QString& path, const QString& interface, const QString& name,
+                             const QVariantList& arguments)
+{
+    QDBusMessage message = QDBusMessage::createSignal(path, interface, name);
+    message.setArguments(arguments);
+    connection_.send(message);
+    flush(connection_);
+}
+
+void FakeService::leave()
+{
+    connection_.unregisterService(name_);
+}
+
+void FakeService::join()
+{
+    connection_.registerService(name_);
+}
+
+namespace {
+const QString PROBE_PATH = QStringLiteral("/org/tarvolin/Test");
+const QString PROBE_INTERFACE = QStringLiteral("org.tarvolin.Test");
+const QString PROBE_SIGNAL = QStringLiteral("Probe");
+} // namespace
+
+SignalProbe::SignalProbe(QDBusConnection listener) : listener_(std::move(listener))
+{
+    listener_.connect(QString(), PROBE_PATH, PROBE_INTERFACE, PROBE_SIGNAL, this, SLOT(caught()));
+    flush(listener_);
+}
+
+SignalProbe::~SignalProbe()
+{
+    listener_.disconnect(QString(), PROBE_PATH, PROBE_INTERFACE, PROBE_SIGNAL, this,
+                         SLOT(caught()));
+}
+
+bool SignalProbe::drain(FakeService& service)
+{
+    const int expected = ++sent_;
+    service.emitSignal(PROBE_PATH, PROBE_INTERFACE, PROBE_SIGNAL);
+    return QTest::qWaitFor([&] { return caught_ >= expected; }, 10000);
+}
+
+void SignalProbe::caught()
+{
+    ++caught_;
+}
+
+XServer::XServer()
+{
+    dieWithParent(server_);
+    // -displayfd picks a free display number and prints it once the server accepts clients.
+    server_.start(QStringLiteral("Xvfb"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("640x480x24")});
+    if (!server_.waitForStarted(10000))
+        return;
+    const QString number = firstLine(server_, 20000);
+    bool ok = false;
+    number.toInt(&ok);
+    if (ok)
+        display_ = ":" + number.toUtf8();
+}
+
+XServer::~XServer()
+{
+    stop(server_);
+}
+
+bool XServer::pressKey(const QString& key)
+{
+    QProcess xdotool;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display_));
+    xdotool.setProcessEnvironment(env);
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit
+           && xdotool.exitCode() == 0;
+}
+
+} // namespace tarvolin::testing

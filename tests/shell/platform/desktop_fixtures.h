@@ -1,0 +1,104 @@
+#pragma once
+// What the adapter tests stand on: a private D-Bus daemon, a fake desktop service on it and an
+// Xvfb server, each started by the test and killed with it (also if the test crashes).
+
+#include <QByteArray>
+#include <QDBusConnection>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QVariant>
+
+#include <memory>
+
+namespace tarvolin::testing {
+
+// A dbus-daemon of our own, with no activatable services.
+class PrivateBus {
+public:
+    PrivateBus();
+    ~PrivateBus();
+    bool isRunning() const { return !address_.isEmpty(); }
+    QString address() const { return address_; }
+    // A new client connection; closed when the bus goes.
+    QDBusConnection connect();
+
+private:
+    QTemporaryDir dir_;
+    QProcess daemon_;
+    QString address_;
+    QStringList connections_;
+};
+
+// Waits until the bus daemon has handled everything this connection sent before, such as the
+// match rules of a new signal connection or a signal on its way out.
+void flush(const QDBusConnection& connection);
+
+class FakeHandler;
+
+// A desktop service owning a well-known name. It answers from a thread of its own, so the
+// adapters' blocking calls from the main thread get through.
+class FakeService {
+public:
+    FakeService(PrivateBus& bus, const QString& name);
+    ~FakeService();
+    FakeService(const FakeService&) = delete;
+    FakeService& operator=(const FakeService&) = delete;
+
+    bool ownsName() const;
+    // How the service meets a call of path/interface.member; unknown calls get UnknownMethod.
+    void answer(const QString& path, const QString& interface, const QString& member,
+                const QVariant& value);
+    void fail(const QString& path, const QString& interface, const QString& member);
+    void ignore(const QString& path, const QString& interface, const QString& member);
+    int calls(const QString& member) const;
+    QVariantList lastArguments(const QString& member) const;
+    void emitSignal(const QString& path, const QString& interface, const QString& name,
+                    const QVariantList& arguments = {});
+    void leave(); // gives up the name
+    void join();  // takes it again
+
+private:
+    QString name_;
+    QDBusConnection connection_;
+    QThread thread_;
+    std::unique_ptr<FakeHandler> handler_;
+};
+
+// Tells when a connection has taken in every signal a service sent before: the service sends one
+// more, and signals from one sender arrive in order. Lets a test say "nothing came" without
+// waiting for a time.
+class SignalProbe : public QObject {
+    Q_OBJECT
+public:
+    explicit SignalProbe(QDBusConnection listener);
+    ~SignalProbe() override;
+    bool drain(FakeService& service);
+
+private slots:
+    void caught();
+
+private:
+    QDBusConnection listener_;
+    int sent_ = 0;
+    int caught_ = 0;
+};
+
+// An Xvfb on a free display number.
+class XServer {
+public:
+    XServer();
+    ~XServer();
+    bool isRunning() const { return !display_.isEmpty(); }
+    QByteArray display() const { return display_; }
+    // Presses and releases a key through XTEST, as a user would.
+    bool pressKey(const QString& key);
+
+private:
+    QProcess server_;
+    QByteArray display_;
+};
+
+} // namespace tarvolin::testing

@@ -1,0 +1,247 @@
+// The idle sources against a private session bus with fake GNOME and KDE services, and against
+// a real X server (Xvfb) driven by xdotool.
+
+#include "desktop_fixtures.h"
+#include "shell/platform/idle_sources.h"
+
+#include <QtTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+enum class Reply { Absent, Answers, Fails, Silent };
+
+// The fake services' idle times, distinct so that a sample tells which source gave it.
+constexpr qulonglong MUTTER_MS = 5000;
+constexpr uint SCREENSAVER_MS = 9000;
+
+QString kindOf(IdleSource* source)
+{
+    if (auto* dbus = dynamic_cast<DBusIdleSource*>(source))
+        return dbus->method().service == mutterIdleMonitor().service ? QStringLiteral("mutter")
+                                                                     : QStringLiteral("screensaver");
+    if (dynamic_cast<XScreenSaverIdleSource*>(source))
+        return QStringLiteral("x11");
+    if (dynamic_cast<NullIdleSource*>(source))
+        return QStringLiteral("null");
+    return QStringLiteral("unknown");
+}
+
+IdleMethod methodNamed(const QString& name)
+{
+    return name == QLatin1String("mutter") ? mutterIdleMonitor() : freedesktopScreenSaver();
+}
+
+// A fake service for `method` that meets its idle call as `reply` says; none when Absent.
+std::unique_ptr<FakeService> serve(PrivateBus& bus, const IdleMethod& method, Reply reply,
+                                   const QVariant& value)
+{
+    if (reply == Reply::Absent)
+        return nullptr;
+    auto service = std::make_unique<FakeService>(bus, method.service);
+    if (reply == Reply::Answers)
+        service->answer(method.path, method.interface, method.method, value);
+    else if (reply == Reply::Fails)
+        service->fail(method.path, method.interface, method.method);
+    else
+        service->ignore(method.path, method.interface, method.method);
+    return service;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Reply)
+
+class TestIdleSources : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<PrivateBus> bus_;
+    std::unique_ptr<XServer> x_;
+    QDBusConnection adapterBus_{QString()};
+
+private slots:
+    void initTestCase()
+    {
+        bus_ = std::make_unique<PrivateBus>();
+        QVERIFY2(bus_->isRunning(), "dbus-daemon did not start");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus_->address().toUtf8());
+        x_ = std::make_unique<XServer>();
+        QVERIFY2(x_->isRunning(), "Xvfb did not start");
+        adapterBus_ = bus_->connect();
+        QVERIFY(adapterBus_.isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        x_.reset();
+        bus_.reset();
+    }
+
+    void init()
+    {
+        qputenv("DISPLAY", x_->display());
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+    }
+
+    void readsMillisecondsAsSeconds_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("mutter, uint64") << "mutter" << QVariant::fromValue(qulonglong(123456))
+                                        << 123.456;
+        QTest::newRow("mutter, just typed") << "mutter" << QVariant::fromValue(qulonglong(0))
+                                            << 0.0;
+        QTest::newRow("mutter, a month") << "mutter"
+                                         << QVariant::fromValue(qulonglong(2592000000ULL))
+                                         << 2592000.0;
+        QTest::newRow("screensaver, uint32") << "screensaver" << QVariant::fromValue(uint(90000))
+                                             << 90.0;
+        QTest::newRow("screensaver, int32") << "screensaver" << QVariant::fromValue(int(2900))
+                                            << 2.9;
+    }
+
+    void readsMillisecondsAsSeconds()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariant, reply);
+        QFETCH(double, seconds);
+        const IdleMethod idle = methodNamed(method);
+        const auto service = serve(*bus_, idle, Reply::Answers, reply);
+        QVERIFY(service->ownsName());
+
+        DBusIdleSource source(adapterBus_, idle);
+        QCOMPARE(source.secondsSinceLastInput(), seconds);
+        QCOMPARE(service->calls(idle.method), 1);
+    }
+
+    void keepsLastGoodValue_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("error reply") << "error";
+        QTest::newRow("no reply in time") << "silent";
+        QTest::newRow("service gone") << "gone";
+        QTest::newRow("not a number") << "text";
+        QTest::newRow("negative number") << "negative";
+    }
+
+    void keepsLastGoodValue()
+    {
+        QFETCH(QString, failure);
+        const IdleMethod idle = mutterIdleMonitor();
+        FakeService mutter(*bus_, idle.service);
+        mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(4000)));
+        DBusIdleSource source(adapterBus_, idle);
+        QCOMPARE(source.secondsSinceLastInput(), 4.0);
+
+        if (failure == QLatin1String("error"))
+            mutter.fail(idle.path, idle.interface, idle.method);
+        else if (failure == QLatin1String("silent"))
+            mutter.ignore(idle.path, idle.interface, idle.method);
+        else if (failure == QLatin1String("gone"))
+            mutter.leave();
+        else if (failure == QLatin1String("text"))
+            mutter.answer(idle.path, idle.interface, idle.method, QStringLiteral("4711"));
+        else
+            mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(-1000));
+
+        QVERIFY(!source.query());
+        QCOMPARE(source.secondsSinceLastInput(), 4.0);
+        QCOMPARE(source.secondsSinceLastInput(), 4.0);
+
+        // Back to normal: the next good answer is taken at once.
+        if (failure == QLatin1String("gone"))
+            mutter.join();
+        mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(1500)));
+        QCOMPARE(source.secondsSinceLastInput(), 1.5);
+    }
+
+    void factoryTakesFirstSourceThatAnswers_data()
+    {
+        QTest::addColumn<Reply>("mutter");
+        QTest::addColumn<Reply>("screensaver");
+        QTest::addColumn<QByteArray>("display"); // "xvfb": the test's X server
+        QTest::addColumn<QByteArray>("waylandDisplay");
+        QTest::addColumn<QByteArray>("sessionType");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("seconds"); // negative: whatever X11 says
+
+        const QByteArray xvfb = "xvfb";
+        QTest::newRow("GNOME: Mutter before ScreenSaver and X11")
+            << Reply::Answers << Reply::Answers << xvfb << QByteArray() << QByteArray("x11")
+            << "mutter" << MUTTER_MS / 1000.0;
+        QTest::newRow("GNOME on Wayland: Mutter")
+            << Reply::Answers << Reply::Absent << QByteArray(":0") << QByteArray("wayland-0")
+            << QByteArray("wayland") << "mutter" << MUTTER_MS / 1000.0;
+        QTest::newRow("KDE: only ScreenSaver")
+            << Reply::Absent << Reply::Answers << xvfb << QByteArray() << QByteArray()
+            << "screensaver" << SCREENSAVER_MS / 1000.0;
+        QTest::newRow("Mutter refuses, ScreenSaver answers")
+            << Reply::Fails << Reply::Answers << xvfb << QByteArray() << QByteArray()
+            << "screensaver" << SCREENSAVER_MS / 1000.0;
+        QTest::newRow("Mutter hangs, ScreenSaver answers")
+            << Reply::Silent << Reply::Answers << xvfb << QByteArray() << QByteArray()
+            << "screensaver" << SCREENSAVER_MS / 1000.0;
+        QTest::newRow("ScreenSaver refuses, X11 session")
+            << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("x11") << "x11"
+            << -1.0;
+        QTest::newRow("no service, X11") << Reply::Absent << Reply::Absent << xvfb << QByteArray()
+                                         << QByteArray() << "x11" << -1.0;
+        QTest::newRow("no service, no display")
+            << Reply::Absent << Reply::Absent << QByteArray() << QByteArray() << QByteArray()
+            << "null" << 0.0;
+        QTest::newRow("no service, display unreachable")
+            << Reply::Absent << Reply::Absent << QByteArray(":65000") << QByteArray()
+            << QByteArray() << "null" << 0.0;
+        QTest::newRow("no service, Wayland with XWayland")
+            << Reply::Absent << Reply::Absent << xvfb << QByteArray("wayland-0") << QByteArray()
+            << "null" << 0.0;
+        QTest::newRow("no service, Wayland session type")
+            << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("wayland")
+            << "null" << 0.0;
+    }
+
+    void factoryTakesFirstSourceThatAnswers()
+    {
+        QFETCH(Reply, mutter);
+        QFETCH(Reply, screensaver);
+        QFETCH(QByteArray, display);
+        QFETCH(QByteArray, waylandDisplay);
+        QFETCH(QByteArray, sessionType);
+        QFETCH(QString, chosen);
+        QFETCH(double, seconds);
+
+        const auto mutterService =
+            serve(*bus_, mutterIdleMonitor(), mutter, QVariant::fromValue(MUTTER_MS));
+        const auto screensaverService =
+            serve(*bus_, freedesktopScreenSaver(), screensaver, QVariant::fromValue(SCREENSAVER_MS));
+        qputenv("DISPLAY", display == "xvfb" ? x_->display() : display);
+        qputenv("WAYLAND_DISPLAY", waylandDisplay);
+        qputenv("XDG_SESSION_TYPE", sessionType);
+
+        const std::unique_ptr<IdleSource> source = makeIdleSource(adapterBus_);
+        QVERIFY(source);
+        QCOMPARE(kindOf(source.get()), chosen);
+        const double sample = source->secondsSinceLastInput();
+        if (seconds >= 0)
+            QCOMPARE(sample, seconds);
+        else
+            QVERIFY(sample >= 0);
+    }
+
+    void x11IdleGrowsAndDropsOnInput()
+    {
+        const auto source = XScreenSaverIdleSource::open(x_->display());
+        QVERIFY(source);
+        QVERIFY(x_->pressKey(QStringLiteral("shift")));
+        QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() >= 2.0, 30000);
+        QVERIFY(x_->pressKey(QStringLiteral("shift")));
+        QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() < 1.0, 10000);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestIdleSources)
+#include "test_idle_sources.moc"
