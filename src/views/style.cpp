@@ -1,0 +1,175 @@
+#include "views/style.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QPalette>
+#include <QRectF>
+#include <QStyleFactory>
+#include <QToolTip>
+
+#include <array>
+
+namespace tarvolin {
+
+QColor fromHex(quint32 hex)
+{
+    return QColor::fromRgbF(float((hex >> 16) & 0xFF) / 255.0f, float((hex >> 8) & 0xFF) / 255.0f,
+                            float(hex & 0xFF) / 255.0f, 1.0f);
+}
+
+QFont systemFont(qreal size, QFont::Weight w)
+{
+    QFont font = QGuiApplication::font();
+    // Pixel sizes, not points: a 14 label is 14 logical pixels whatever the screen's dpi.
+    font.setPixelSize(qMax(1, qRound(size)));
+    font.setWeight(w);
+    return font;
+}
+
+bool hasRoundedFamily()
+{
+    static const bool installed = QFontDatabase::hasFamily(QString::fromLatin1(ROUNDED_FAMILY));
+    return installed;
+}
+
+QFont roundedFont(qreal size, QFont::Weight w)
+{
+    QFont font = systemFont(size, w);
+    if (hasRoundedFamily())
+        font.setFamilies({QString::fromLatin1(ROUNDED_FAMILY), QGuiApplication::font().family()});
+    return font;
+}
+
+void setTextColor(QWidget* widget, const QColor& color)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, color);
+    pal.setColor(QPalette::Text, color);
+    widget->setPalette(pal);
+}
+
+QLabel* makeText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(font);
+    setTextColor(label, color);
+    return label;
+}
+
+QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color,
+                         QWidget* parent)
+{
+    QLabel* label = makeText(text, font, color, parent);
+    label->setWordWrap(true);
+    // Expanding, so the text breaks at the width offered rather than at QLabel's guess.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+QLabel* sectionLabel(const QString& text, QWidget* parent)
+{
+    QFont font = systemFont(11.5, weight::SEMIBOLD);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+    return makeText(text.toUpper(), font, palette::muted, parent);
+}
+
+namespace {
+
+// One corner of a continuous-curvature rounded rectangle, in units of the radius: the first
+// value runs back along the incoming edge from the corner, the second along the outgoing edge.
+struct CornerPoint {
+    qreal along;
+    qreal across;
+};
+constexpr qreal CORNER_EXTENT = 1.52866483;
+constexpr std::array<CornerPoint, 10> CORNER_CURVE = {{
+    {1.08849323, 0.0}, {0.86840689, 0.0}, {0.66993427, 0.06549600},  // cubic
+    {0.63149399, 0.07491100},                                          // line
+    {0.37282392, 0.16905899}, {0.16906013, 0.37282401}, {0.07491176, 0.63149399},  // cubic
+    {0.0, 0.86840701}, {0.0, 1.08849299}, {0.0, CORNER_EXTENT},                    // cubic
+}};
+
+}  // namespace
+
+QPainterPath smoothRoundedRect(const QRectF& rect, qreal radius)
+{
+    QPainterPath path;
+    if (rect.isEmpty())
+        return path;
+    const qreal r = qBound(0.0, radius, qMin(rect.width(), rect.height()) / 2.0 / CORNER_EXTENT);
+    if (r <= 0.0) {
+        path.addRect(rect);
+        return path;
+    }
+    struct Corner {
+        QPointF at;
+        QPointF in;   // direction of travel arriving at the corner
+        QPointF out;  // direction of travel leaving it
+    };
+    const std::array<Corner, 4> corners = {{
+        {rect.topRight(), {1, 0}, {0, 1}},
+        {rect.bottomRight(), {0, 1}, {-1, 0}},
+        {rect.bottomLeft(), {-1, 0}, {0, -1}},
+        {rect.topLeft(), {0, -1}, {1, 0}},
+    }};
+    for (const Corner& c : corners) {
+        auto point = [&](const CornerPoint& p) {
+            return c.at - c.in * (p.along * r) + c.out * (p.across * r);
+        };
+        const QPointF start = point({CORNER_EXTENT, 0.0});
+        if (path.isEmpty())
+            path.moveTo(start);
+        else
+            path.lineTo(start);
+        const auto& k = CORNER_CURVE;
+        path.cubicTo(point(k[0]), point(k[1]), point(k[2]));
+        path.lineTo(point(k[3]));
+        path.cubicTo(point(k[4]), point(k[5]), point(k[6]));
+        path.cubicTo(point(k[7]), point(k[8]), point(k[9]));
+    }
+    path.closeSubpath();
+    return path;
+}
+
+QPainterPath capsule(const QRectF& rect)
+{
+    QPainterPath path;
+    const qreal r = qMin(rect.width(), rect.height()) / 2.0;
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+void applyTheme(QApplication& app)
+{
+    // Fusion follows the palette everywhere; the platform styles may not.
+    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
+        app.setStyle(fusion);
+    QPalette pal;
+    pal.setColor(QPalette::Window, palette::bg);
+    pal.setColor(QPalette::WindowText, palette::ink);
+    pal.setColor(QPalette::Base, palette::bg);
+    pal.setColor(QPalette::AlternateBase, palette::card);
+    pal.setColor(QPalette::Text, palette::ink);
+    pal.setColor(QPalette::PlaceholderText, palette::muted);
+    pal.setColor(QPalette::Button, palette::card);
+    pal.setColor(QPalette::ButtonText, palette::ink);
+    pal.setColor(QPalette::BrightText, palette::ink);
+    pal.setColor(QPalette::ToolTipBase, palette::card);
+    pal.setColor(QPalette::ToolTipText, palette::ink);
+    pal.setColor(QPalette::Highlight, palette::lime);
+    pal.setColor(QPalette::HighlightedText, palette::bg);
+    pal.setColor(QPalette::Light, palette::line2);
+    pal.setColor(QPalette::Midlight, palette::line2);
+    pal.setColor(QPalette::Mid, palette::line);
+    pal.setColor(QPalette::Dark, palette::line);
+    pal.setColor(QPalette::Shadow, palette::bg);
+    pal.setColor(QPalette::Link, palette::sky);
+    app.setPalette(pal);
+    QToolTip::setPalette(pal);
+}
+
+}  // namespace tarvolin

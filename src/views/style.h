@@ -1,0 +1,70 @@
+#pragma once
+// The theme's base: palette, fonts, shapes, texts and the section caption. The controls build on
+// it; screens include "views/theme.h", which brings this and every control.
+
+#include <QColor>
+#include <QFont>
+#include <QPainterPath>
+#include <QString>
+
+class QApplication;
+class QLabel;
+class QRectF;
+class QWidget;
+
+namespace tarvolin {
+
+// 0xRRGGBB, opaque sRGB; the top eight bits are ignored. The shell uses it for window backgrounds.
+QColor fromHex(quint32 hex);
+
+namespace palette {
+inline const QColor bg = fromHex(0x0E1116);
+inline const QColor card = fromHex(0x171B22);
+inline const QColor line = fromHex(0x262C36);
+inline const QColor line2 = fromHex(0x3A4352);
+inline const QColor ink = fromHex(0xF2F4F7);
+inline const QColor muted = fromHex(0x9AA4B2);
+inline const QColor soft = fromHex(0xC3CAD4);
+inline const QColor lime = fromHex(0xC6F432);
+inline const QColor amber = fromHex(0xFFC46B);
+inline const QColor sky = fromHex(0x6EC8FF);
+inline const QColor violet = fromHex(0xB69CFF);
+inline const QColor rose = fromHex(0xF28CA0);
+}  // namespace palette
+
+// Font weights by the names the screens use.
+namespace weight {
+inline constexpr QFont::Weight REGULAR = QFont::Normal;
+inline constexpr QFont::Weight MEDIUM = QFont::Medium;
+inline constexpr QFont::Weight SEMIBOLD = QFont::DemiBold;
+inline constexpr QFont::Weight BOLD = QFont::Bold;
+inline constexpr QFont::Weight HEAVY = QFont::ExtraBold;
+}  // namespace weight
+
+// The system font at `size` logical pixels (rounded to whole pixels) and `w`.
+QFont systemFont(qreal size, QFont::Weight w = weight::REGULAR);
+// The rounded design: ROUNDED_FAMILY when installed, otherwise the system font.
+QFont roundedFont(qreal size, QFont::Weight w = weight::REGULAR);
+inline constexpr const char* ROUNDED_FAMILY = "Quicksand";
+bool hasRoundedFamily();
+
+// A one-line or wrapping text in a font and colour (the label's WindowText).
+QLabel* makeText(const QString& text, const QFont& font, const QColor& color,
+                 QWidget* parent = nullptr);
+// A text that wraps onto as many lines as it needs and takes the width it is offered.
+QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color,
+                         QWidget* parent = nullptr);
+void setTextColor(QWidget* widget, const QColor& color);
+
+// The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
+QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
+
+// Rounded rectangle with continuous-curvature corners; the radius shrinks on small rects.
+QPainterPath smoothRoundedRect(const QRectF& rect, qreal radius);
+// Rectangle whose shorter sides are half circles.
+QPainterPath capsule(const QRectF& rect);
+
+// Dark application palette for what Qt draws itself (scroll bars, tooltips, text fields).
+void applyTheme(QApplication& app);
+
+}  // namespace tarvolin
