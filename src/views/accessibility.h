@@ -1,0 +1,23 @@
+#pragma once
+// Accessibility beyond QWidget's own name and description: a value ("On"), the selected trait,
+// a composite read as one element, and decoration hidden from assistive tools. The controls of
+// the theme are exposed as buttons through the same interface.
+
+#include <QString>
+
+class QWidget;
+
+namespace tarvolin {
+
+void setAccessibleValue(QWidget* widget, const QString& value);
+QString accessibleValue(const QWidget* widget);
+// The selected trait, e.g. of the chosen tab.
+void setAccessibleSelected(QWidget* widget, bool selected);
+// The container is one element named `label`; its children are not exposed.
+void readAsOneElement(QWidget* container, const QString& label);
+void hideFromAccessibility(QWidget* widget);
+
+// Registers the interface factory; done by the controls themselves, harmless to repeat.
+void installAccessibility();
+
+}  // namespace tarvolin

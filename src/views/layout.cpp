@@ -1,0 +1,263 @@
+#include "views/layout.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QGridLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace tarvolin {
+
+namespace {
+
+constexpr const char* GRID_COLUMNS = "tarvolinGridColumns";
+
+template <typename Stack>
+Stack* stack(int spacing, QWidget* parent)
+{
+    auto* layout = parent ? new Stack(parent) : new Stack;
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+}  // namespace
+
+QVBoxLayout* vstack(int spacing, QWidget* parent)
+{
+    return stack<QVBoxLayout>(spacing, parent);
+}
+
+QHBoxLayout* hstack(int spacing, QWidget* parent)
+{
+    return stack<QHBoxLayout>(spacing, parent);
+}
+
+QWidget* wrap(QLayout* layout, QWidget* parent)
+{
+    auto* widget = new QWidget(parent);
+    widget->setLayout(layout);
+    return widget;
+}
+
+Qt::Alignment leadingAlignment(const QWidget* child)
+{
+    // Qt gives an aligned item its preferred width, so only non-expanding children get one.
+    const bool expands = child->sizePolicy().expandingDirections() & Qt::Horizontal;
+    return expands ? Qt::Alignment() : Qt::Alignment(Qt::AlignLeft);
+}
+
+void addLeading(QBoxLayout* stack, QWidget* child, int stretch)
+{
+    stack->addWidget(child, stretch, leadingAlignment(child));
+}
+
+void addSpacer(QBoxLayout* stack, int minLength)
+{
+    const bool horizontal =
+        stack->direction() == QBoxLayout::LeftToRight || stack->direction() == QBoxLayout::RightToLeft;
+    if (horizontal)
+        stack->addSpacerItem(new QSpacerItem(minLength, 0, QSizePolicy::Expanding, QSizePolicy::Minimum));
+    else
+        stack->addSpacerItem(new QSpacerItem(0, minLength, QSizePolicy::Minimum, QSizePolicy::Expanding));
+}
+
+QGridLayout* layers(QWidget* parent)
+{
+    auto* grid = parent ? new QGridLayout(parent) : new QGridLayout;
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(0);
+    return grid;
+}
+
+void addLayer(QGridLayout* layers, QWidget* child, Qt::Alignment alignment)
+{
+    layers->addWidget(child, 0, 0, alignment);
+    // Later layers are drawn over earlier ones.
+    child->raise();
+}
+
+QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing,
+                        QWidget* parent)
+{
+    QGridLayout* grid = layers(parent);
+    grid->setHorizontalSpacing(columnSpacing);
+    grid->setVerticalSpacing(rowSpacing);
+    grid->setProperty(GRID_COLUMNS, columns);
+    for (int column = 0; column < columns; ++column) {
+        grid->setColumnStretch(column, 1);
+        grid->setColumnMinimumWidth(column, minColumnWidth);
+    }
+    return grid;
+}
+
+void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment)
+{
+    const int columns = qMax(1, grid->property(GRID_COLUMNS).toInt());
+    const int index = grid->count();
+    grid->addWidget(child, index / columns, index % columns, alignment);
+}
+
+AdaptiveGridLayout::AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing,
+                                       QWidget* parent)
+    : QLayout(parent),
+      minColumnWidth_(qMax(1, minColumnWidth)),
+      columnSpacing_(columnSpacing),
+      rowSpacing_(rowSpacing)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+AdaptiveGridLayout::~AdaptiveGridLayout()
+{
+    while (QLayoutItem* item = takeAt(0))
+        delete item;
+}
+
+int AdaptiveGridLayout::columnsForWidth(int width) const
+{
+    return qMax(1, (width + columnSpacing_) / (minColumnWidth_ + columnSpacing_));
+}
+
+void AdaptiveGridLayout::addItem(QLayoutItem* item)
+{
+    items_.append(item);
+    invalidate();
+}
+
+QLayoutItem* AdaptiveGridLayout::itemAt(int index) const
+{
+    return index >= 0 && index < items_.size() ? items_.at(index) : nullptr;
+}
+
+QLayoutItem* AdaptiveGridLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    QLayoutItem* item = items_.takeAt(index);
+    invalidate();
+    return item;
+}
+
+int AdaptiveGridLayout::heightForWidth(int width) const
+{
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize AdaptiveGridLayout::sizeHint() const
+{
+    return minimumSize();
+}
+
+QSize AdaptiveGridLayout::minimumSize() const
+{
+    int width = minColumnWidth_;
+    for (QLayoutItem* item : items_)
+        width = qMax(width, item->minimumSize().width());
+    const QMargins m = contentsMargins();
+    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+}
+
+void AdaptiveGridLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
+int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const
+{
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const int columns = columnsForWidth(area.width());
+    const int columnWidth = qMax(0, (area.width() - (columns - 1) * columnSpacing_) / columns);
+    QList<QLayoutItem*> visible;
+    for (QLayoutItem* item : items_) {
+        if (!item->isEmpty())
+            visible.append(item);
+    }
+    int y = area.y();
+    for (int first = 0; first < visible.size(); first += columns) {
+        const int last = qMin(int(visible.size()), first + columns);
+        int rowHeight = 0;
+        QList<QSize> sizes;
+        for (int i = first; i < last; ++i) {
+            QLayoutItem* item = visible.at(i);
+            int w = item->expandingDirections() & Qt::Horizontal ? columnWidth
+                                                                   : qMin(columnWidth, item->sizeHint().width());
+            w = qBound(item->minimumSize().width(), w, qMin(columnWidth, item->maximumSize().width()));
+            const int h = item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
+            sizes.append(QSize(w, h));
+            rowHeight = qMax(rowHeight, h);
+        }
+        if (apply) {
+            for (int i = first; i < last; ++i) {
+                const int column = i - first;
+                const int x = area.x() + column * (columnWidth + columnSpacing_);
+                visible.at(i)->setGeometry(QRect(QPoint(x, y), sizes.at(column)));
+            }
+        }
+        y += rowHeight + (last < visible.size() ? rowSpacing_ : 0);
+    }
+    const QMargins m = contentsMargins();
+    return y - area.y() + m.top() + m.bottom();
+}
+
+QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
+{
+    auto* area = new QScrollArea(parent);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setWidget(content);
+    // The window's background shows through; the content paints only what it draws.
+    area->setAutoFillBackground(false);
+    area->viewport()->setAutoFillBackground(false);
+    content->setAutoFillBackground(false);
+    return area;
+}
+
+WidthReader::WidthReader(QWidget* watched, int wideFrom)
+    : QObject(watched), watched_(watched), wideFrom_(wideFrom), width_(watched->width())
+{
+    watched->installEventFilter(this);
+}
+
+bool WidthReader::eventFilter(QObject* object, QEvent* event)
+{
+    if (object == watched_ && event->type() == QEvent::Resize) {
+        const int width = watched_->width();
+        if (width != width_) {
+            const bool wasWide = isWide();
+            width_ = width;
+            emit widthChanged(width);
+            if (wasWide != isWide())
+                emit wideChanged(isWide());
+        }
+    }
+    return QObject::eventFilter(object, event);
+}
+
+void setOpacity(QWidget* widget, qreal opacity)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    if (opacity >= 1.0) {
+        if (effect)
+            widget->setGraphicsEffect(nullptr);
+        return;
+    }
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(widget);
+        widget->setGraphicsEffect(effect);
+    }
+    effect->setOpacity(opacity);
+}
+
+qreal opacity(const QWidget* widget)
+{
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(widget->graphicsEffect());
+    return effect ? effect->opacity() : 1.0;
+}
+
+}  // namespace tarvolin

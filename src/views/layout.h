@@ -1,0 +1,101 @@
+#pragma once
+// Thin helpers over Qt's layouts for the shapes the screens are written in: stacks, a flexible
+// spacer, layers, grids of flexible or adaptive columns, the vertical scroll area, the width
+// reader for the wide/narrow choice, and opacity. Sizes are logical pixels.
+
+#include <QLayout>
+#include <QObject>
+
+class QBoxLayout;
+class QGridLayout;
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+class QWidget;
+
+namespace tarvolin {
+
+// A stack with no padding of its own; set on `parent` when one is given.
+QVBoxLayout* vstack(int spacing, QWidget* parent = nullptr);
+QHBoxLayout* hstack(int spacing, QWidget* parent = nullptr);
+// A plain widget laid out by `layout`, for nesting a stack where a widget is wanted.
+QWidget* wrap(QLayout* layout, QWidget* parent = nullptr);
+// Adds `child` the way a leading-aligned stack places it: a child that expands horizontally
+// fills the width, any other keeps its preferred width at the leading edge.
+void addLeading(QBoxLayout* stack, QWidget* child, int stretch = 0);
+Qt::Alignment leadingAlignment(const QWidget* child);
+// A flexible gap taking the free length along the stack, at least `minLength`.
+void addSpacer(QBoxLayout* stack, int minLength = 0);
+
+// Layers: children stacked one over the other in one cell, each with its own alignment.
+QGridLayout* layers(QWidget* parent = nullptr);
+void addLayer(QGridLayout* layers, QWidget* child, Qt::Alignment alignment = Qt::AlignCenter);
+
+// A grid of `columns` equal flexible columns (at least `minColumnWidth`, no maximum).
+// addToGrid fills it row by row.
+QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing,
+                        QWidget* parent = nullptr);
+void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment = {});
+
+// As many columns as fit at `minColumnWidth`, sharing the width equally; rows as tall as their
+// tallest item. Items keep their preferred width (up to the column's) at the cell's leading
+// edge, or fill the column when they expand horizontally.
+class AdaptiveGridLayout : public QLayout {
+public:
+    AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing,
+                       QWidget* parent = nullptr);
+    ~AdaptiveGridLayout() override;
+
+    int columnsForWidth(int width) const;
+
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> items_;
+    int minColumnWidth_;
+    int columnSpacing_;
+    int rowSpacing_;
+};
+
+// A vertical scroll area around `content`, frameless and see-through, indicators as needed.
+// The content takes the viewport's width.
+QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+// Reads the width offered to `watched` whenever it is laid out, and tells when it crosses
+// `wideFrom` (wide is width >= wideFrom).
+class WidthReader : public QObject {
+    Q_OBJECT
+public:
+    WidthReader(QWidget* watched, int wideFrom);
+    int width() const { return width_; }
+    bool isWide() const { return width_ >= wideFrom_; }
+
+signals:
+    void widthChanged(int width);
+    void wideChanged(bool wide);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QWidget* watched_;
+    int wideFrom_;
+    int width_;
+};
+
+// Draws `widget` and its children at `opacity`; 1 removes the effect.
+void setOpacity(QWidget* widget, qreal opacity);
+qreal opacity(const QWidget* widget);
+
+}  // namespace tarvolin
