@@ -1,0 +1,65 @@
+#include "views/card.h"
+
+#include "views/layout.h"
+#include "views/style.h"
+
+#include <QPainter>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+Card::Card(bool fill, QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), fill_(!fill)
+{
+    layout_->setContentsMargins(20, 20, 20, 20);
+    layout_->setSpacing(14);
+    // Holds the content at the top when the card is taller than it; it yields to any stretch
+    // the caller adds.
+    layout_->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
+    setFill(fill);
+}
+
+void Card::setFill(bool fill)
+{
+    if (fill_ == fill)
+        return;
+    fill_ = fill;
+    setSizePolicy(QSizePolicy::Expanding, fill ? QSizePolicy::Expanding : QSizePolicy::Maximum);
+    updateGeometry();
+}
+
+int Card::insertionIndex() const
+{
+    return layout_->count() - 1;
+}
+
+void Card::addWidget(QWidget* widget, int stretch)
+{
+    addWidget(widget, stretch, leadingAlignment(widget));
+}
+
+void Card::addWidget(QWidget* widget, int stretch, Qt::Alignment alignment)
+{
+    layout_->insertWidget(insertionIndex(), widget, stretch, alignment);
+}
+
+void Card::addLayout(QLayout* layout, int stretch)
+{
+    layout_->insertLayout(insertionIndex(), layout, stretch);
+}
+
+void Card::addStretch(int stretch)
+{
+    layout_->insertStretch(insertionIndex(), stretch);
+}
+
+void Card::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::line, 1));
+    painter.setBrush(palette::card);
+    painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20));
+}
+
+}  // namespace tarvolin

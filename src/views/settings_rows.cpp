@@ -1,0 +1,157 @@
+#include "views/settings_rows.h"
+
+#include "views/buttons.h"
+#include "views/pill_switch.h"
+#include "views/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+namespace {
+
+// The left column: title over the hint, 2 apart. It expands, which pushes the control to the
+// trailing edge the way a flexible spacer would, and lets a wrapping hint use all that width.
+QWidget* titleColumn(QLabel* title, QLabel* hint)
+{
+    auto* column = new QWidget;
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(2);
+    stack->addWidget(title);
+    stack->addWidget(hint);
+    column->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    return column;
+}
+
+QHBoxLayout* rowLayout(QWidget* row)
+{
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    return layout;
+}
+
+void applyHint(QLabel* label, const std::optional<QString>& hint)
+{
+    label->setText(hint.value_or(QString()));
+    label->setVisible(hint.has_value());
+}
+
+}  // namespace
+
+StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
+                       const QString& value, std::function<void()> dec, std::function<void()> inc,
+                       QWidget* parent)
+    : QWidget(parent),
+      title_(makeText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
+      hint_(makeText(QString(), systemFont(12), palette::muted)),
+      value_(makeText(value, roundedFont(15, weight::BOLD), palette::ink)),
+      dec_(new RoundIconButton(QStringLiteral("minus"), 38)),
+      inc_(new RoundIconButton(QStringLiteral("plus"), 38))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    applyHint(hint_, hint);
+    value_->setAlignment(Qt::AlignCenter);
+    value_->setMinimumWidth(52);
+
+    auto* controls = new QHBoxLayout;
+    controls->setSpacing(4);
+    controls->addWidget(dec_, 0, Qt::AlignVCenter);
+    controls->addWidget(value_, 0, Qt::AlignVCenter);
+    controls->addWidget(inc_, 0, Qt::AlignVCenter);
+
+    QHBoxLayout* row = rowLayout(this);
+    row->addWidget(titleColumn(title_, hint_), 1, Qt::AlignVCenter);
+    row->addLayout(controls);
+
+    connect(dec_, &QAbstractButton::clicked, this, [dec = std::move(dec)] {
+        if (dec)
+            dec();
+    });
+    connect(inc_, &QAbstractButton::clicked, this, [inc = std::move(inc)] {
+        if (inc)
+            inc();
+    });
+    setTitle(title);
+}
+
+void StepperRow::setTitle(const QString& title)
+{
+    title_->setText(title);
+    dec_->setAccessibleName(QStringLiteral("Decrease ") + title);
+    inc_->setAccessibleName(QStringLiteral("Increase ") + title);
+}
+
+void StepperRow::setHint(const std::optional<QString>& hint)
+{
+    applyHint(hint_, hint);
+}
+
+void StepperRow::setValue(const QString& value)
+{
+    if (value_->text() != value)
+        value_->setText(value);
+}
+
+QString StepperRow::title() const
+{
+    return title_->text();
+}
+
+std::optional<QString> StepperRow::hint() const
+{
+    return hint_->isHidden() ? std::nullopt : std::optional<QString>(hint_->text());
+}
+
+QString StepperRow::value() const
+{
+    return value_->text();
+}
+
+SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn,
+                     QWidget* parent)
+    : QWidget(parent),
+      title_(makeText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
+      hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),
+      switch_(new PillSwitch(std::move(isOn)))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    applyHint(hint_, hint);
+    QHBoxLayout* row = rowLayout(this);
+    row->addWidget(titleColumn(title_, hint_), 1, Qt::AlignVCenter);
+    row->addWidget(switch_, 0, Qt::AlignVCenter);
+    setTitle(title);
+}
+
+void SwitchRow::setTitle(const QString& title)
+{
+    title_->setText(title);
+    // The switch carries the title as its label, not drawn, read out by assistive tools.
+    switch_->setText(title);
+    switch_->setAccessibleName(title);
+}
+
+void SwitchRow::setHint(const std::optional<QString>& hint)
+{
+    applyHint(hint_, hint);
+}
+
+QString SwitchRow::title() const
+{
+    return title_->text();
+}
+
+std::optional<QString> SwitchRow::hint() const
+{
+    return hint_->isHidden() ? std::nullopt : std::optional<QString>(hint_->text());
+}
+
+void SwitchRow::sync()
+{
+    switch_->sync();
+}
+
+}  // namespace tarvolin

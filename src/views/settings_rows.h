@@ -1,0 +1,73 @@
+#pragma once
+// The two settings rows: a title (14 semibold) with an optional hint (12, muted) on the left and
+// the control at the trailing edge. StepperRow shows a value between minus and plus buttons and
+// only reports taps; SwitchRow holds a PillSwitch bound to a boolean, and its hint wraps.
+
+#include "views/binding.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace tarvolin {
+
+class PillSwitch;
+class RoundIconButton;
+
+class StepperRow : public QWidget {
+    Q_OBJECT
+public:
+    // `dec` and `inc` are called on a tap; the row never changes `value` itself: the caller
+    // changes its data and passes the new text through setValue on its next refresh.
+    StepperRow(const QString& title, const std::optional<QString>& hint, const QString& value,
+               std::function<void()> dec, std::function<void()> inc, QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setHint(const std::optional<QString>& hint);
+    void setValue(const QString& value);
+    QString title() const;
+    std::optional<QString> hint() const;
+    QString value() const;
+
+    RoundIconButton* decreaseButton() const { return dec_; }
+    RoundIconButton* increaseButton() const { return inc_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* hintLabel() const { return hint_; }
+    QLabel* valueLabel() const { return value_; }
+
+private:
+    QLabel* title_;
+    QLabel* hint_;
+    QLabel* value_;
+    RoundIconButton* dec_;
+    RoundIconButton* inc_;
+};
+
+class SwitchRow : public QWidget {
+    Q_OBJECT
+public:
+    SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn,
+              QWidget* parent = nullptr);
+
+    void setTitle(const QString& title);
+    void setHint(const std::optional<QString>& hint);
+    QString title() const;
+    std::optional<QString> hint() const;
+    // Re-reads the binding (PillSwitch::sync).
+    void sync();
+
+    PillSwitch* pillSwitch() const { return switch_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* hintLabel() const { return hint_; }
+
+private:
+    QLabel* title_;
+    QLabel* hint_;
+    PillSwitch* switch_;
+};
+
+}  // namespace tarvolin
