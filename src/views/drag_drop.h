@@ -1,0 +1,54 @@
+#pragma once
+// Drag and drop of plain text between rows: a DragSource makes a widget offer a text when the
+// pointer drags it (the whole widget is the handle); a DropTarget makes a widget accept drops of
+// plain text and report entering, hovering and dropping. Other kinds of data are refused.
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace tarvolin {
+
+class DragSource : public QObject {
+    Q_OBJECT
+public:
+    // `start` is called when a drag begins and returns the text to offer.
+    DragSource(QWidget* widget, std::function<QString()> start);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    void drag();
+
+    QWidget* widget_;
+    std::function<QString()> start_;
+    QPoint pressedAt_;
+    bool pressed_ = false;
+};
+
+struct DropHandlers {
+    std::function<void(const QString& text)> entered;
+    std::function<void(const QString& text)> hovered;  // the target answers with a move
+    std::function<void(const QString& text)> dropped;  // the drop is then accepted
+    std::function<void()> exited;
+};
+
+class DropTarget : public QObject {
+    Q_OBJECT
+public:
+    DropTarget(QWidget* widget, DropHandlers handlers);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QWidget* widget_;
+    DropHandlers handlers_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,26 @@
+#pragma once
+// A text value kept in the user's settings under a key, with a default for a missing key.
+// Written at once, so it survives a restart.
+
+#include <QString>
+
+namespace tarvolin {
+
+// Organisation and application name of the user's settings (QSettings).
+inline constexpr const char* SETTINGS_NAME = "Tarvolin";
+
+class PersistedText {
+public:
+    PersistedText(QString key, QString defaultValue);
+
+    QString value() const;
+    void setValue(const QString& value);
+    const QString& key() const { return key_; }
+    const QString& defaultValue() const { return default_; }
+
+private:
+    QString key_;
+    QString default_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,92 @@
+#include "views/view_host.h"
+
+#include "model/store.h"
+
+#include <QEvent>
+#include <QLayout>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+namespace {
+
+class Refresher : public QObject {
+public:
+    Refresher(QWidget* view, std::function<void()> refresh)
+        : QObject(view), view_(view), refresh_(std::move(refresh))
+    {
+        view->installEventFilter(this);
+    }
+
+    void changed()
+    {
+        if (view_->isVisible())
+            run();
+        else
+            stale_ = true;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        if (object == view_ && event->type() == QEvent::Show && stale_)
+            run();
+        return QObject::eventFilter(object, event);
+    }
+
+private:
+    void run()
+    {
+        stale_ = false;
+        refresh_();
+    }
+
+    QWidget* view_;
+    std::function<void()> refresh_;
+    bool stale_ = false;
+};
+
+}  // namespace
+
+QSize fittingSize(const QWidget* view)
+{
+    if (QLayout* layout = view->layout())
+        layout->activate();
+    QSize size = view->sizeHint().expandedTo(view->minimumSizeHint()).expandedTo(view->minimumSize());
+    size = size.boundedTo(view->maximumSize());
+    if (view->hasHeightForWidth())
+        size.setHeight(qBound(view->minimumHeight(), view->heightForWidth(size.width()),
+                              view->maximumHeight()));
+    return size;
+}
+
+ViewHost::ViewHost(QWidget* view, const QColor& background, QWidget* parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags), view_(view)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, background);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view);
+}
+
+QSize ViewHost::fittingSize() const
+{
+    return tarvolin::fittingSize(view_);
+}
+
+void ViewHost::fitToView()
+{
+    resize(fittingSize());
+}
+
+void refreshOnChange(QWidget* view, Store& store, std::function<void()> refresh)
+{
+    auto* refresher = new Refresher(view, std::move(refresh));
+    QObject::connect(&store, &Store::changed, refresher, &Refresher::changed);
+}
+
+}  // namespace tarvolin
