@@ -128,6 +128,7 @@ private slots:
     void cardSheet();
     void symbolSheet();
     void glyphSheet();
+    void inContextSheet();
 };
 
 void Gallery::paletteSheet()
@@ -343,6 +344,72 @@ void Gallery::glyphSheet()
         const QImage image = renderGlyph(size, palette::ink, SCALE);
         QVERIFY(image.save(QStringLiteral(TARVOLIN_GALLERY_DIR "/glyph-%1.png").arg(size)));
     }
+}
+
+// The controls together at the sizes the prompt uses, on the prompt's card background, to judge
+// the fonts and proportions in context.
+void Gallery::inContextSheet()
+{
+    Sheet sheet(400, palette::card);
+    QFont headline = systemFont(11.5, weight::SEMIBOLD);
+    headline.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+    sheet.add(makeText(QStringLiteral("WELCOME BACK · AWAY 12 MIN"), headline, palette::lime));
+    sheet.add(makeText(QStringLiteral("Press-ups"), roundedFont(32, weight::HEAVY), palette::ink));
+    sheet.add(makeText(QStringLiteral("Before you sit back down."), systemFont(13.5), palette::muted));
+    auto* reps = vstack(0);
+    QLabel* number = makeText(QStringLiteral("15"), roundedFont(80, weight::HEAVY), palette::lime);
+    number->setAlignment(Qt::AlignCenter);
+    QLabel* name = makeText(QStringLiteral("press-ups"), systemFont(13.5), palette::muted);
+    name->setAlignment(Qt::AlignCenter);
+    reps->addWidget(number);
+    reps->addWidget(name);
+    QWidget* repsBox = wrap(reps);
+    repsBox->setMinimumWidth(110);
+    auto* stepper = hstack(18);
+    stepper->addStretch();
+    stepper->addWidget(new RoundIconButton(QStringLiteral("minus"), 52), 0, Qt::AlignVCenter);
+    stepper->addWidget(repsBox);
+    stepper->addWidget(new RoundIconButton(QStringLiteral("plus"), 52), 0, Qt::AlignVCenter);
+    stepper->addStretch();
+    sheet.add(stepper);
+    sheet.add(new FilledButton(QStringLiteral("Done — log 15"), 52, 16));
+    sheet.add(row({new OutlineButton(QStringLiteral("Swap exercise"), false, false),
+                   new OutlineButton(QStringLiteral("Skip this one"), false, false)},
+                  8));
+
+    // A full-round row: tick, name, stepper, on bg with a line outline.
+    class RoundRow : public QWidget {
+    protected:
+        void paintEvent(QPaintEvent*) override
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(palette::line, 1));
+            painter.setBrush(palette::bg);
+            painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12));
+        }
+    };
+    for (const bool ticked : {true, false}) {
+        auto* roundRow = new RoundRow;
+        auto* line = hstack(10, roundRow);
+        line->setContentsMargins(12, 8, 12, 8);
+        line->addWidget(PlainButton::symbolButton(
+            ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 22,
+            ticked ? palette::lime : palette::muted));
+        line->addWidget(makeText(QStringLiteral("Squats"), systemFont(15, weight::SEMIBOLD),
+                                 ticked ? palette::ink : palette::muted));
+        line->addStretch();
+        line->addWidget(new RoundIconButton(QStringLiteral("minus"), 34));
+        QLabel* count = makeText(QStringLiteral("20"), roundedFont(20, weight::HEAVY),
+                                 ticked ? palette::lime : palette::muted);
+        count->setMinimumWidth(40);
+        count->setAlignment(Qt::AlignCenter);
+        line->addWidget(count);
+        line->addWidget(new RoundIconButton(QStringLiteral("plus"), 34));
+        roundRow->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        sheet.add(roundRow);
+    }
+    QVERIFY(!sheet.save(QStringLiteral("in-context")).isEmpty());
 }
 
 }  // namespace
