@@ -45,7 +45,11 @@ QWidget* wrap(QLayout* layout, QWidget* parent)
 Qt::Alignment leadingAlignment(const QWidget* child)
 {
     // Qt gives an aligned item its preferred width, so only non-expanding children get one.
-    const bool expands = child->sizePolicy().expandingDirections() & Qt::Horizontal;
+    // A container expands when its layout does and its policy lets it grow, as in QWidgetItem.
+    const QSizePolicy policy = child->sizePolicy();
+    bool expands = policy.expandingDirections() & Qt::Horizontal;
+    if (!expands && child->layout() && (policy.horizontalPolicy() & QSizePolicy::GrowFlag))
+        expands = child->layout()->expandingDirections() & Qt::Horizontal;
     return expands ? Qt::Alignment() : Qt::Alignment(Qt::AlignLeft);
 }
 

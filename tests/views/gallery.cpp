@@ -267,7 +267,7 @@ void Gallery::cardSheet()
     auto* pair = hstack(20);
     auto* hug = new Card(false);
     hug->addWidget(sectionLabel(QStringLiteral("Last 10 breaks")));
-    hug->addWidget(makeText(QStringLiteral("Content at the top-leading corner"), systemFont(13.5),
+    hug->addWidget(makeText(QStringLiteral("At the top-leading corner"), systemFont(13.5),
                             palette::ink));
     auto* fill = new Card(true);
     fill->addWidget(sectionLabel(QStringLiteral("Settings")));

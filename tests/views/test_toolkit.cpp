@@ -54,9 +54,14 @@ void ToolkitTest::leadingPlacementFillsOnlyExpandingChildren()
     auto* hugging = new OutlineButton(QStringLiteral("Add"), false, true);
     auto* spanning = new FilledButton(QStringLiteral("Done"));
     auto* text = new QLabel(QStringLiteral("Drag to reorder"));
+    QHBoxLayout* pair = hstack(8);
+    pair->addWidget(new Card(false));
+    pair->addWidget(new Card(false));
+    QWidget* columns = wrap(pair);
     addLeading(stack, hugging);
     addLeading(stack, spanning);
     addLeading(stack, text);
+    addLeading(stack, columns);
     window.resize(500, 200);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -65,6 +70,8 @@ void ToolkitTest::leadingPlacementFillsOnlyExpandingChildren()
     QCOMPARE(spanning->width(), 500);
     QCOMPARE(text->geometry().left(), 0);
     QCOMPARE(text->width(), text->sizeHint().width());
+    // A plain container of panels that take all the width takes it too.
+    QCOMPARE(columns->width(), 500);
 }
 
 void ToolkitTest::adaptiveGridColumns_data()
