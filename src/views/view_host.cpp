@@ -50,8 +50,17 @@ private:
 
 QSize fittingSize(const QWidget* view)
 {
-    if (QLayout* layout = view->layout())
+    // A hidden window ignores its children's layout requests, so what its layouts remember may
+    // predate the last change: forget it all before measuring.
+    const_cast<QWidget*>(view)->ensurePolished(); // fonts and margins as they will be drawn
+    for (QWidget* child : view->findChildren<QWidget*>())
+        child->updateGeometry(); // drops the size its layout item remembers
+    for (QLayout* nested : view->findChildren<QLayout*>())
+        nested->invalidate();
+    if (QLayout* layout = view->layout()) {
+        layout->invalidate();
         layout->activate();
+    }
     QSize size = view->sizeHint().expandedTo(view->minimumSizeHint()).expandedTo(view->minimumSize());
     size = size.boundedTo(view->maximumSize());
     if (view->hasHeightForWidth())
