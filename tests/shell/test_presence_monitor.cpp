@@ -1,4 +1,5 @@
 #include "model/fixture.h"
+#include "shell/fakes.h"
 #include "shell/presence_monitor.h"
 
 #include <QTest>
@@ -10,15 +11,10 @@ using namespace tarvolin::testing;
 
 namespace {
 
-struct FakeIdle : IdleSource {
-    double seconds = 0;
-    double secondsSinceLastInput() override { return seconds; }
-};
-
 // A store, a fake idle source and a monitor that records what it asked for.
 struct Desk {
     Fixture f;
-    FakeIdle idle;
+    FakeIdleSource idle;
     QList<double> prompts;
     int hides = 0;
     std::unique_ptr<PresenceMonitor> monitor;

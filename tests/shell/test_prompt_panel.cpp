@@ -1,0 +1,170 @@
+#include "model/fixture.h"
+#include "shell/fakes.h"
+#include "shell/prompt_panel.h"
+#include "views/prompt_view.h"
+#include "views/view_host.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+// A store with a panel over it; the rotation is four exercises of the user's own.
+struct Desk {
+    Fixture f;
+    FakeChime chime;
+    std::unique_ptr<PromptPanel> prompt;
+
+    explicit Desk(bool allInOne = false)
+    {
+        AppData data = defaultDocument(f.clockNow);
+        data.allInOne = allInOne;
+        data.order.clear();
+        for (const char* name : {"Lunges", "Burpees", "Planks", "Crunches"}) {
+            const QString id = QStringLiteral("custom-%1").arg(data.custom.size(), 8, 10, QLatin1Char('0'));
+            data.custom.append(Exercise{id, QString::fromLatin1(name)});
+            data.order.append(id);
+        }
+        data.hidden = {"pullups", "pressups", "dips", "squats"};
+        data.repsBy.insert(data.custom.first().id, 12);
+        data.next = 1;
+        f.open(data);
+        prompt = std::make_unique<PromptPanel>(*f.store, chime);
+    }
+    Store& store() { return *f.store; }
+    // Shows the prompt and lets the deferred sizing and showing run.
+    void show(double awayMs)
+    {
+        prompt->showPrompt(awayMs);
+        QTRY_VERIFY(prompt->panel() && prompt->panel()->isVisible());
+    }
+    void click(const QString& text)
+    {
+        QCoreApplication::processEvents();
+        for (QAbstractButton* b : prompt->view()->findChildren<QAbstractButton*>()) {
+            if (b->isVisible() && (b->text() == text || b->accessibleName() == text)) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no button ") + text));
+    }
+    QList<qint64> loggedReps() const
+    {
+        QList<qint64> reps;
+        for (const LogEntry& entry : f.store->data().log)
+            reps.append(entry.reps);
+        return reps;
+    }
+};
+
+} // namespace
+
+class PromptPanelTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setTimeZone("Europe/Berlin"); }
+
+    void theBreakAskedFor()
+    {
+        Desk single;
+        QCOMPARE(pendingFor(single.store(), 420000), (Pending{420000, 1, 5, false, {}, {}}));
+        Desk round(true);
+        QCOMPARE(pendingFor(round.store(), 0),
+                 (Pending{0, 1, 5, true, {12, 5, 5, 5}, {true, true, true, true}}));
+    }
+
+    void showingChimesAndRaisesTheSamePanel()
+    {
+        Desk desk;
+        QVERIFY(!desk.prompt->panel());
+        desk.show(420000);
+        QCOMPARE(desk.chime.plays, 1);
+        ViewHost* panel = desk.prompt->panel();
+        QVERIFY(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(panel->windowFlags() & Qt::FramelessWindowHint);
+        QCOMPARE(panel->size(), panel->fittingSize());
+        QCOMPARE(panel->width(), PromptView::WIDTH);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(qAbs(panel->geometry().center().x() - screen.center().x()) <= 1);
+        QCOMPARE(desk.store().pending()->awayMs, 420000.0);
+
+        desk.click("Done — log 5");
+        QVERIFY(!panel->isVisible());
+        QVERIFY(!desk.store().pending());
+
+        // The next prompt reuses the panel and fits it to the new content.
+        desk.store().setAllInOne(true);
+        desk.show(0);
+        QCOMPARE(desk.prompt->panel(), panel);
+        QCOMPARE(desk.chime.plays, 2);
+        QVERIFY(panel->height() > 0);
+        QCOMPARE(panel->size(), panel->fittingSize());
+        QVERIFY(qAbs(panel->geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    void answers_data()
+    {
+        QTest::addColumn<bool>("allInOne");
+        QTest::addColumn<QStringList>("clicks");
+        QTest::addColumn<QList<qint64>>("logged");
+        QTest::addColumn<qint64>("next");
+        QTest::newRow("single done") << false << QStringList{"More reps", "Done — log 6"} << QList<qint64>{6} << 2ll;
+        QTest::newRow("single skip") << false << QStringList{"Skip this one"} << QList<qint64>{0} << 1ll;
+        QTest::newRow("swapped then done") << false << QStringList{"Swap exercise", "Done — log 5"}
+                                           << QList<qint64>{5} << 3ll;
+        QTest::newRow("round done") << true << QStringList{"Mark Burpees as not done", "Done — log round (22 reps)"}
+                                    << QList<qint64>{12, 0, 5, 5} << 1ll;
+        QTest::newRow("round skip") << true << QStringList{"Skip this round"} << QList<qint64>{0, 0, 0, 0} << 1ll;
+    }
+    void answers()
+    {
+        QFETCH(bool, allInOne);
+        QFETCH(QStringList, clicks);
+        Desk desk(allInOne);
+        desk.show(600000);
+        for (const QString& text : clicks)
+            desk.click(text);
+        QTEST(desk.loggedReps(), "logged");
+        QTEST(desk.store().data().next, "next");
+        QVERIFY(!desk.store().pending());
+        QVERIFY(!desk.prompt->panel()->isVisible());
+        QCOMPARE(desk.f.saved().log.size(), desk.store().data().log.size());
+    }
+
+    void theFlagOfThePendingBreakDecides()
+    {
+        Desk desk(true);
+        desk.show(600000);
+        desk.store().setAllInOne(false); // a change of setting does not change the open round
+        desk.prompt->finishPrompt(99, false);
+        QCOMPARE(desk.loggedReps(), QList<qint64>({12, 5, 5, 5}));
+        desk.prompt->finishPrompt(7, false); // nothing pending: a single answer, ignored by the store
+        QCOMPARE(desk.store().data().log.size(), 4);
+    }
+
+    void aManualLogReplacesAnOpenPrompt()
+    {
+        Desk desk;
+        desk.show(900000);
+        desk.show(0);
+        QCOMPARE(desk.store().pending()->awayMs, 0.0);
+        desk.click("Done — log 5");
+        QCOMPARE(desk.store().data().log.size(), 1);
+        QCOMPARE(desk.store().data().log.first().awayMs, 0.0);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    PromptPanelTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_prompt_panel.moc"
