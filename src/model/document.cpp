@@ -52,17 +52,23 @@ void take(T& field, const std::optional<T>& value)
         field = *value;
 }
 
-std::optional<QMap<QString, qint64>> readIntegerMap(const QJsonValue& value)
+template <typename T, typename Reader>
+std::optional<QMap<QString, T>> readMap(const QJsonValue& value, Reader readElement)
 {
     if (!value.isObject())
         return std::nullopt;
-    QMap<QString, qint64> map;
+    QMap<QString, T> map;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
-        if (const auto number = readInteger(it.value()))
-            map.insert(it.key(), *number);
+        if (auto element = readElement(it.value()))
+            map.insert(it.key(), std::move(*element));
     }
     return map;
+}
+
+std::optional<QMap<QString, qint64>> readIntegerMap(const QJsonValue& value)
+{
+    return readMap<qint64>(value, readInteger);
 }
 
 std::optional<QStringList> readStringList(const QJsonValue& value)
@@ -128,19 +134,6 @@ std::optional<QList<T>> readList(const QJsonValue& value, Reader readElement)
     return list;
 }
 
-std::optional<QMap<QString, DaySummary>> readDays(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    QMap<QString, DaySummary> days;
-    const QJsonObject object = value.toObject();
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        if (auto summary = readDaySummary(it.value()))
-            days.insert(it.key(), *summary);
-    }
-    return days;
-}
-
 QJsonObject integerMapJson(const QMap<QString, qint64>& map)
 {
     QJsonObject object;
@@ -179,7 +172,7 @@ std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& no
     take(data.history, readIntegerMap(member("history")));
     take(data.allInOne, readBool(member("allInOne")));
     take(data.order, readStringList(member("order")));
-    take(data.days, readDays(member("days")));
+    take(data.days, readMap<DaySummary>(member("days"), readDaySummary));
     take(data.custom, readList<Exercise>(member("custom"), readExercise));
     take(data.hidden, readStringList(member("hidden")));
     return data;
