@@ -142,6 +142,40 @@ QJsonObject integerMapJson(const QMap<QString, qint64>& map)
     return object;
 }
 
+// Qt's parser gives up on the whole document for one number beyond the range of a double.
+// Such a number becomes null, so that only its own key falls back to the default.
+QByteArray nullOverflowingNumbers(const QByteArray& bytes)
+{
+    QByteArray out;
+    out.reserve(bytes.size());
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const char c = bytes.at(i);
+        if (inString) {
+            out.append(c);
+            if (c == '\\' && i + 1 < bytes.size())
+                out.append(bytes.at(++i));
+            else if (c == '"')
+                inString = false;
+            ++i;
+        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            qsizetype end = i + 1;
+            while (end < bytes.size() && QByteArrayView("+-.eE0123456789").contains(bytes.at(end)))
+                ++end;
+            const QByteArray number = bytes.mid(i, end - i);
+            bool ok = false;
+            const double value = number.toDouble(&ok);
+            out.append(ok && std::isfinite(value) ? number : QByteArray("null"));
+            i = end;
+        } else {
+            inString = c == '"';
+            out.append(c);
+            ++i;
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 AppData defaultDocument(const QDateTime& now)
@@ -154,7 +188,9 @@ AppData defaultDocument(const QDateTime& now)
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now)
 {
     QJsonParseError error{};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error == QJsonParseError::IllegalNumber)
+        document = QJsonDocument::fromJson(nullOverflowingNumbers(bytes), &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject json = document.object();
@@ -228,10 +264,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 
 bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes)
 {
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered, so that write() reports what reached the file: a full disk can make a write
+    // come up short without raising an error, and commit() would then install the truncated
+    // file. A buffered write would only find out inside commit(), too late.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return false;
-    // A full disk can make a write come up short without raising an error, and commit()
-    // would then install the truncated file: count the bytes before committing.
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         file.commit();

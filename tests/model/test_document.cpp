@@ -6,6 +6,11 @@
 #include <QSaveFile>
 #include <QTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 using namespace tarvolin;
 using namespace tarvolin::testing;
 
@@ -112,6 +117,10 @@ private Q_SLOTS:
                                          << 9223372036854775807ll << 0ll;
         QTest::newRow("past 64 bits") << QByteArray(R"({"goal":9223372036854775808,"next":1e300})")
                                       << 5ll << 150ll << 0ll;
+        QTest::newRow("30 digits") << QByteArray(R"({"idleMin":7,"goal":123456789012345678901234567890})")
+                                   << 7ll << 150ll << 0ll;
+        QTest::newRow("past a double") << QByteArray("{\"idleMin\":7,\"goal\":1e400,\"next\":-1E+999,"
+                                                     "\"day\":\"1e400 \\\" 2e999\"}") << 7ll << 150ll << 0ll;
         QTest::newRow("negative kept as read") << QByteArray(R"({"idleMin":-3,"goal":-10,"next":-7})")
                                                << -3ll << -10ll << -7ll;
     }
@@ -122,6 +131,16 @@ private Q_SLOTS:
         QTEST(data.idleMin, "idleMin");
         QTEST(data.goal, "goal");
         QTEST(data.next, "next");
+    }
+
+    void numbersPastADoubleSpareTheRest()
+    {
+        const AppData data = read("{\"day\":\"x \\\"1e999\\\" -5e999\","
+                                  "\"log\":[{\"awayMs\":1e999,\"reps\":3}],\"goal\":120}");
+        QCOMPARE(data.day, QStringLiteral("x \"1e999\" -5e999")); // strings are left alone
+        QCOMPARE(data.log.first().awayMs, 0.0);
+        QCOMPARE(data.log.first().reps, 3);
+        QCOMPARE(data.goal, 120);
     }
 
     void wrongShapesKeepTheirDefaults()
@@ -204,6 +223,34 @@ private Q_SLOTS:
         const auto data = readDocument(QByteArray("{\"goal\":120,\"day\":\"Mon \xc3\x28\"}"), NOW);
         if (data)
             QCOMPARE(data->goal, 120);
+    }
+
+    void aFullDiskLeavesTheOldFileWhole_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("small document") << 1000; // smaller than any write buffer
+        QTest::newRow("large document") << 100000;
+    }
+    void aFullDiskLeavesTheOldFileWhole()
+    {
+        // A child process whose files may not grow past 500 bytes stands in for a full disk.
+        QFETCH(int, size);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("data.json"));
+        QVERIFY(writeFileAtomically(path, "old"));
+        const pid_t child = fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{500, RLIM_INFINITY};
+            setrlimit(RLIMIT_FSIZE, &limit);
+            _exit(writeFileAtomically(path, QByteArray(size, 'x')) ? 1 : 0);
+        }
+        int status = -1;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, "a short write was reported as saved");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("old"));
     }
 
     void atomicWriteReplacesWholeOrNothing()

@@ -150,7 +150,7 @@ private Q_SLOTS:
         QTest::newRow("absurd numbers") << QByteArray(R"({"next":-9223372036854775808,"goal":-5,
             "idleMin":9223372036854775807,"log":[{"reps":9223372036854775807},{"reps":9223372036854775807},
             {"awayMs":1e308},{"awayMs":-1e308}]})") << false;
-        QTest::newRow("beyond 64 bits") << QByteArray(R"({"next":1e400,"goal":123456789012345678901234567890})") << true;
+        QTest::newRow("beyond 64 bits") << QByteArray(R"({"next":1e400,"goal":123456789012345678901234567890})") << false;
         QTest::newRow("duplicate ids") << QByteArray(R"({"custom":[{"id":"custom-1","name":"A"},
             {"id":"custom-1","name":"B"},{"id":"dips","name":"Fake dips"}],
             "order":["custom-1","custom-1","dips","dips"],"hidden":["custom-1","custom-1"]})") << false;
