@@ -1,5 +1,6 @@
 #include "shell/presence_monitor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr double RETURN_SECONDS = 3.0;
 constexpr qint64 SIMULATED_ABSENCE_SECONDS = 420;
+constexpr double MAX_IDLE_SECONDS = 1e12;
 
 // Seconds of idle time that make the user away. A hand-edited idleMin of 0 or below would turn
 // every tick into an absence and raise a prompt every few seconds, so it counts as one minute;
@@ -36,6 +38,8 @@ void PresenceMonitor::tick()
     double sample = idle_.secondsSinceLastInput();
     if (!std::isfinite(sample) || sample < 0)
         sample = 0;
+    // Far beyond any threshold, and small enough to turn into milliseconds without overflow.
+    sample = std::min(sample, MAX_IDLE_SECONDS);
     const QDateTime now = store_.currentTime();
     store_.setIdle(sample);
     store_.setNow(now);

@@ -6,6 +6,7 @@
 #include "views/prompt_view.h"
 #include "views/theme.h"
 
+#include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -28,6 +29,10 @@ public:
     }
 
 protected:
+    // Only an answer ends a break: a close from the window manager (Alt+F4, a pager) would hide
+    // the prompt and leave the break pending, and a pending break stops the presence checks.
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+
     void mousePressEvent(QMouseEvent* event) override
     {
         if (event->button() != Qt::LeftButton)

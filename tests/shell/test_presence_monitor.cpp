@@ -73,6 +73,7 @@ private Q_SLOTS:
         QTest::newRow("huge idleMin: never away by idle") << huge << false << false << -1.0 << 1e12 << false << 0.0 << -1.0;
         QTest::newRow("huge idleMin: lock ends silently") << huge << false << false << 1e6 << 1.0 << false << 0.0 << -1.0;
         QTest::newRow("idle source gone wild") << 5ll << false << false << -1.0 << inf << false << 0.0 << -1.0;
+        QTest::newRow("idle past 64-bit milliseconds") << 5ll << false << false << -1.0 << 1.8e16 << true << 1e12 << -1.0;
     }
     void tick()
     {

@@ -149,6 +149,17 @@ private Q_SLOTS:
         QCOMPARE(desk.store().data().log.size(), 4);
     }
 
+    void onlyAnAnswerClosesThePanel()
+    {
+        Desk desk;
+        desk.show(600000);
+        QVERIFY(!desk.prompt->panel()->close());
+        QVERIFY(desk.prompt->panel()->isVisible());
+        QVERIFY(desk.store().pending());
+        desk.click("Skip this one");
+        QVERIFY(!desk.prompt->panel()->isVisible());
+    }
+
     void aManualLogReplacesAnOpenPrompt()
     {
         Desk desk;
