@@ -52,9 +52,15 @@ struct Fixture {
     // What a restarted program would read back.
     AppData saved() const { return readDocument(fileBytes(), clockNow).value_or(AppData{}); }
 
+    int saves = 0; // writes of data.json by the current store
+
     Store& open()
     {
-        store = std::make_unique<Store>(dir.path(), clock());
+        saves = 0;
+        store = std::make_unique<Store>(dir.path(), clock(), [this](const QString& path, const QByteArray& bytes) {
+            ++saves;
+            return writeFileAtomically(path, bytes);
+        });
         return *store;
     }
     // A store whose document is `data`, as if it had been saved on an earlier run today.

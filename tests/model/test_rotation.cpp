@@ -35,11 +35,11 @@ AppData rotation(const QDateTime& now, const QStringList& order, qint64 next = 0
 
 const QStringList ABCD = {"pullups", "pressups", "dips", "squats"};
 
-// Counts saves by watching the file change.
+// Tells whether the store wrote data.json since the watch began.
 struct SaveWatch {
     const Fixture& f;
-    QByteArray before = f.fileBytes();
-    bool saved() const { return f.fileBytes() != before; }
+    int before = f.saves;
+    bool saved() const { return f.saves != before; }
 };
 
 } // namespace
