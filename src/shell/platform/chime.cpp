@@ -3,54 +3,120 @@
 #include <canberra.h>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
-#include <thread>
 
 namespace tarvolin {
 
-// Shared with the play threads, which may outlive the chime.
-struct CanberraChime::State {
-    std::mutex mutex;
-    ca_context* context = nullptr;
-    std::atomic<int> finished{0};
+namespace {
 
-    ~State()
+// One libcanberra context, made on first use and destroyed with the worker's play function.
+class CanberraPlayer {
+public:
+    CanberraPlayer() = default;
+    CanberraPlayer(const CanberraPlayer&) = delete;
+    CanberraPlayer& operator=(const CanberraPlayer&) = delete;
+    ~CanberraPlayer()
     {
-        if (context)
-            ca_context_destroy(context);
+        if (context_)
+            ca_context_destroy(context_);
     }
 
     void play()
     {
-        // A chime already starting is enough; a second one on top would only echo.
-        std::unique_lock lock(mutex, std::try_to_lock);
-        if (!lock.owns_lock())
-            return;
-        if (!context) {
-            if (ca_context_create(&context) != CA_SUCCESS) {
-                context = nullptr;
+        if (!context_) {
+            if (ca_context_create(&context_) != CA_SUCCESS) {
+                context_ = nullptr;
                 return;
             }
-            ca_context_change_props(context, CA_PROP_APPLICATION_NAME, "Tarvolin",
+            ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarvolin",
                                     CA_PROP_APPLICATION_ID, "tarvolin", nullptr);
         }
         // Errors (no device, no sound server, no theme) mean silence; libcanberra opens the
         // device again on the next play, so a sound server that comes up later is found.
-        ca_context_play(context, 0, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION,
+        ca_context_play(context_, 0, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION,
                         "Welcome back", nullptr);
+    }
+
+private:
+    ca_context* context_ = nullptr;
+};
+
+} // namespace
+
+// Shared with the worker, so that a worker left behind at destruction still has it.
+struct CanberraChime::State {
+    explicit State(PlayFunction play) : play(std::move(play)) {}
+
+    PlayFunction play;
+    std::mutex mutex;
+    std::condition_variable_any wake;
+    std::condition_variable stopped;
+    bool requested = false; // one slot: plays asked for while one is pending coalesce
+    bool done = false;
+    std::atomic<int> finished{0};
+
+    void run(std::stop_token stop)
+    {
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                // A play still asked for when the chime goes is dropped: the program is quitting.
+                if (!wake.wait(lock, stop, [this] { return requested; }) || stop.stop_requested())
+                    break;
+                requested = false;
+            }
+            play(stop);
+            ++finished;
+            if (stop.stop_requested())
+                break;
+        }
+        // The context goes here, on the worker, while the chime's owner is still waiting for it.
+        play = nullptr;
+        std::lock_guard lock(mutex);
+        done = true;
+        stopped.notify_all();
     }
 };
 
-CanberraChime::CanberraChime() : state_(std::make_shared<State>()) {}
+CanberraChime::CanberraChime()
+    : CanberraChime([player = std::make_shared<CanberraPlayer>()](std::stop_token) {
+          player->play();
+      })
+{
+}
 
-CanberraChime::~CanberraChime() = default;
+CanberraChime::CanberraChime(PlayFunction play, std::chrono::milliseconds stopWait)
+    : state_(std::make_shared<State>(std::move(play))),
+      stopWait_(stopWait),
+      worker_([state = state_](std::stop_token stop) { state->run(stop); })
+{
+}
+
+CanberraChime::~CanberraChime()
+{
+    worker_.request_stop();
+    bool done = false;
+    {
+        std::unique_lock lock(state_->mutex);
+        done = state_->stopped.wait_for(lock, stopWait_, [this] { return state_->done; });
+    }
+    // A sound server that hangs inside libcanberra cannot be interrupted, and quitting must not
+    // hang with it. Only then is the worker let go: it keeps the shared state alive and the
+    // process's exit ends it.
+    if (done)
+        worker_.join();
+    else
+        worker_.detach();
+}
 
 void CanberraChime::play()
 {
-    std::thread([state = state_] {
-        state->play();
-        ++state->finished;
-    }).detach();
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->requested = true;
+    }
+    state_->wake.notify_one();
 }
 
 int CanberraChime::finishedPlays() const

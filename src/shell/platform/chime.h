@@ -1,7 +1,11 @@
 #pragma once
 // The short sound that greets the user back at the desk.
 
+#include <chrono>
+#include <functional>
 #include <memory>
+#include <stop_token>
+#include <thread>
 
 namespace tarvolin {
 
@@ -12,20 +16,37 @@ public:
     virtual void play() = 0;
 };
 
-// The desktop sound theme's "complete" event through libcanberra. The context is made on first
-// use and every play runs on a short-lived thread of its own, so a slow or absent sound server
-// never holds up the prompt.
+// The desktop sound theme's "complete" event through libcanberra. Plays run on one worker thread
+// the chime owns, so a slow or absent sound server never holds up the prompt, and no thread is
+// left running into the process's exit.
 class CanberraChime : public Chime {
 public:
+    // Hands one sound to the sound server. The stop token is set when the chime is being
+    // destroyed; a play that can give up early should.
+    using PlayFunction = std::function<void(std::stop_token)>;
+
+    // How long destruction waits for a play in progress before giving up on it.
+    static constexpr std::chrono::milliseconds DEFAULT_STOP_WAIT{2000};
+
     CanberraChime();
+    // Plays through `play` instead of libcanberra.
+    explicit CanberraChime(PlayFunction play,
+                           std::chrono::milliseconds stopWait = DEFAULT_STOP_WAIT);
+    // Stops the worker and joins it; see chime.cpp for the one case where it is left behind.
     ~CanberraChime() override;
+    CanberraChime(const CanberraChime&) = delete;
+    CanberraChime& operator=(const CanberraChime&) = delete;
+
+    // Asks for a sound. Asking again while one is pending adds nothing: they would only echo.
     void play() override;
-    // How many plays have finished handing the sound to libcanberra, played or not.
+    // How many plays have finished handing the sound over, played or not.
     int finishedPlays() const;
 
 private:
     struct State;
     std::shared_ptr<State> state_;
+    std::chrono::milliseconds stopWait_;
+    std::jthread worker_;
 };
 
 std::unique_ptr<Chime> makeChime();
