@@ -20,8 +20,8 @@ IdleMethod freedesktopScreenSaver()
             QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime")};
 }
 
-DBusIdleSource::DBusIdleSource(QDBusConnection bus, IdleMethod method)
-    : bus_(std::move(bus)), method_(std::move(method))
+DBusIdleSource::DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs)
+    : bus_(std::move(bus)), method_(std::move(method)), timeoutMs_(timeoutMs)
 {
 }
 
@@ -41,7 +41,7 @@ std::optional<double> DBusIdleSource::query()
     // Asking for the idle time is no reason to launch a screensaver.
     call.setAutoStartService(false);
     // Block, not BlockWithGui: no event loop may run inside a tick.
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, IDLE_QUERY_TIMEOUT_MS);
+    const QDBusMessage reply = bus_.call(call, QDBus::Block, timeoutMs_);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return std::nullopt;
 
@@ -70,19 +70,70 @@ bool waylandSession()
 
 } // namespace
 
-std::unique_ptr<IdleSource> makeIdleSource(QDBusConnection session)
+SessionIdleSource::SessionIdleSource(QDBusConnection session, IdleProbeTiming timing)
+    : session_(std::move(session)), timing_(timing)
 {
+    probe(timing_.probeTimeoutMs);
+}
+
+void SessionIdleSource::probe(int timeoutMs)
+{
+    samplesSinceProbe_ = 0;
+    failedSamples_ = 0;
+    lastGood_ = 0;
     for (const IdleMethod& method : {mutterIdleMonitor(), freedesktopScreenSaver()}) {
-        auto source = std::make_unique<DBusIdleSource>(session, method);
-        if (source->query())
-            return source;
+        if (const auto seconds = DBusIdleSource(session_, method, timeoutMs).query()) {
+            // Samples keep the tick's bound, whatever the probe waited.
+            current_ = std::make_unique<DBusIdleSource>(session_, method, timing_.queryTimeoutMs);
+            lastGood_ = *seconds;
+            return;
+        }
     }
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty() && !waylandSession()) {
-        if (auto source = XScreenSaverIdleSource::open(display))
-            return source;
+        if (auto source = XScreenSaverIdleSource::open(display)) {
+            current_ = std::move(source);
+            return;
+        }
     }
-    return std::make_unique<NullIdleSource>();
+    current_ = std::make_unique<NullIdleSource>();
+}
+
+double SessionIdleSource::secondsSinceLastInput()
+{
+    if (dynamic_cast<NullIdleSource*>(current_.get())) {
+        if (++samplesSinceProbe_ < timing_.reprobeAfterSamples)
+            return 0;
+        // Probes from here on run inside a tick, so they keep its bound.
+        probe(timing_.queryTimeoutMs);
+        return sampleAfterProbe();
+    }
+    auto* dbus = dynamic_cast<DBusIdleSource*>(current_.get());
+    if (!dbus)
+        return current_->secondsSinceLastInput();
+    if (const auto seconds = dbus->query()) {
+        failedSamples_ = 0;
+        lastGood_ = *seconds;
+        return lastGood_;
+    }
+    // A hiccup keeps the last value; a service that has gone must not freeze it, or the user
+    // would stay away for good.
+    if (++failedSamples_ < timing_.reprobeAfterSamples)
+        return lastGood_;
+    probe(timing_.queryTimeoutMs);
+    return sampleAfterProbe();
+}
+
+double SessionIdleSource::sampleAfterProbe()
+{
+    // A D-Bus service has just answered the probe; asking again would only block twice.
+    return dynamic_cast<DBusIdleSource*>(current_.get()) ? lastGood_
+                                                          : current_->secondsSinceLastInput();
+}
+
+std::unique_ptr<IdleSource> makeIdleSource(QDBusConnection session)
+{
+    return std::make_unique<SessionIdleSource>(std::move(session));
 }
 
 } // namespace tarvolin

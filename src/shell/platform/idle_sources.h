@@ -15,9 +15,15 @@ struct _XDisplay;
 
 namespace tarvolin {
 
-// How long one D-Bus idle query may hold up the main thread; a late answer is dropped and the
-// last good value stands in.
+// How long one D-Bus idle query may hold up the main thread on a tick; a late answer is dropped
+// and the last good value stands in.
 inline constexpr int IDLE_QUERY_TIMEOUT_MS = 150;
+// How long the probe at start-up waits for a service: the desktop is often busy at login, and a
+// slow first answer must not leave the session without idle time.
+inline constexpr int IDLE_PROBE_TIMEOUT_MS = 1000;
+// How many samples in a row without a source, or with a D-Bus source that fails, before the
+// services are probed again: about 30 s at the presence monitor's 2 s tick.
+inline constexpr int IDLE_REPROBE_AFTER_SAMPLES = 15;
 
 // One D-Bus method that answers the idle time in milliseconds.
 struct IdleMethod {
@@ -37,16 +43,19 @@ IdleMethod freedesktopScreenSaver();
 
 class DBusIdleSource : public IdleSource {
 public:
-    DBusIdleSource(QDBusConnection bus, IdleMethod method);
+    // Each call waits at most timeoutMs for its answer.
+    DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs = IDLE_QUERY_TIMEOUT_MS);
     // The latest answer, or the last good one when the service fails, is late or has gone.
     double secondsSinceLastInput() override;
     // One call; nothing when the service does not answer in time with a non-negative integer.
     std::optional<double> query();
     const IdleMethod& method() const { return method_; }
+    int timeoutMs() const { return timeoutMs_; }
 
 private:
     QDBusConnection bus_;
     IdleMethod method_;
+    int timeoutMs_;
     double last_ = 0;
 };
 
@@ -72,9 +81,38 @@ public:
     double secondsSinceLastInput() override { return 0; }
 };
 
-// The first source that answers now, in this order: Mutter, the freedesktop ScreenSaver,
-// XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees only XWayland's input),
-// and otherwise the null source.
+struct IdleProbeTiming {
+    int probeTimeoutMs = IDLE_PROBE_TIMEOUT_MS; // the probe at start-up
+    int queryTimeoutMs = IDLE_QUERY_TIMEOUT_MS; // every sample, and the probes between them
+    int reprobeAfterSamples = IDLE_REPROBE_AFTER_SAMPLES;
+};
+
+// The session's idle time from the first source that answers, in this order: Mutter, the
+// freedesktop ScreenSaver, XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees
+// only XWayland's input), and otherwise the null source. The choice is not final: without a
+// source the services are probed again now and then, and a D-Bus service that keeps failing is
+// dropped, its last value with it, and the services probed again.
+class SessionIdleSource : public IdleSource {
+public:
+    explicit SessionIdleSource(QDBusConnection session, IdleProbeTiming timing = {});
+    double secondsSinceLastInput() override;
+    // The source samples come from now.
+    IdleSource& current() const { return *current_; }
+    const IdleProbeTiming& timing() const { return timing_; }
+
+private:
+    void probe(int timeoutMs);
+    double sampleAfterProbe();
+
+    QDBusConnection session_;
+    IdleProbeTiming timing_;
+    std::unique_ptr<IdleSource> current_;
+    int samplesSinceProbe_ = 0; // without a source
+    int failedSamples_ = 0;     // in a row, from a D-Bus source
+    double lastGood_ = 0;
+};
+
+// The session's idle source, with the production timing.
 std::unique_ptr<IdleSource> makeIdleSource(QDBusConnection session);
 
 } // namespace tarvolin

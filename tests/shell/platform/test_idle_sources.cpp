@@ -17,8 +17,19 @@ enum class Reply { Absent, Answers, Fails, Silent };
 constexpr qulonglong MUTTER_MS = 5000;
 constexpr uint SCREENSAVER_MS = 9000;
 
+// Samples without a source, or failing, before the session source probes again.
+constexpr int REPROBE_AFTER = 3;
+
+// For sources that are expected to answer: no timeout a loaded machine could run into.
+IdleProbeTiming patientTiming()
+{
+    return {30000, 30000, REPROBE_AFTER};
+}
+
 QString kindOf(IdleSource* source)
 {
+    if (auto* session = dynamic_cast<SessionIdleSource*>(source))
+        return kindOf(&session->current());
     if (auto* dbus = dynamic_cast<DBusIdleSource*>(source))
         return dbus->method().service == mutterIdleMonitor().service ? QStringLiteral("mutter")
                                                                      : QStringLiteral("screensaver");
@@ -230,6 +241,114 @@ private slots:
             QCOMPARE(sample, seconds);
         else
             QVERIFY(sample >= 0);
+    }
+
+    void picksUpServiceThatComesLater_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QVariant>("reply");
+        QTest::addColumn<double>("seconds");
+        QTest::newRow("Mutter") << "mutter" << QVariant::fromValue(MUTTER_MS) << MUTTER_MS / 1000.0;
+        QTest::newRow("ScreenSaver") << "screensaver" << QVariant::fromValue(SCREENSAVER_MS)
+                                     << SCREENSAVER_MS / 1000.0;
+    }
+
+    // The desktop was too busy to answer at login: the session must not go without idle time.
+    void picksUpServiceThatComesLater()
+    {
+        QFETCH(QString, method);
+        QFETCH(QVariant, reply);
+        QFETCH(double, seconds);
+        qputenv("DISPLAY", "");
+        SessionIdleSource source(adapterBus_, patientTiming());
+        QCOMPARE(kindOf(&source), QStringLiteral("null"));
+
+        const auto service = serve(*bus_, methodNamed(method), Reply::Answers, reply);
+        QVERIFY(service->ownsName());
+        for (int i = 1; i < REPROBE_AFTER; ++i) {
+            QCOMPARE(source.secondsSinceLastInput(), 0.0);
+            QCOMPARE(kindOf(&source), QStringLiteral("null"));
+        }
+        QCOMPARE(source.secondsSinceLastInput(), seconds);
+        QCOMPARE(kindOf(&source), method);
+        QCOMPARE(service->calls(methodNamed(method).method), 1);
+    }
+
+    void dropsServiceThatKeepsFailing_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<Reply>("screensaver");
+        QTest::addColumn<bool>("x11");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<double>("seconds"); // negative: whatever X11 says
+        QTest::newRow("Mutter leaves, nothing else") << "gone" << Reply::Absent << false << "null"
+                                                     << 0.0;
+        QTest::newRow("Mutter refuses, nothing else") << "error" << Reply::Absent << false
+                                                      << "null" << 0.0;
+        QTest::newRow("Mutter leaves, ScreenSaver answers")
+            << "gone" << Reply::Answers << false << "screensaver" << SCREENSAVER_MS / 1000.0;
+        QTest::newRow("Mutter leaves, X11") << "gone" << Reply::Absent << true << "x11" << -1.0;
+    }
+
+    // A service that has gone must not leave its last value standing: frozen above the
+    // threshold, it would keep the user away for good.
+    void dropsServiceThatKeepsFailing()
+    {
+        QFETCH(QString, failure);
+        QFETCH(Reply, screensaver);
+        QFETCH(bool, x11);
+        QFETCH(QString, chosen);
+        QFETCH(double, seconds);
+        qputenv("DISPLAY", x11 ? x_->display() : QByteArray());
+        const IdleMethod idle = mutterIdleMonitor();
+        FakeService mutter(*bus_, idle.service);
+        mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
+        SessionIdleSource source(adapterBus_, patientTiming());
+        QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+        QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+
+        if (failure == QLatin1String("gone"))
+            mutter.leave();
+        else
+            mutter.fail(idle.path, idle.interface, idle.method);
+        const auto screensaverService =
+            serve(*bus_, freedesktopScreenSaver(), screensaver, QVariant::fromValue(SCREENSAVER_MS));
+
+        // A passing failure keeps the last value.
+        for (int i = 1; i < REPROBE_AFTER; ++i) {
+            QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+            QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+        }
+        const double sample = source.secondsSinceLastInput();
+        QCOMPARE(kindOf(&source), chosen);
+        if (seconds >= 0) {
+            QCOMPARE(sample, seconds);
+            QCOMPARE(source.secondsSinceLastInput(), seconds);
+        } else {
+            QVERIFY(sample >= 0);
+        }
+    }
+
+    void failuresMustComeInARow()
+    {
+        qputenv("DISPLAY", "");
+        const IdleMethod idle = mutterIdleMonitor();
+        FakeService mutter(*bus_, idle.service);
+        mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
+        SessionIdleSource source(adapterBus_, patientTiming());
+        QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+
+        for (int round = 0; round < 3; ++round) {
+            mutter.fail(idle.path, idle.interface, idle.method);
+            for (int i = 1; i < REPROBE_AFTER; ++i)
+                QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+            mutter.answer(idle.path, idle.interface, idle.method,
+                          QVariant::fromValue(qulonglong(1000 + round)));
+            QCOMPARE(source.secondsSinceLastInput(), (1000 + round) / 1000.0);
+            QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+            mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
+            QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+        }
     }
 
     void x11IdleGrowsAndDropsOnInput()
