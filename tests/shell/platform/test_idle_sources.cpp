@@ -20,10 +20,16 @@ constexpr uint SCREENSAVER_MS = 9000;
 // Samples without a source, or failing, before the session source probes again.
 constexpr int REPROBE_AFTER = 3;
 
-// For sources that are expected to answer: no timeout a loaded machine could run into.
+// For sources that are expected to answer: no timeout a loaded machine could run into. The
+// probe's and the samples' differ, to tell which one a source was given.
+constexpr int PATIENT_PROBE_MS = 30000;
+constexpr int PATIENT_QUERY_MS = 20000;
+// Only where a service hangs: the call has to give up for the test to go on.
+constexpr int HANG_TIMEOUT_MS = 1000;
+
 IdleProbeTiming patientTiming()
 {
-    return {30000, 30000, REPROBE_AFTER};
+    return {PATIENT_PROBE_MS, PATIENT_QUERY_MS, REPROBE_AFTER};
 }
 
 QString kindOf(IdleSource* source)
@@ -124,7 +130,7 @@ private slots:
         const auto service = serve(*bus_, idle, Reply::Answers, reply);
         QVERIFY(service->ownsName());
 
-        DBusIdleSource source(adapterBus_, idle);
+        DBusIdleSource source(adapterBus_, idle, PATIENT_QUERY_MS);
         QCOMPARE(source.secondsSinceLastInput(), seconds);
         QCOMPARE(service->calls(idle.method), 1);
     }
@@ -145,7 +151,8 @@ private slots:
         const IdleMethod idle = mutterIdleMonitor();
         FakeService mutter(*bus_, idle.service);
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(4000)));
-        DBusIdleSource source(adapterBus_, idle);
+        const bool hangs = failure == QLatin1String("silent");
+        DBusIdleSource source(adapterBus_, idle, hangs ? HANG_TIMEOUT_MS : PATIENT_QUERY_MS);
         QCOMPARE(source.secondsSinceLastInput(), 4.0);
 
         if (failure == QLatin1String("error"))
@@ -179,40 +186,52 @@ private slots:
         QTest::addColumn<QByteArray>("sessionType");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<double>("seconds"); // negative: whatever X11 says
+        QTest::addColumn<int>("probeTimeout");
 
         const QByteArray xvfb = "xvfb";
         QTest::newRow("GNOME: Mutter before ScreenSaver and X11")
             << Reply::Answers << Reply::Answers << xvfb << QByteArray() << QByteArray("x11")
-            << "mutter" << MUTTER_MS / 1000.0;
+            << "mutter" << MUTTER_MS / 1000.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("GNOME on Wayland: Mutter")
             << Reply::Answers << Reply::Absent << QByteArray(":0") << QByteArray("wayland-0")
-            << QByteArray("wayland") << "mutter" << MUTTER_MS / 1000.0;
+            << QByteArray("wayland") << "mutter" << MUTTER_MS / 1000.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("KDE: only ScreenSaver")
             << Reply::Absent << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0;
+            << "screensaver" << SCREENSAVER_MS / 1000.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("Mutter refuses, ScreenSaver answers")
             << Reply::Fails << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0;
+            << "screensaver" << SCREENSAVER_MS / 1000.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("Mutter hangs, ScreenSaver answers")
             << Reply::Silent << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0;
+            << "screensaver" << SCREENSAVER_MS / 1000.0
+            << HANG_TIMEOUT_MS;
         QTest::newRow("ScreenSaver refuses, X11 session")
             << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("x11") << "x11"
-            << -1.0;
+            << -1.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("no service, X11") << Reply::Absent << Reply::Absent << xvfb << QByteArray()
-                                         << QByteArray() << "x11" << -1.0;
+                                         << QByteArray() << "x11" << -1.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("no service, no display")
             << Reply::Absent << Reply::Absent << QByteArray() << QByteArray() << QByteArray()
-            << "null" << 0.0;
+            << "null" << 0.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("no service, display unreachable")
             << Reply::Absent << Reply::Absent << QByteArray(":65000") << QByteArray()
-            << QByteArray() << "null" << 0.0;
+            << QByteArray() << "null" << 0.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("no service, Wayland with XWayland")
             << Reply::Absent << Reply::Absent << xvfb << QByteArray("wayland-0") << QByteArray()
-            << "null" << 0.0;
+            << "null" << 0.0
+            << PATIENT_PROBE_MS;
         QTest::newRow("no service, Wayland session type")
             << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("wayland")
-            << "null" << 0.0;
+            << "null" << 0.0
+            << PATIENT_PROBE_MS;
     }
 
     void factoryTakesFirstSourceThatAnswers()
@@ -224,6 +243,7 @@ private slots:
         QFETCH(QByteArray, sessionType);
         QFETCH(QString, chosen);
         QFETCH(double, seconds);
+        QFETCH(int, probeTimeout);
 
         const auto mutterService =
             serve(*bus_, mutterIdleMonitor(), mutter, QVariant::fromValue(MUTTER_MS));
@@ -233,14 +253,31 @@ private slots:
         qputenv("WAYLAND_DISPLAY", waylandDisplay);
         qputenv("XDG_SESSION_TYPE", sessionType);
 
-        const std::unique_ptr<IdleSource> source = makeIdleSource(adapterBus_);
-        QVERIFY(source);
-        QCOMPARE(kindOf(source.get()), chosen);
-        const double sample = source->secondsSinceLastInput();
+        SessionIdleSource source(adapterBus_, {probeTimeout, PATIENT_QUERY_MS, REPROBE_AFTER});
+        QCOMPARE(kindOf(&source), chosen);
+        // The probe's wait is for the probe alone; every sample keeps the tick's bound.
+        if (auto* dbus = dynamic_cast<DBusIdleSource*>(&source.current()))
+            QCOMPARE(dbus->timeoutMs(), PATIENT_QUERY_MS);
+        const double sample = source.secondsSinceLastInput();
         if (seconds >= 0)
             QCOMPARE(sample, seconds);
         else
             QVERIFY(sample >= 0);
+    }
+
+    // Each tick may hold up the main thread only so long, whatever the first probe waited.
+    void productionFactoryBoundsEachTick()
+    {
+        const IdleMethod idle = mutterIdleMonitor();
+        FakeService mutter(*bus_, idle.service);
+        mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
+        const std::unique_ptr<IdleSource> source = makeIdleSource(adapterBus_);
+        auto* session = dynamic_cast<SessionIdleSource*>(source.get());
+        QVERIFY(session);
+        QCOMPARE(session->timing().queryTimeoutMs, IDLE_QUERY_TIMEOUT_MS);
+        auto* dbus = dynamic_cast<DBusIdleSource*>(&session->current());
+        QVERIFY(dbus);
+        QCOMPARE(dbus->timeoutMs(), IDLE_QUERY_TIMEOUT_MS);
     }
 
     void picksUpServiceThatComesLater_data()
@@ -357,8 +394,11 @@ private slots:
         QVERIFY(source);
         QVERIFY(x_->pressKey(QStringLiteral("shift")));
         QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() >= 2.0, 30000);
+        // Measured against the counter just before the press, not a fixed figure a loaded
+        // machine could overshoot.
+        const double beforePress = source->secondsSinceLastInput();
         QVERIFY(x_->pressKey(QStringLiteral("shift")));
-        QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() < 1.0, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() < beforePress, 10000);
     }
 };
 
