@@ -11,7 +11,12 @@ namespace tarvolin {
 
 void showOnAllDesktops(QWidget* window)
 {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    // Only under the xcb plugin is winId() an X window. Others may still offer an X display
+    // (offscreen does, for GLX), and a BadWindow there would end the process through Xlib's
+    // default error handler.
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     Display* display = x11 ? x11->display() : nullptr;
     if (!display || !window)
         return;
