@@ -150,18 +150,34 @@ int AdaptiveGridLayout::heightForWidth(int width) const
     return arrange(QRect(0, 0, width, 0), false);
 }
 
+// The height depends on the width, so the sizes below claim one row and heightForWidth gives
+// the rest; claiming the one-column height would make boxes and scroll areas hold it that tall.
 QSize AdaptiveGridLayout::sizeHint() const
 {
-    return minimumSize();
+    // All items side by side, each in a column of its preferred width.
+    int columnWidth = minColumnWidth_;
+    int columns = 0;
+    for (QLayoutItem* item : items_) {
+        if (item->isEmpty())
+            continue;
+        columnWidth = qMax(columnWidth, item->sizeHint().width());
+        ++columns;
+    }
+    const QMargins m = contentsMargins();
+    const int width = qMax(1, columns) * columnWidth + qMax(0, columns - 1) * columnSpacing_ +
+                      m.left() + m.right();
+    return QSize(width, heightForWidth(width));
 }
 
 QSize AdaptiveGridLayout::minimumSize() const
 {
-    int width = minColumnWidth_;
-    for (QLayoutItem* item : items_)
-        width = qMax(width, item->minimumSize().width());
+    QSize size;
+    for (QLayoutItem* item : items_) {
+        if (!item->isEmpty())
+            size = size.expandedTo(item->minimumSize());
+    }
     const QMargins m = contentsMargins();
-    return QSize(width + m.left() + m.right(), heightForWidth(width + m.left() + m.right()));
+    return size + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
 void AdaptiveGridLayout::setGeometry(const QRect& rect)

@@ -39,7 +39,8 @@ void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment = {});
 
 // As many columns as fit at `minColumnWidth`, sharing the width equally; rows as tall as their
 // tallest item. Items keep their preferred width (up to the column's) at the cell's leading
-// edge, or fill the column when they expand horizontally.
+// edge, or fill the column when they expand horizontally. Its minimum and preferred sizes are
+// one row; the height at a given width comes from heightForWidth.
 class AdaptiveGridLayout : public QLayout {
 public:
     AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing,

@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -30,6 +31,8 @@ private slots:
     void adaptiveGridColumns_data();
     void adaptiveGridColumns();
     void adaptiveGridPlacesItemsRowByRow();
+    void adaptiveGridTakesItsHeightForTheWidth_data();
+    void adaptiveGridTakesItsHeightForTheWidth();
     void columnGridFillsRowByRow();
     void widthReaderTellsWhenTheWidthCrosses();
     void dropTargetReportsPlainText_data();
@@ -115,6 +118,44 @@ void ToolkitTest::adaptiveGridPlacesItemsRowByRow()
     QCOMPARE(chips[4]->pos(), QPoint(0, 80));
     // Leading in their cells, at their own width.
     QCOMPARE(chips[1]->width(), chips[1]->sizeHint().width());
+}
+
+void ToolkitTest::adaptiveGridTakesItsHeightForTheWidth_data()
+{
+    QTest::addColumn<bool>("scrolled");
+    QTest::addColumn<int>("windowHeight");
+    // Shorter than the grid, so the scroll area gives it its own height.
+    QTest::newRow("in a vertical scroll area") << true << 60;
+    QTest::newRow("in a stack") << false << 400;
+}
+
+void ToolkitTest::adaptiveGridTakesItsHeightForTheWidth()
+{
+    QFETCH(bool, scrolled);
+    QFETCH(int, windowHeight);
+    // Eight chips at least 120 wide, 6 apart: four to a row at 600, not one to a row.
+    auto* holder = new QWidget;
+    auto* grid = new AdaptiveGridLayout(120, 6, 6, holder);
+    for (int i = 0; i < 8; ++i)
+        grid->addWidget(new OutlineButton(QStringLiteral("Dips"), false, true));
+    QWidget window;
+    QVBoxLayout* stack = vstack(0, &window);
+    if (scrolled) {
+        stack->addWidget(verticalScrollArea(holder));
+    } else {
+        stack->addWidget(holder);
+        addSpacer(stack);
+    }
+    window.resize(600, windowHeight);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(holder->width() >= 500);
+    const int needed = grid->heightForWidth(holder->width());
+    QCOMPARE(needed, 2 * 34 + 6);
+    QCOMPARE(holder->height(), needed);
+    // Nor does it hold its window taller than that.
+    QVERIFY(holder->minimumSizeHint().height() <= needed);
+    QVERIFY(window.minimumSizeHint().height() <= needed);
 }
 
 void ToolkitTest::columnGridFillsRowByRow()
