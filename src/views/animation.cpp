@@ -77,14 +77,22 @@ QVariant ValueAnimation::interpolated(const QVariant& from, const QVariant& to, 
     return a + (b - a) * springValue(t, spec_.response, spec_.dampingFraction);
 }
 
-ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
-                             const AnimationSpec& spec, std::function<void(qreal)> step)
+void stopAnimation(QObject* owner, const char* key)
 {
     const QString name = QString::fromLatin1(key);
     if (auto* running = owner->findChild<ValueAnimation*>(name, Qt::FindDirectChildrenOnly)) {
         running->setObjectName(QString());
+        // Cut it off from the step first: a stopped animation still reports if it is moved.
+        running->disconnect(owner);
         running->stop();  // deletes itself later
     }
+}
+
+ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
+                             const AnimationSpec& spec, std::function<void(qreal)> step)
+{
+    stopAnimation(owner, key);
+    const QString name = QString::fromLatin1(key);
     auto* animation = new ValueAnimation(spec, owner);
     animation->setObjectName(name);
     animation->setStartValue(from);

@@ -52,5 +52,8 @@ private:
 // takes over from an unfinished one, starting where it had got to.
 ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
                              const AnimationSpec& spec, std::function<void(qreal)> step);
+// Stops the unfinished animation of `owner` and `key`, if any, where it is: its step is not
+// called again. For jumping a value that may still be sliding.
+void stopAnimation(QObject* owner, const char* key);
 
 }  // namespace tarvolin

@@ -18,6 +18,7 @@ constexpr qreal KNOB_INSET = 3;
 constexpr qreal SHADOW_OPACITY = 0.25;
 constexpr qreal SHADOW_BLUR = 1.5;
 constexpr qreal SHADOW_DROP = 1;
+constexpr const char* KNOB_SLIDE = "knob";
 
 QColor mix(const QColor& from, const QColor& to, qreal t)
 {
@@ -45,6 +46,7 @@ void PillSwitch::setBinding(Binding<bool> isOn)
 {
     binding_ = isOn ? std::move(isOn) : Binding<bool>::held(false);
     on_ = binding_.get();
+    stopAnimation(this, KNOB_SLIDE);
     position_ = on_ ? 1 : 0;
     setAccessibleValue(this, on_ ? QStringLiteral("On") : QStringLiteral("Off"));
     update();
@@ -70,11 +72,13 @@ void PillSwitch::display(bool on)
     setAccessibleValue(this, on ? QStringLiteral("On") : QStringLiteral("Off"));
     const qreal target = on ? 1 : 0;
     if (!isVisible()) {
+        // A slide still running would carry the knob away from where it jumps to.
+        stopAnimation(this, KNOB_SLIDE);
         position_ = target;
         update();
         return;
     }
-    animateValue(this, "knob", position_, target,
+    animateValue(this, KNOB_SLIDE, position_, target,
                  AnimationSpec::spring(RESPONSE, DAMPING_FRACTION), [this](qreal p) {
                      position_ = p;
                      update();

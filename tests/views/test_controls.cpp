@@ -90,6 +90,8 @@ private slots:
     void pillSwitchDrawsItsState_data();
     void pillSwitchDrawsItsState();
     void pillSwitchFollowsItsBindingOnSync();
+    void pillSwitchJumpOutlastsASlide_data();
+    void pillSwitchJumpOutlastsASlide();
     void switchRowWritesThroughItsBindingAndNamesTheSwitch();
     void switchRowWrapsALongHint();
     void cardWithoutFillKeepsItsContentHeight();
@@ -248,6 +250,39 @@ void ControlsTest::pillSwitchFollowsItsBindingOnSync()
     pill.sync();
     QVERIFY(pill.isOn());
     QCOMPARE(pill.knobPosition(), 1.0);  // hidden: no slide
+}
+
+void ControlsTest::pillSwitchJumpOutlastsASlide_data()
+{
+    QTest::addColumn<bool>("rebind");
+    QTest::newRow("hidden, then synced") << false;
+    QTest::newRow("given another binding") << true;
+}
+
+void ControlsTest::pillSwitchJumpOutlastsASlide()
+{
+    QFETCH(bool, rebind);
+    Owned owned;
+    PillSwitch pill(owned.binding());
+    pill.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pill));
+    QTest::mouseClick(&pill, Qt::LeftButton, {}, QPoint(25, 15));
+    QVERIFY(pill.isOn());  // the knob now slides towards the trailing end
+    if (rebind) {
+        pill.setBinding(Binding<bool>::held(false));
+    } else {
+        pill.hide();
+        owned.value = false;
+        pill.sync();
+    }
+    QVERIFY(!pill.isOn());
+    QCOMPARE(pill.knobPosition(), 0.0);
+    // Whatever slide is still running, run it to its end: the knob must stay where it jumped.
+    for (ValueAnimation* slide : pill.findChildren<ValueAnimation*>()) {
+        if (slide->state() == QAbstractAnimation::Running)
+            slide->setCurrentTime(slide->duration());
+    }
+    QCOMPARE(pill.knobPosition(), 0.0);
 }
 
 void ControlsTest::switchRowWritesThroughItsBindingAndNamesTheSwitch()
