@@ -9,6 +9,7 @@
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
+#include <QShortcutEvent>
 
 #include <cmath>
 
@@ -45,6 +46,22 @@ PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent)
     installAccessibility();
     setCursor(Qt::ArrowCursor);
     setFocusPolicy(Qt::TabFocus);
+}
+
+void PaintedButton::setText(const QString& text)
+{
+    QAbstractButton::setText(text);
+    setShortcut(QKeySequence());
+}
+
+bool PaintedButton::event(QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && !text().isEmpty() &&
+        static_cast<QShortcutEvent*>(event)->key() == QKeySequence::mnemonic(text())) {
+        setShortcut(QKeySequence());  // and no longer hold the key
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
 
 void PaintedButton::setSymbol(const QString& name)

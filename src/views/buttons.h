@@ -3,6 +3,7 @@
 // (a square symbol button) and PlainButton (the label alone). Each is a QAbstractButton whose
 // label is a text, a symbol, or a symbol followed by a text; clicked() is the action. The whole
 // frame is the hit area. None has a disabled look: callers dim a disabled button themselves.
+// Labels are drawn as typed and an "&" in them is no Alt shortcut: they may be the user's words.
 
 #include <QAbstractButton>
 #include <QColor>
@@ -15,6 +16,9 @@ class PaintedButton : public QAbstractButton {
 public:
     explicit PaintedButton(QWidget* parent = nullptr);
 
+    // Sets the label and lets go of the Alt key QAbstractButton would take from an "&" in it.
+    void setText(const QString& text);
+
     // One of symbolNames(); empty for a text-only label.
     void setSymbol(const QString& name);
     QString symbol() const { return symbol_; }
@@ -25,6 +29,8 @@ protected:
     void paintLabel(QPainter& painter, const QRectF& rect, const QFont& font,
                     const QColor& color) const;
     void changeEvent(QEvent* event) override;
+    // Ignores the mnemonic of a label set through QAbstractButton::setText.
+    bool event(QEvent* event) override;
 
 private:
     QString symbol_;

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -104,6 +105,8 @@ private slots:
     void wholeFrameIsTheHitArea_data();
     void wholeFrameIsTheHitArea();
     void returnPressesTheDefaultButton();
+    void buttonTextIsNoShortcut_data();
+    void buttonTextIsNoShortcut();
 };
 
 void ControlsTest::stepperButtonsOnlyCallBack_data()
@@ -489,6 +492,109 @@ void ControlsTest::returnPressesTheDefaultButton()
     QTest::keyClick(&window, Qt::Key_Space);
     QCOMPARE(doneClicks, 2);
     QCOMPARE(hiddenClicks, 0);
+}
+
+namespace {
+
+enum class Kind { Filled, Outline, Plain, RenamedAsAbstractButton };
+
+PaintedButton* makeButton(Kind kind, const QString& text)
+{
+    switch (kind) {
+    case Kind::Filled:
+        return new FilledButton(text);
+    case Kind::Outline:
+        return new OutlineButton(text, false, false);
+    case Kind::Plain:
+        return new PlainButton(text, systemFont(14), palette::ink);
+    case Kind::RenamedAsAbstractButton: {
+        auto* button = new OutlineButton(QStringLiteral("Squats"), false, false);
+        static_cast<QAbstractButton*>(button)->setText(text);
+        return button;
+    }
+    }
+    return nullptr;
+}
+
+QFont labelFontOf(Kind kind)
+{
+    switch (kind) {
+    case Kind::Filled:
+        return FilledButton(QString()).labelFont();
+    case Kind::Plain:
+        return systemFont(14);
+    default:
+        return OutlineButton(QString(), false, false).labelFont();
+    }
+}
+
+// The horizontal extent of the label drawn on `button`, laid out wider than its label.
+int inkWidth(PaintedButton* button)
+{
+    button->setFixedSize(300, button->sizeHint().height());
+    const QImage image = snapshot(button);
+    const QColor background = image.pixelColor(6, image.height() / 2);
+    int left = image.width();
+    int right = -1;
+    for (int x = 6; x < image.width() - 6; ++x)
+        for (int y = 4; y < image.height() - 4; ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (qAbs(c.lightness() - background.lightness()) > 40) {
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+        }
+    return right - left + 1;
+}
+
+}  // namespace
+
+void ControlsTest::buttonTextIsNoShortcut_data()
+{
+    QTest::addColumn<int>("kind");
+    // Whether the label was set where the button can let go of the key as well.
+    QTest::addColumn<bool>("keyLeftFree");
+    QTest::newRow("filled") << int(Kind::Filled) << true;
+    QTest::newRow("outline") << int(Kind::Outline) << true;
+    QTest::newRow("plain") << int(Kind::Plain) << true;
+    QTest::newRow("renamed through QAbstractButton") << int(Kind::RenamedAsAbstractButton) << false;
+}
+
+void ControlsTest::buttonTextIsNoShortcut()
+{
+    // An exercise name of the user's, not a mnemonic.
+    QFETCH(int, kind);
+    QFETCH(bool, keyLeftFree);
+    const QString name = QStringLiteral("Rock&Roll");
+    QWidget window;
+    auto* stack = vstack(8, &window);
+    PaintedButton* button = makeButton(Kind(kind), name);
+    stack->addWidget(button);
+    int clicks = 0;
+    connect(button, &QAbstractButton::clicked, this, [&] { ++clicks; });
+    // Where the button lets go of the key, a shortcut of the window gets it alone.
+    int windowShortcuts = 0;
+    if (keyLeftFree) {
+        auto* windowShortcut = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_R), &window);
+        connect(windowShortcut, &QShortcut::activated, this, [&] { ++windowShortcuts; });
+    }
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    // A mnemonic would press the button at once and click it when released.
+    QTest::keyClick(&window, Qt::Key_R, Qt::AltModifier);
+    QVERIFY(!button->isDown());
+    QCOMPARE(clicks, 0);
+    QCOMPARE(windowShortcuts, keyLeftFree ? 1 : 0);
+    QCOMPARE(button->text(), name);
+    QCOMPARE(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Name), name);
+
+    // The "&" is drawn as typed: the label is wider than without it by about an "&".
+    std::unique_ptr<PaintedButton> without(makeButton(Kind(kind), QStringLiteral("RockRoll")));
+    const int ampersand = QFontMetrics(labelFontOf(Kind(kind))).horizontalAdvance(QLatin1Char('&'));
+    QVERIFY(ampersand > 4);
+    const int grown = inkWidth(button) - inkWidth(without.get());
+    QVERIFY2(qAbs(grown - ampersand) <= 2, qPrintable(QString::number(grown)));
 }
 
 QTEST_MAIN(ControlsTest)
