@@ -88,7 +88,10 @@ bool DropTarget::eventFilter(QObject* object, QEvent* event)
         else if (event->type() == QEvent::DragMove && handlers_.hovered)
             handlers_.hovered(text);
         else if (event->type() == QEvent::Drop && handlers_.dropped)
-            handlers_.dropped(text);
+            // On xcb the drop is delivered inside the source's QDrag::exec; a handler that
+            // rebuilds the rows would delete the source under it, so it runs afterwards.
+            QMetaObject::invokeMethod(
+                this, [dropped = handlers_.dropped, text] { dropped(text); }, Qt::QueuedConnection);
         // Rows are moved, not copied; text from elsewhere that cannot be moved is still taken.
         if (drop->possibleActions() & Qt::MoveAction) {
             drop->setDropAction(Qt::MoveAction);

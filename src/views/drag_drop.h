@@ -2,6 +2,8 @@
 // Drag and drop of plain text between rows: a DragSource makes a widget offer a text when the
 // pointer drags it (the whole widget is the handle); a DropTarget makes a widget accept drops of
 // plain text and report entering, hovering and dropping. Other kinds of data are refused.
+// `dropped` is called from the event loop after the drop, when the drag has finished, so it
+// may rebuild the rows, source included; it is not called if the target is gone by then.
 
 #include <QObject>
 #include <QPoint>

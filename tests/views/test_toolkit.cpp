@@ -38,6 +38,7 @@ private slots:
     void dropTargetReportsPlainText_data();
     void dropTargetReportsPlainText();
     void dropTargetRefusesOtherData();
+    void dropTargetGoneBeforeTheDropIsReported();
     void dragSourceOffersItsTextAfterAMove();
     void persistedTextDefaultsAndSurvives();
     void viewHostReportsTheFittingSize();
@@ -234,8 +235,10 @@ void ToolkitTest::dropTargetReportsPlainText()
     QDropEvent drop(QPointF(6, 6), actions, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&row, &drop);
     QVERIFY(drop.isAccepted());
-    QCOMPARE(seen, (QStringList{QStringLiteral("enter pullups"), QStringLiteral("hover pullups"),
-                                QStringLiteral("drop pullups")}));
+    // The drop is reported once the drop event is over, outside the drag's own event loop.
+    QCOMPARE(seen, (QStringList{QStringLiteral("enter pullups"), QStringLiteral("hover pullups")}));
+    QTRY_COMPARE(seen, (QStringList{QStringLiteral("enter pullups"), QStringLiteral("hover pullups"),
+                                    QStringLiteral("drop pullups")}));
 }
 
 void ToolkitTest::dropTargetRefusesOtherData()
@@ -252,6 +255,24 @@ void ToolkitTest::dropTargetRefusesOtherData()
     QApplication::sendEvent(&row, &enter);
     QVERIFY(!enter.isAccepted());
     QCOMPARE(calls, 0);
+}
+
+void ToolkitTest::dropTargetGoneBeforeTheDropIsReported()
+{
+    // The rows were rebuilt after the drop and the target row with them.
+    auto* row = new QWidget;
+    int drops = 0;
+    new DropTarget(row, {{}, {}, [&](const QString&) { ++drops; }, {}});
+    QMimeData mime;
+    mime.setText(QStringLiteral("pullups"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &enter);
+    QDropEvent drop(QPointF(6, 6), Qt::MoveAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(row, &drop);
+    QVERIFY(drop.isAccepted());
+    delete row;
+    QCoreApplication::processEvents();
+    QCOMPARE(drops, 0);
 }
 
 void ToolkitTest::dragSourceOffersItsTextAfterAMove()
