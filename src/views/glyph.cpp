@@ -97,7 +97,7 @@ public:
         // through whatever lies below. The layer matches the target's device pixels.
         const qreal dpr = deviceScale(*painter);
         const int side = qMin(rect.width(), rect.height());
-        const QImage image = renderGlyph(size_, color_, int(std::ceil(side * dpr)));
+        const QImage image = renderGlyphPixels(size_, color_, int(std::ceil(side * dpr)));
         const QRectF target(rect.x() + (rect.width() - side) / 2.0,
                             rect.y() + (rect.height() - side) / 2.0, side, side);
         painter->drawImage(target, image);
@@ -114,7 +114,7 @@ public:
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
         QPixmap pixmap = QPixmap::fromImage(
-            renderGlyph(size_, color_, qMin(size.width(), size.height())));
+            renderGlyphPixels(size_, color_, qMin(size.width(), size.height())));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }
@@ -128,7 +128,7 @@ private:
 
 }  // namespace
 
-QImage renderGlyph(qreal size, const QColor& color, int pixels)
+QImage renderGlyphPixels(qreal size, const QColor& color, int pixels)
 {
     QImage image(qMax(1, pixels), qMax(1, pixels), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -138,7 +138,7 @@ QImage renderGlyph(qreal size, const QColor& color, int pixels)
 
 QImage renderGlyph(qreal size, const QColor& color, qreal devicePixelRatio)
 {
-    QImage image = renderGlyph(size, color, int(std::ceil(size * devicePixelRatio)));
+    QImage image = renderGlyphPixels(size, color, int(std::ceil(size * devicePixelRatio)));
     image.setDevicePixelRatio(devicePixelRatio);
     return image;
 }

@@ -16,9 +16,10 @@ inline constexpr qreal GLYPH_PUPILS_FROM = 20.0;
 // ratio it is asked for. A template icon is a mask (QIcon::isMask) that the tray may tint.
 QIcon makeGlyph(qreal size, const QColor& color, bool isTemplate);
 
-// The glyph for a glyph of logical `size`, rendered `pixels` wide on a transparent image.
+// The glyph of logical `size`, rendered `pixels` wide on a transparent image; named apart from
+// renderGlyph so that a whole-number ratio is never taken for a pixel count.
 // Pupils follow `size`, not `pixels`, so a 18 glyph shown large still has none.
-QImage renderGlyph(qreal size, const QColor& color, int pixels);
+QImage renderGlyphPixels(qreal size, const QColor& color, int pixels);
 // At `size` logical pixels and `devicePixelRatio`, ready to draw or to put on a QLabel.
 QImage renderGlyph(qreal size, const QColor& color, qreal devicePixelRatio = 1.0);
 

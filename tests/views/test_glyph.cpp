@@ -15,7 +15,7 @@ namespace {
 // The glyph composited over a solid background, `pixelsPerPoint` image pixels per point.
 QImage overBackground(qreal size, const QColor& ink, const QColor& background, qreal pixelsPerPoint)
 {
-    const QImage glyph = renderGlyph(size, ink, int(std::ceil(size * pixelsPerPoint)));
+    const QImage glyph = renderGlyphPixels(size, ink, int(std::ceil(size * pixelsPerPoint)));
     QImage image(glyph.size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(background);
     QPainter painter(&image);
@@ -47,6 +47,7 @@ private slots:
     void pupilsFromTwenty();
     void templateIsAMaskAndColourIsKept();
     void iconIsDrawnAtTheDevicePixelRatio();
+    void wholeRatioIsARatio();
     void iconPaintsOnlyTheGlyph();
 };
 
@@ -96,7 +97,7 @@ void GlyphTest::pupilsFromTwenty()
     QFETCH(qreal, size);
     QFETCH(bool, pupils);
     // Drawn big enough to resolve the pupils whatever the glyph's own size.
-    const QImage image = renderGlyph(size, palette::ink, 200);
+    const QImage image = renderGlyphPixels(size, palette::ink, 200);
     for (const QPointF centre : {QPointF(25.5, 53), QPointF(46.5, 53)}) {
         const int alpha = at(image, centre).alpha();
         QVERIFY2(pupils ? alpha == 255 : alpha == 0, qPrintable(QString::number(alpha)));
@@ -123,9 +124,17 @@ void GlyphTest::iconIsDrawnAtTheDevicePixelRatio()
     QCOMPARE(pixmap.size(), QSize(48, 48));
     QCOMPARE(pixmap.devicePixelRatio(), 2.0);
     // Drawn afresh at 48 pixels, not scaled up from 24: the band edge is a clean cut.
-    QImage expected = renderGlyph(24, palette::bg, 48);
+    QImage expected = renderGlyphPixels(24, palette::bg, 48);
     expected.setDevicePixelRatio(2.0);
     QCOMPARE(pixmap.toImage(), expected);
+}
+
+void GlyphTest::wholeRatioIsARatio()
+{
+    // A ratio written as a whole number is still a ratio, not a width of 2 pixels.
+    const QImage doubled = renderGlyph(24, palette::ink, 2);
+    QCOMPARE(doubled.size(), QSize(48, 48));
+    QCOMPARE(doubled.devicePixelRatio(), 2.0);
 }
 
 void GlyphTest::iconPaintsOnlyTheGlyph()
