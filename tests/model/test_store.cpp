@@ -261,8 +261,7 @@ private Q_SLOTS:
         data.log = {entry("09:12", 420000, 0, "pullups"), entry("09:12", 420000, 15, "pressups"),
                     entry("09:12", 420000, 0, "dips"), entry("09:12", 420000, 20, "squats"),
                     entry("11:00", 600000, 0, "pullups")};
-        QSignalSpy spy(&f.open(data), &Store::changed);
-        const Store& store = *f.store;
+        const Store& store = f.open(data);
         QCOMPARE(store.data().day, QStringLiteral("Tue Mar 04 2025"));
         QVERIFY(store.data().log.isEmpty());
         QCOMPARE(store.data().history, (QMap<QString, qint64>{{"Mon Mar 03 2025", 35}}));
