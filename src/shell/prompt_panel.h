@@ -3,7 +3,7 @@
 // a pending break, chimes, and puts a small panel with the prompt view in front of everything.
 
 #include "model/records.h"
-#include "views/view_host.h"
+#include "views/toolkit/view_host.h"
 
 #include <QObject>
 #include <QPointer>

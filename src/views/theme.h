@@ -1,15 +1,15 @@
 #pragma once
-// The one dark theme: palette, fonts and section caption (style.h), the reusable controls, the
+// The one dark theme: palette, fonts and section caption (theme/style.h), the reusable controls, the
 // platform symbols and the application's glyph. A screen includes this and nothing else of ours.
 
-#include "views/style.h"
+#include "views/theme/style.h"
 
-#include "views/animation.h"
-#include "views/binding.h"
-#include "views/buttons.h"
-#include "views/card.h"
-#include "views/glyph.h"
-#include "views/pill_switch.h"
-#include "views/settings_rows.h"
-#include "views/symbols.h"
-#include "views/toolkit.h"
+#include "views/interaction/animation.h"
+#include "views/controls/binding.h"
+#include "views/controls/buttons.h"
+#include "views/controls/card.h"
+#include "views/theme/glyph.h"
+#include "views/controls/pill_switch.h"
+#include "views/controls/settings_rows.h"
+#include "views/theme/symbols.h"
+#include "views/toolkit/toolkit.h"

@@ -2,7 +2,7 @@
 #include "shell/fakes.h"
 #include "shell/prompt_panel.h"
 #include "views/prompt_view.h"
-#include "views/view_host.h"
+#include "views/toolkit/view_host.h"
 
 #include <QAbstractButton>
 #include <QApplication>

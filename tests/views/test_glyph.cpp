@@ -1,8 +1,8 @@
 // The application's glyph: its geometry at the pixel level, the pupils from 20 up, the erased
 // band and eyes, and the icon it comes in.
 
-#include "views/glyph.h"
-#include "views/style.h"
+#include "views/theme/glyph.h"
+#include "views/theme/style.h"
 
 #include <QPainter>
 #include <QPixmap>

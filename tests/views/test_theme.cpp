@@ -1,6 +1,6 @@
 // The palette and its hex constructor, the fonts, the section caption and the rounded shapes.
 
-#include "views/style.h"
+#include "views/theme/style.h"
 
 #include <QFontInfo>
 #include <QGuiApplication>

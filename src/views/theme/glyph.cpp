@@ -1,4 +1,4 @@
-#include "views/glyph.h"
+#include "views/theme/glyph.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "views/accessibility.h"
+#include "views/interaction/accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "views/fit_label.h"
+#include "views/toolkit/fit_label.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

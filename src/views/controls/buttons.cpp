@@ -1,8 +1,8 @@
-#include "views/buttons.h"
+#include "views/controls/buttons.h"
 
-#include "views/accessibility.h"
-#include "views/style.h"
-#include "views/symbols.h"
+#include "views/interaction/accessibility.h"
+#include "views/theme/style.h"
+#include "views/theme/symbols.h"
 
 #include <QEvent>
 #include <QFontMetricsF>

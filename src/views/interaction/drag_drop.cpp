@@ -1,4 +1,4 @@
-#include "views/drag_drop.h"
+#include "views/interaction/drag_drop.h"
 
 #include <QApplication>
 #include <QDrag>

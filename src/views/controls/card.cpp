@@ -1,7 +1,7 @@
-#include "views/card.h"
+#include "views/controls/card.h"
 
-#include "views/layout.h"
-#include "views/style.h"
+#include "views/toolkit/layout.h"
+#include "views/theme/style.h"
 
 #include <QPainter>
 #include <QSpacerItem>

@@ -1,4 +1,4 @@
-#include "views/view_host.h"
+#include "views/toolkit/view_host.h"
 
 #include "model/store.h"
 

@@ -1,4 +1,4 @@
-#include "views/persisted_text.h"
+#include "views/toolkit/persisted_text.h"
 
 #include <QSettings>
 

@@ -3,7 +3,7 @@
 // the control at the trailing edge. StepperRow shows a value between minus and plus buttons and
 // only reports taps; SwitchRow holds a PillSwitch bound to a boolean, and its hint wraps.
 
-#include "views/binding.h"
+#include "views/controls/binding.h"
 
 #include <QString>
 #include <QWidget>

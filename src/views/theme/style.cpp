@@ -1,4 +1,4 @@
-#include "views/style.h"
+#include "views/theme/style.h"
 
 #include <QApplication>
 #include <QFontDatabase>

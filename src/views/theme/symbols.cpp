@@ -1,4 +1,4 @@
-#include "views/symbols.h"
+#include "views/theme/symbols.h"
 
 #include <QIconEngine>
 #include <QImage>

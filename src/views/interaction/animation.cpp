@@ -1,4 +1,4 @@
-#include "views/animation.h"
+#include "views/interaction/animation.h"
 
 #include <QPointF>
 

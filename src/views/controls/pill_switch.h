@@ -4,7 +4,7 @@
 // slides there on a spring. A tap writes the flipped value through the binding; the switch
 // shows whatever the binding then reads. Its text is its accessible label and is not drawn.
 
-#include "views/binding.h"
+#include "views/controls/binding.h"
 
 #include <QAbstractButton>
 

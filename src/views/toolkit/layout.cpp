@@ -1,4 +1,4 @@
-#include "views/layout.h"
+#include "views/toolkit/layout.h"
 
 #include <QBoxLayout>
 #include <QEvent>

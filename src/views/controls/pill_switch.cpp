@@ -1,8 +1,8 @@
-#include "views/pill_switch.h"
+#include "views/controls/pill_switch.h"
 
-#include "views/accessibility.h"
-#include "views/animation.h"
-#include "views/style.h"
+#include "views/interaction/accessibility.h"
+#include "views/interaction/animation.h"
+#include "views/theme/style.h"
 
 #include <QPainter>
 #include <QRadialGradient>

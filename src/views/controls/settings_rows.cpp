@@ -1,8 +1,8 @@
-#include "views/settings_rows.h"
+#include "views/controls/settings_rows.h"
 
-#include "views/buttons.h"
-#include "views/pill_switch.h"
-#include "views/style.h"
+#include "views/controls/buttons.h"
+#include "views/controls/pill_switch.h"
+#include "views/theme/style.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,0 +1,12 @@
+#pragma once
+// The view services the screens are written against, on Qt Widgets: layouts and the width
+// reader, a one-line fitting text, accessibility, drag and drop of plain text, the persisted
+// text value, hosting in a window and the refresh from the Store. Animations are in
+// interaction/animation.h, tooltips are QWidget::setToolTip, the default button is makeDefaultButton.
+
+#include "views/interaction/accessibility.h"
+#include "views/interaction/drag_drop.h"
+#include "views/toolkit/fit_label.h"
+#include "views/toolkit/layout.h"
+#include "views/toolkit/persisted_text.h"
+#include "views/toolkit/view_host.h"
