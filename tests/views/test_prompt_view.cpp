@@ -66,6 +66,7 @@ struct Prompt {
         QAbstractButton* b = button(*view, textOrName);
         QVERIFY2(b, qPrintable(textOrName));
         QTest::mouseClick(b, Qt::LeftButton);
+        QCoreApplication::processEvents(); // the view redraws in the next turn
     }
 };
 
@@ -209,10 +210,12 @@ private Q_SLOTS:
         Prompt p(round({5, 15, 10}, {true, true, true}));
         const int roundHeight = fittingSize(p.view.get()).height();
         p.store().setPending(Pending{1000, 0, 5});
+        QCoreApplication::processEvents();
         QVERIFY(!shows(*p.view, "Full round"));
         QVERIFY(fittingSize(p.view.get()).height() != roundHeight);
         QCOMPARE(fittingSize(p.view.get()).width(), PromptView::WIDTH);
         p.store().setPending(round({5, 15, 10, 1}, {true, true, true, true}));
+        QCoreApplication::processEvents();
         QVERIFY(shows(*p.view, "Full round"));
         QCOMPARE(fittingSize(p.view.get()).height(), roundHeight);
     }

@@ -353,6 +353,11 @@ void ToolkitTest::refreshRunsOnlyWhileShown()
     screen.show();
     QCOMPARE(refreshes, 1);  // shown: once for what it missed
     store.setIdle(5);
+    store.setAway(true);  // a tick changes several things in one turn
+    QCOMPARE(refreshes, 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(refreshes, 2);  // once, in the next turn
+    QCoreApplication::processEvents();
     QCOMPARE(refreshes, 2);
     screen.hide();
     screen.show();

@@ -10,6 +10,9 @@ namespace tarvolin {
 
 namespace {
 
+// Runs a screen's refresh once per turn of the event loop however many changes the turn brought
+// (a presence tick sets idle, now and away one after another), and not at all while the screen
+// is hidden: it catches up when shown.
 class Refresher : public QObject {
 public:
     Refresher(QWidget* view, std::function<void()> refresh)
@@ -20,10 +23,11 @@ public:
 
     void changed()
     {
-        if (view_->isVisible())
-            run();
-        else
-            stale_ = true;
+        stale_ = true;
+        if (scheduled_ || !view_->isVisible())
+            return;
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &Refresher::runScheduled, Qt::QueuedConnection);
     }
 
 protected:
@@ -35,6 +39,12 @@ protected:
     }
 
 private:
+    void runScheduled()
+    {
+        scheduled_ = false;
+        if (stale_ && view_->isVisible())
+            run();
+    }
     void run()
     {
         stale_ = false;
@@ -44,6 +54,7 @@ private:
     QWidget* view_;
     std::function<void()> refresh_;
     bool stale_ = false;
+    bool scheduled_ = false;
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ private:
     QWidget* view_;
 };
 
+// `refresh` runs in the event-loop turn after the Store changes, once for all the changes of a
+// turn, and only while `view` is visible; a hidden view catches up when it is shown.
 void refreshOnChange(QWidget* view, Store& store, std::function<void()> refresh);
 
 }  // namespace tarvolin
