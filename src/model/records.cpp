@@ -1,6 +1,7 @@
 #include "model/records.h"
 
 #include <QLocale>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 #include <limits>
@@ -46,6 +47,19 @@ QString formatDuration(double seconds)
     if (n >= 60)
         return QStringLiteral("%1 min").arg(n / 60);
     return QStringLiteral("%1s").arg(n);
+}
+
+QString leftGraphemes(const QString& text, qint64 count)
+{
+    if (count <= 0)
+        return QString();
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    qint64 seen = 0;
+    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
+        if (++seen == count)
+            return text.left(at);
+    }
+    return text;
 }
 
 qint64 saturatingAdd(qint64 a, qint64 b)

@@ -56,6 +56,9 @@ struct Pending {
 
 inline constexpr qint64 MAX_EXERCISES = 8;
 inline constexpr qint64 MAX_EXERCISE_NAME = 24;
+// The reps of one set of an exercise in the rotation.
+inline constexpr qint64 MIN_REPS = 1;
+inline constexpr qint64 MAX_REPS = 100;
 
 inline const QList<Exercise> ALL_EXERCISES = {
     {QStringLiteral("pullups"), QStringLiteral("Pull-ups")},
@@ -79,6 +82,10 @@ QString timeString(const QDateTime& when = QDateTime::currentDateTime());
 // "0s", "59s", "1 min", "59 min", "1h 0m", "25h 0m". Never negative; NaN reads as 0 and
 // values past the 64-bit range saturate.
 QString formatDuration(double seconds);
+
+// The first `count` user-perceived characters of `text`, so an emoji with its modifiers, or a
+// flag, is never cut in half. Exercise names are cut to MAX_EXERCISE_NAME this way.
+QString leftGraphemes(const QString& text, qint64 count);
 
 // Reps, goals and tallies come from a hand-editable file, so sums saturate instead of overflowing.
 qint64 saturatingAdd(qint64 a, qint64 b);

@@ -2,7 +2,6 @@
 
 #include "model/store.h"
 
-#include <QTextBoundaryFinder>
 #include <QUuid>
 
 #include <algorithm>
@@ -11,8 +10,6 @@ namespace tarvolin {
 
 namespace {
 
-constexpr qint64 MIN_REPS = 1;
-constexpr qint64 MAX_REPS = 100;
 constexpr qint64 REPS_WITHOUT_ENTRY = 5;
 constexpr qint64 REPS_RESTORED_WITHOUT_DEFAULT = 10;
 
@@ -26,19 +23,6 @@ QList<Exercise> lookUp(const QStringList& ids, const QList<Exercise>& catalog)
             found.append(*it);
     }
     return found;
-}
-
-// The first `count` user-perceived characters, so an emoji with its modifiers, or a flag,
-// is never cut in half.
-QString leftGraphemes(const QString& text, qint64 count)
-{
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    qint64 seen = 0;
-    for (qsizetype at = finder.toNextBoundary(); at != -1; at = finder.toNextBoundary()) {
-        if (++seen == count)
-            return text.left(at);
-    }
-    return text;
 }
 
 bool sameName(const QString& a, const QString& b)
@@ -78,9 +62,7 @@ bool Store::addExercise(const QString& named, qint64 reps)
     const QString name = leftGraphemes(named.trimmed(), MAX_EXERCISE_NAME);
     if (name.isEmpty() || !canAddExercise() || pending_)
         return false;
-    const QList<Exercise> active = exercises();
-    if (std::any_of(active.begin(), active.end(),
-                    [&name](const Exercise& exercise) { return sameName(exercise.name, name); }))
+    if (hasExerciseNamed(name))
         return false;
     for (const Exercise& removed : removedExercises()) {
         if (sameName(removed.name, name)) {
@@ -183,6 +165,19 @@ void Store::adjust(qint64 AppData::*field, qint64 by, qint64 min, qint64 max)
     qint64& value = data_.*field;
     value = std::min(std::max(saturatingAdd(value, by), min), max);
     changedAndSaved();
+}
+
+void Store::step(const SettingSteps& setting, int direction)
+{
+    adjust(setting.field, direction * setting.step, setting.min, setting.max);
+}
+
+bool Store::hasExerciseNamed(const QString& name) const
+{
+    const QString wanted = name.trimmed();
+    const QList<Exercise> active = exercises();
+    return std::any_of(active.begin(), active.end(),
+                       [&wanted](const Exercise& exercise) { return sameName(exercise.name, wanted); });
 }
 
 QString Store::name(const QString& id) const

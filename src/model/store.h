@@ -22,6 +22,17 @@ using FileWriter = std::function<bool(const QString& path, const QByteArray& byt
 QString defaultDataFolder();
 Clock systemClock();
 
+// A setting the dashboard steps with minus and plus: the step of one press and the bounds a press
+// keeps the value in.
+struct SettingSteps {
+    qint64 AppData::*field;
+    qint64 step;
+    qint64 min;
+    qint64 max;
+};
+inline constexpr SettingSteps IDLE_MIN_STEPS{&AppData::idleMin, 1, 1, 120};
+inline constexpr SettingSteps GOAL_STEPS{&AppData::goal, 10, 10, 1000};
+
 class Store : public QObject {
     Q_OBJECT
 public:
@@ -81,6 +92,11 @@ public:
     qint64 reps(qint64 position) const;
     void adjustReps(const QString& id, qint64 by);
     void adjust(qint64 AppData::*field, qint64 by, qint64 min, qint64 max);
+    // One press of minus (direction -1) or plus (+1) on a setting.
+    void step(const SettingSteps& setting, int direction);
+    // Whether an exercise of the rotation (removed ones do not count) has this name, trimmed,
+    // in any letter case.
+    bool hasExerciseNamed(const QString& name) const;
     QString name(const QString& id) const;
 
     // Answers and today's tallies.
@@ -92,6 +108,11 @@ public:
     qint64 count(const Exercise& exercise) const;
     qint64 sets(const Exercise& exercise) const;
     qint64 skipCount(const Exercise& exercise) const;
+    // The goal today's figures are measured against: the stored goal, at least 1.
+    qint64 effectiveGoal() const;
+    // The reps one break brings on average: a whole round in full-round mode, otherwise the
+    // mean set of the rotation.
+    double repsPerBreak() const;
 
     // History.
     std::optional<qint64> percent(const QString& day) const;

@@ -2,6 +2,7 @@
 
 #include "model/store.h"
 
+#include <algorithm>
 #include <set>
 #include <utility>
 
@@ -98,6 +99,22 @@ qint64 Store::skipCount(const Exercise& exercise) const
             ++skipped;
     }
     return skipped;
+}
+
+qint64 Store::effectiveGoal() const
+{
+    return std::max<qint64>(data_.goal, 1);
+}
+
+double Store::repsPerBreak() const
+{
+    const qint64 n = data_.order.size();
+    double sum = 0;
+    for (qint64 position = 0; position < n; ++position)
+        sum += double(reps(position));
+    if (data_.allInOne || n == 0)
+        return sum;
+    return sum / double(n);
 }
 
 } // namespace tarvolin

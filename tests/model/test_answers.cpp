@@ -159,6 +159,31 @@ private Q_SLOTS:
         QCOMPARE(store.count(Exercise{"nosuch", "x"}), 0);
     }
 
+    void breakFigures_data()
+    {
+        QTest::addColumn<qint64>("goal");
+        QTest::addColumn<bool>("allInOne");
+        QTest::addColumn<qint64>("effectiveGoal");
+        QTest::addColumn<double>("repsPerBreak");
+        QTest::newRow("average set") << 100ll << false << 100ll << 8.75;
+        QTest::newRow("full round") << 100ll << true << 100ll << 35.0;
+        QTest::newRow("goal of 0") << 0ll << false << 1ll << 8.75;
+        QTest::newRow("negative goal") << -20ll << false << 1ll << 8.75;
+    }
+    void breakFigures()
+    {
+        QFETCH(qint64, goal);
+        QFETCH(bool, allInOne);
+        Fixture f;
+        AppData data = defaultDocument(f.clockNow);
+        data.goal = goal;
+        data.allInOne = allInOne;
+        data.repsBy = {{"pullups", 5}, {"pressups", 10}, {"dips", 8}, {"squats", 12}};
+        const Store& store = f.open(data);
+        QTEST(store.effectiveGoal(), "effectiveGoal");
+        QTEST(store.repsPerBreak(), "repsPerBreak");
+    }
+
     void emptyLogTalliesAreZero()
     {
         Fixture f;

@@ -377,30 +377,48 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("goalField");
         QTest::addColumn<qint64>("stored");
-        QTest::addColumn<qint64>("by");
+        QTest::addColumn<int>("direction");
         QTest::addColumn<qint64>("expected");
-        QTest::newRow("idleMin at the top") << false << 120ll << 1ll << 120ll;
-        QTest::newRow("idleMin up") << false << 5ll << 1ll << 6ll;
-        QTest::newRow("idleMin below range") << false << -40ll << 1ll << 1ll;
-        QTest::newRow("goal at the bottom") << true << 10ll << -10ll << 10ll;
-        QTest::newRow("goal up") << true << 150ll << 10ll << 160ll;
-        QTest::newRow("goal far above range") << true << std::numeric_limits<qint64>::max() << 10ll << 1000ll;
+        QTest::newRow("idleMin at the top") << false << 120ll << 1 << 120ll;
+        QTest::newRow("idleMin at the bottom") << false << 1ll << -1 << 1ll;
+        QTest::newRow("idleMin up") << false << 5ll << 1 << 6ll;
+        QTest::newRow("idleMin below range") << false << -40ll << 1 << 1ll;
+        QTest::newRow("goal at the bottom") << true << 10ll << -1 << 10ll;
+        QTest::newRow("goal at the top") << true << 1000ll << 1 << 1000ll;
+        QTest::newRow("goal up") << true << 150ll << 1 << 160ll;
+        QTest::newRow("goal of 0 down") << true << 0ll << -1 << 10ll;
+        QTest::newRow("goal far above range") << true << std::numeric_limits<qint64>::max() << 1 << 1000ll;
     }
     void settingsSteps()
     {
         QFETCH(bool, goalField);
         QFETCH(qint64, stored);
-        QFETCH(qint64, by);
+        QFETCH(int, direction);
         Fixture f;
         AppData data = defaultDocument(f.clockNow);
         (goalField ? data.goal : data.idleMin) = stored;
         Store& store = f.open(data);
-        if (goalField)
-            store.adjust(&AppData::goal, by, 10, 1000);
-        else
-            store.adjust(&AppData::idleMin, by, 1, 120);
+        store.step(goalField ? GOAL_STEPS : IDLE_MIN_STEPS, direction);
         QTEST(goalField ? store.data().goal : store.data().idleMin, "expected");
         QTEST(goalField ? f.saved().goal : f.saved().idleMin, "expected");
+    }
+
+    void namesOfTheRotation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("same") << QStringLiteral("Dips") << true;
+        QTest::newRow("other case, spaces around") << QStringLiteral("  pRESS-UPS\n") << true;
+        QTest::newRow("removed") << QStringLiteral("Squats") << false;
+        QTest::newRow("new") << QStringLiteral("Burpees") << false;
+        QTest::newRow("blank") << QStringLiteral("  ") << false;
+    }
+    void namesOfTheRotation()
+    {
+        QFETCH(QString, name);
+        Fixture f;
+        const Store& store = f.open(rotation(f.clockNow, {"pullups", "pressups", "dips"}));
+        QTEST(store.hasExerciseNamed(name), "taken");
     }
 
     void adjustWithCrossedBoundsTakesTheMax()
