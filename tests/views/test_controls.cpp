@@ -107,6 +107,8 @@ private slots:
     void returnPressesTheDefaultButton();
     void buttonTextIsNoShortcut_data();
     void buttonTextIsNoShortcut();
+    void keyboardFocusesAndPressesEveryControl_data();
+    void keyboardFocusesAndPressesEveryControl();
 };
 
 void ControlsTest::stepperButtonsOnlyCallBack_data()
@@ -595,6 +597,52 @@ void ControlsTest::buttonTextIsNoShortcut()
     QVERIFY(ampersand > 4);
     const int grown = inkWidth(button) - inkWidth(without.get());
     QVERIFY2(qAbs(grown - ampersand) <= 2, qPrintable(QString::number(grown)));
+}
+
+void ControlsTest::keyboardFocusesAndPressesEveryControl_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char* kind : {"filled", "outline", "round", "plain", "switch"})
+        QTest::newRow(kind) << QString::fromLatin1(kind);
+}
+
+void ControlsTest::keyboardFocusesAndPressesEveryControl()
+{
+    QFETCH(QString, kind);
+    QWidget window;
+    auto* stack = vstack(8, &window);
+    stack->setContentsMargins(8, 8, 8, 8);
+    QAbstractButton* control = nullptr;
+    if (kind == QLatin1String("filled"))
+        control = new FilledButton(QStringLiteral("Done"));
+    else if (kind == QLatin1String("outline"))
+        control = new OutlineButton(QStringLiteral("Add"), false, true);
+    else if (kind == QLatin1String("round"))
+        control = new RoundIconButton(QStringLiteral("plus"), 30);
+    else if (kind == QLatin1String("plain"))
+        control = new PlainButton(QStringLiteral("Stats"), systemFont(13), palette::soft);
+    else
+        control = new PillSwitch;
+    stack->addWidget(control, 0, Qt::AlignLeft);
+    int presses = 0;
+    connect(control, &QAbstractButton::clicked, this, [&] { ++presses; });
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QCoreApplication::processEvents();
+    const QImage unfocused = snapshot(control);
+
+    QTest::keyClick(&window, Qt::Key_Tab);
+    QVERIFY(control->hasFocus());
+    if (auto* pill = qobject_cast<PillSwitch*>(control))
+        QCOMPARE(pill->knobPosition(), 0.0);
+    QVERIFY2(snapshot(control) != unfocused, "focus is not visible");
+
+    QTest::keyClick(control, Qt::Key_Space);
+    QTest::keyClick(control, Qt::Key_Return);
+    QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(control, Qt::Key_Return, Qt::ShiftModifier);
+    QCOMPARE(presses, 3);
 }
 
 QTEST_MAIN(ControlsTest)

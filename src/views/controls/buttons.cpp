@@ -5,6 +5,7 @@
 #include "views/theme/symbols.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontMetricsF>
 #include <QKeySequence>
 #include <QPainter>
@@ -113,6 +114,21 @@ void PaintedButton::paintLabel(QPainter& painter, const QRectF& rect, const QFon
     }
 }
 
+void PaintedButton::paintFocus(QPainter& painter, const QRectF& rect, qreal radius) const
+{
+    if (showsFocus(this))
+        paintFocusRing(painter, rect, radius);
+}
+
+void PaintedButton::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
 void PaintedButton::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
@@ -148,6 +164,7 @@ void FilledButton::paintEvent(QPaintEvent*)
     painter.setBrush(fill);
     painter.drawPath(smoothRoundedRect(rect(), 12));
     paintLabel(painter, QRectF(rect()).adjusted(16, 0, -16, 0), labelFont(), palette::bg);
+    paintFocus(painter, rect(), 12);
 }
 
 OutlineButton::OutlineButton(const QString& text, bool fill, bool small, QWidget* parent)
@@ -177,6 +194,7 @@ void OutlineButton::paintEvent(QPaintEvent*)
     painter.setBrush(isDown() ? QBrush(palette::line) : QBrush(Qt::NoBrush));
     painter.drawPath(shape);
     paintLabel(painter, QRectF(rect()).adjusted(14, 0, -14, 0), labelFont(), palette::soft);
+    paintFocus(painter, rect(), 12);
 }
 
 RoundIconButton::RoundIconButton(const QString& symbol, qreal size, QWidget* parent)
@@ -210,6 +228,7 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     } else {
         paintLabel(painter, frame, font, palette::ink);
     }
+    paintFocus(painter, frame, cornerRadius());
 }
 
 PlainButton::PlainButton(const QString& text, const QFont& font, const QColor& color,
@@ -256,6 +275,14 @@ void PlainButton::paintEvent(QPaintEvent*)
     if (isDown())
         painter.setOpacity(0.7);
     paintLabel(painter, rect(), font_, color_);
+    paintFocus(painter, rect(), 6);
+}
+
+bool isPressKey(const QKeyEvent* event)
+{
+    const auto key = event->key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 void makeDefaultButton(QAbstractButton* button)

@@ -28,7 +28,11 @@ protected:
     QSizeF labelSize(const QFont& font) const;
     void paintLabel(QPainter& painter, const QRectF& rect, const QFont& font,
                     const QColor& color) const;
+    // The focus ring over the button's shape, while it has keyboard focus.
+    void paintFocus(QPainter& painter, const QRectF& rect, qreal radius) const;
     void changeEvent(QEvent* event) override;
+    // Return and Enter press a focused button, as Space does.
+    void keyPressEvent(QKeyEvent* event) override;
     // Ignores the mnemonic of a label set through QAbstractButton::setText.
     bool event(QEvent* event) override;
 
@@ -119,6 +123,9 @@ private:
     QFont font_;
     QColor color_;
 };
+
+// Return or Enter without modifiers: what presses a focused control besides Space.
+bool isPressKey(const QKeyEvent* event);
 
 // Return and Enter press `button` while its window is active and it is visible and enabled.
 void makeDefaultButton(QAbstractButton* button);

@@ -1,9 +1,11 @@
 #include "views/controls/pill_switch.h"
 
+#include "views/controls/buttons.h"
 #include "views/interaction/accessibility.h"
 #include "views/interaction/animation.h"
 #include "views/theme/style.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -123,6 +125,17 @@ void PillSwitch::paintEvent(QPaintEvent*)
     }
     painter.setBrush(mix(palette::soft, palette::bg, position_));
     painter.drawEllipse(centre, radius, radius);
+    if (showsFocus(this))
+        paintFocusRing(painter, QRectF(0, 0, WIDTH, HEIGHT), HEIGHT / 2);
+}
+
+void PillSwitch::keyPressEvent(QKeyEvent* event)
+{
+    if (isPressKey(event)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace tarvolin

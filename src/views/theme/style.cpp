@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QRectF>
 #include <QStyleFactory>
@@ -141,6 +142,23 @@ QPainterPath capsule(const QRectF& rect)
     const qreal r = qMin(rect.width(), rect.height()) / 2.0;
     path.addRoundedRect(rect, r, r);
     return path;
+}
+
+bool showsFocus(const QWidget* widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
+}
+
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor ring = palette::ink;
+    ring.setAlphaF(0.85f);
+    painter.setPen(QPen(ring, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(smoothRoundedRect(rect.adjusted(1, 1, -1, -1), qMax(0.0, radius - 1)));
+    painter.restore();
 }
 
 void applyTheme(QApplication& app)

@@ -9,6 +9,7 @@
 
 class QApplication;
 class QLabel;
+class QPainter;
 class QRectF;
 class QWidget;
 
@@ -63,6 +64,13 @@ QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
 QPainterPath smoothRoundedRect(const QRectF& rect, qreal radius);
 // Rectangle whose shorter sides are half circles.
 QPainterPath capsule(const QRectF& rect);
+
+// Whether `widget` has the focus and the user is moving it with the keyboard: the focus ring shows
+// then, not after a click or when a window opens.
+bool showsFocus(const QWidget* widget);
+// The ring a control wears while it has keyboard focus: 2 wide, inside `rect`, with the corners of
+// the control's own shape.
+void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius);
 
 // Dark application palette for what Qt draws itself (scroll bars, tooltips, text fields).
 void applyTheme(QApplication& app);
