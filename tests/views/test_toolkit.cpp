@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMimeData>
+#include <QPointer>
 #include <QScrollArea>
 #include <QSettings>
 #include <QSignalSpy>
@@ -49,6 +50,11 @@ private slots:
     void animationEndsOnItsTarget_data();
     void animationEndsOnItsTarget();
     void fitLabelShrinksDownToItsMinimumScale();
+    void boundedColumnCentresAtMostItsWidth_data();
+    void boundedColumnCentresAtMostItsWidth();
+    void keyedRowsKeepTheirWidgets();
+    void dragSourceTellsWhenTheDragIsOver();
+    void tabOrderFollowsTheLayouts();
 };
 
 void ToolkitTest::leadingPlacementFillsOnlyExpandingChildren()
@@ -465,6 +471,115 @@ void ToolkitTest::fitLabelShrinksDownToItsMinimumScale()
     QVERIFY(qAbs(label.scale() - 0.75) < 0.02);
     label.resize(full / 4, 30);
     QCOMPARE(label.scale(), 0.6);
+}
+
+void ToolkitTest::boundedColumnCentresAtMostItsWidth_data()
+{
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QRect>("column");
+    // Padded 20 left and right, 44 on top and 28 below.
+    QTest::newRow("wider than the column") << 520 << 859 << QRect(169, 44, 520, 300 - 72);
+    QTest::newRow("narrower than the column") << 520 << 480 << QRect(20, 44, 440, 300 - 72);
+    QTest::newRow("unbounded") << QWIDGETSIZE_MAX << 1100 << QRect(20, 44, 1060, 300 - 72);
+}
+
+void ToolkitTest::boundedColumnCentresAtMostItsWidth()
+{
+    QFETCH(int, maximum);
+    QFETCH(int, width);
+    QWidget page;
+    auto* layout = new BoundedColumnLayout(&page);
+    layout->setContentsMargins(20, 44, 20, 28);
+    layout->setMaximumColumnWidth(maximum);
+    // Wrapping text: the column's height at a width is the text's at the column's width.
+    QLabel* text = makeWrappingText(QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("word ")),
+                                    systemFont(14), palette::ink);
+    layout->addWidget(text);
+    page.resize(width, 300);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QTEST(text->geometry(), "column");
+    QCOMPARE(layout->heightForWidth(width), text->heightForWidth(text->width()) + 72);
+}
+
+void ToolkitTest::keyedRowsKeepTheirWidgets()
+{
+    QWidget list;
+    QVBoxLayout* stack = vstack(0, &list);
+    QStringList made;
+    KeyedRows<QLabel> rows([&](const QString& key) {
+        made << key;
+        return new QLabel(key, &list);
+    },
+                           [&](const QList<QLabel*>& placed) {
+                               placeInStack(stack, 0, QList<QWidget*>(placed.begin(), placed.end()));
+                           });
+    QVERIFY(rows.sync({"a", "b", "c"}));
+    QPointer<QLabel> a = rows.row("a");
+    QPointer<QLabel> b = rows.row("b");
+    QVERIFY(!rows.sync({"a", "b", "c"}));
+    QVERIFY(rows.sync({"c", "a"}));  // b goes, the others move
+    QCOMPARE(made, QStringList({"a", "b", "c"}));
+    QCOMPARE(rows.row("a"), a.data());
+    QCOMPARE(stack->itemAt(0)->widget(), rows.row("c"));
+    QCOMPARE(stack->itemAt(1)->widget(), rows.row("a"));
+    // Read out in the order shown.
+    QList<QLabel*> children = list.findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(children.indexOf(rows.row("c")) < children.indexOf(rows.row("a")));
+    // A row that goes may be the one handling the click that removed it: it is deleted later.
+    QVERIFY(b);
+    QVERIFY(b->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!b);
+}
+
+void ToolkitTest::dragSourceTellsWhenTheDragIsOver()
+{
+    QWidget row;
+    row.resize(200, 40);
+    QStringList seen;
+    DragSource source(&row, [&] {
+        seen << QStringLiteral("start");
+        return QStringLiteral("dips");
+    },
+                      [&] { seen << QStringLiteral("over"); });
+    row.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&row));
+    QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(10, 10));
+    const QPointF far(10 + QApplication::startDragDistance() + 2, 10);
+    QMouseEvent moved(QEvent::MouseMove, far, row.mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&row, &moved);
+    // Offscreen there is no one to drop on: the drag ends at once, and says so.
+    QCOMPARE(seen, QStringList({"start", "over"}));
+}
+
+void ToolkitTest::tabOrderFollowsTheLayouts()
+{
+    QWidget window;
+    QVBoxLayout* stack = vstack(0, &window);
+    auto* second = new OutlineButton(QStringLiteral("Second"), false, false, &window);
+    auto* first = new OutlineButton(QStringLiteral("First"), false, false, &window);
+    auto* row = new QWidget(&window);
+    QHBoxLayout* line = hstack(0, row);
+    auto* fourth = new OutlineButton(QStringLiteral("Fourth"), false, false, row);
+    auto* third = new OutlineButton(QStringLiteral("Third"), false, false, row);
+    line->addWidget(third);
+    line->addWidget(fourth);
+    stack->addWidget(first);
+    stack->addWidget(second);
+    stack->addWidget(row);
+    chainTabOrder(&window);
+    const auto nextStop = [](QWidget* from) {
+        QWidget* next = from->nextInFocusChain();
+        while (!(next->focusPolicy() & Qt::TabFocus))
+            next = next->nextInFocusChain();
+        return next;
+    };
+    QCOMPARE(nextStop(first), second);
+    QCOMPARE(nextStop(second), third);
+    QCOMPARE(nextStop(third), fourth);
 }
 
 QTEST_MAIN(ToolkitTest)

@@ -1,6 +1,7 @@
 #include "views/interaction/animation.h"
 
 #include <QPointF>
+#include <QWidget>
 
 #include <cmath>
 #include <numbers>
@@ -101,6 +102,16 @@ ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal 
                      [step](const QVariant& value) { step(value.toReal()); });
     animation->start(QAbstractAnimation::DeleteWhenStopped);
     return animation;
+}
+
+void slideFrom(QWidget* widget, int fromY, const AnimationSpec& spec)
+{
+    const int toY = widget->y();
+    if (fromY == toY)
+        return;
+    widget->move(widget->x(), fromY);
+    animateValue(widget, "slide", fromY, toY, spec,
+                 [widget](qreal y) { widget->move(widget->x(), int(std::lround(y))); });
 }
 
 }  // namespace tarvolin

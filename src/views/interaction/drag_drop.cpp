@@ -7,12 +7,14 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QWidget>
 
 namespace tarvolin {
 
-DragSource::DragSource(QWidget* widget, std::function<QString()> start)
-    : QObject(widget), widget_(widget), start_(std::move(start))
+DragSource::DragSource(QWidget* widget, std::function<QString()> start,
+                       std::function<void()> finished)
+    : QObject(widget), widget_(widget), start_(std::move(start)), finished_(std::move(finished))
 {
     widget->installEventFilter(this);
 }
@@ -59,7 +61,10 @@ void DragSource::drag()
     drag->setMimeData(mime);
     drag->setPixmap(widget_->grab());
     drag->setHotSpot(pressedAt_);
+    const QPointer<DragSource> self(this);
     drag->exec(Qt::MoveAction);
+    if (self && finished_)
+        finished_();
 }
 
 DropTarget::DropTarget(QWidget* widget, DropHandlers handlers)

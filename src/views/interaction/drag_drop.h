@@ -18,8 +18,10 @@ namespace tarvolin {
 class DragSource : public QObject {
     Q_OBJECT
 public:
-    // `start` is called when a drag begins and returns the text to offer.
-    DragSource(QWidget* widget, std::function<QString()> start);
+    // `start` is called when a drag begins and returns the text to offer; `finished` when the
+    // drag is over, wherever it was dropped or abandoned.
+    DragSource(QWidget* widget, std::function<QString()> start,
+               std::function<void()> finished = {});
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -29,6 +31,7 @@ private:
 
     QWidget* widget_;
     std::function<QString()> start_;
+    std::function<void()> finished_;
     QPoint pressedAt_;
     bool pressed_ = false;
 };

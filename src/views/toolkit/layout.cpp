@@ -1,5 +1,7 @@
 #include "views/toolkit/layout.h"
 
+#include "views/theme/style.h"
+
 #include <QBoxLayout>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -7,6 +9,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <utility>
 
 namespace tarvolin {
 
@@ -231,6 +235,17 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setWidget(content);
+    // Tab goes from control to control and the area follows the focus; the area itself is no
+    // stop, as it has nothing to say or press.
+    area->setFocusPolicy(Qt::NoFocus);
+    // A slim indicator in the theme's colours rather than the style's grey bar with arrows.
+    area->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+        "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
+        "QScrollBar::handle:vertical:hover { background: %2; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+        .arg(palette::line2.name(), palette::muted.name()));
     // The window's background shows through; the content paints only what it draws.
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);
@@ -257,6 +272,162 @@ bool WidthReader::eventFilter(QObject* object, QEvent* event)
         }
     }
     return QObject::eventFilter(object, event);
+}
+
+BoundedColumnLayout::BoundedColumnLayout(QWidget* parent) : QLayout(parent)
+{
+    setContentsMargins(0, 0, 0, 0);
+}
+
+BoundedColumnLayout::~BoundedColumnLayout()
+{
+    delete item_;
+}
+
+void BoundedColumnLayout::setMaximumColumnWidth(int width)
+{
+    if (maxWidth_ == width)
+        return;
+    maxWidth_ = width;
+    invalidate();
+}
+
+void BoundedColumnLayout::addItem(QLayoutItem* item)
+{
+    delete item_;
+    item_ = item;
+    invalidate();
+}
+
+QLayoutItem* BoundedColumnLayout::itemAt(int index) const
+{
+    return index == 0 ? item_ : nullptr;
+}
+
+QLayoutItem* BoundedColumnLayout::takeAt(int index)
+{
+    if (index != 0 || !item_)
+        return nullptr;
+    QLayoutItem* item = std::exchange(item_, nullptr);
+    invalidate();
+    return item;
+}
+
+Qt::Orientations BoundedColumnLayout::expandingDirections() const
+{
+    return item_ ? item_->expandingDirections() : Qt::Orientations();
+}
+
+bool BoundedColumnLayout::hasHeightForWidth() const
+{
+    return item_ && item_->hasHeightForWidth();
+}
+
+int BoundedColumnLayout::columnWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    return qMin(maxWidth_, qMax(0, width - m.left() - m.right()));
+}
+
+int BoundedColumnLayout::heightForWidth(int width) const
+{
+    const QMargins m = contentsMargins();
+    const int inner = item_ ? item_->heightForWidth(columnWidth(width)) : 0;
+    return inner + m.top() + m.bottom();
+}
+
+QSize BoundedColumnLayout::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    QSize inner = item_ ? item_->sizeHint() : QSize();
+    inner.setWidth(qMin(inner.width(), maxWidth_));
+    return inner + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+QSize BoundedColumnLayout::minimumSize() const
+{
+    const QMargins m = contentsMargins();
+    const QSize inner = item_ ? item_->minimumSize() : QSize();
+    return inner + QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+void BoundedColumnLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    if (!item_)
+        return;
+    const QRect area = rect.marginsRemoved(contentsMargins());
+    const int width = columnWidth(rect.width());
+    item_->setGeometry(QRect(area.x() + (area.width() - width) / 2, area.y(), width, area.height()));
+}
+
+bool placeInStack(QBoxLayout* stack, int first, const QList<QWidget*>& widgets)
+{
+    bool moved = false;
+    for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* widget = widgets.at(i);
+        const int at = first + i;
+        QLayoutItem* item = stack->itemAt(at);
+        if (item && item->widget() == widget)
+            continue;
+        const int was = stack->indexOf(widget);
+        if (was >= 0)
+            delete stack->takeAt(was);
+        stack->insertWidget(at, widget, 0, leadingAlignment(widget));
+        moved = true;
+    }
+    if (moved)
+        readInOrder(widgets);
+    return moved;
+}
+
+void readInOrder(const QList<QWidget*>& widgets)
+{
+    for (QWidget* widget : widgets)
+        widget->raise();
+}
+
+namespace {
+
+void collectFocusable(QWidget* widget, QWidget* root, QList<QWidget*>& found);
+
+void collectFromLayout(QLayout* layout, QWidget* root, QList<QWidget*>& found)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* child = item->widget())
+            collectFocusable(child, root, found);
+        else if (QLayout* nested = item->layout())
+            collectFromLayout(nested, root, found);
+    }
+}
+
+void collectFocusable(QWidget* widget, QWidget* root, QList<QWidget*>& found)
+{
+    // Hidden and disabled controls keep their place too: Tab passes over them until they return.
+    if (widget != root && widget->isWindow())
+        return;
+    if (widget->focusPolicy() & Qt::TabFocus)
+        found.append(widget);
+    if (QLayout* layout = widget->layout()) {
+        collectFromLayout(layout, root, found);
+        return;
+    }
+    // Without a layout (a scroll area and its viewport), children in their stacking order.
+    for (QObject* child : widget->children()) {
+        if (child->isWidgetType())
+            collectFocusable(static_cast<QWidget*>(child), root, found);
+    }
+}
+
+}  // namespace
+
+void chainTabOrder(QWidget* root)
+{
+    QList<QWidget*> order;
+    collectFocusable(root, root, order);
+    for (int i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
 void setOpacity(QWidget* widget, qreal opacity)

@@ -5,6 +5,7 @@
 
 #include <QLayout>
 #include <QObject>
+#include <QWidget>
 
 class QBoxLayout;
 class QGridLayout;
@@ -94,6 +95,48 @@ private:
     int wideFrom_;
     int width_;
 };
+
+// One child, centred, at most maximumColumnWidth() wide (the whole width by default) and as tall
+// as the space given. The layout's margins pad it; its height for a width is the child's at the
+// width the child would get.
+class BoundedColumnLayout : public QLayout {
+public:
+    explicit BoundedColumnLayout(QWidget* parent = nullptr);
+    ~BoundedColumnLayout() override;
+
+    void setMaximumColumnWidth(int width);
+    int maximumColumnWidth() const { return maxWidth_; }
+
+    // Holds one child: a second replaces the first, which is deleted with its item.
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return item_ ? 1 : 0; }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int columnWidth(int width) const;
+
+    QLayoutItem* item_ = nullptr;
+    int maxWidth_ = QWIDGETSIZE_MAX;
+};
+
+// Puts `widgets` into `stack` from position `first` on, in that order, moving only those out of
+// place; later items of the stack stay after them. Each is also raised in turn, so the order in
+// which they are drawn and read out by assistive tools is the order shown. True when anything
+// moved.
+bool placeInStack(QBoxLayout* stack, int first, const QList<QWidget*>& widgets);
+// Raises the widgets in turn: screen readers read a parent's children in this order.
+void readInOrder(const QList<QWidget*>& widgets);
+
+// Chains the keyboard focus of every visible control under `root` in reading order: the order of
+// the layouts, top to bottom and leading to trailing, rather than the order they were created.
+void chainTabOrder(QWidget* root);
 
 // Draws `widget` and its children at `opacity`; 1 removes the effect.
 void setOpacity(QWidget* widget, qreal opacity);
