@@ -51,6 +51,8 @@ PaintedButton::PaintedButton(QWidget* parent) : QAbstractButton(parent)
 
 void PaintedButton::setText(const QString& text)
 {
+    if (text == this->text())
+        return;
     QAbstractButton::setText(text);
     setShortcut(QKeySequence());
 }

@@ -46,8 +46,9 @@ StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
                        const QString& value, std::function<void()> dec, std::function<void()> inc,
                        QWidget* parent)
     : QWidget(parent),
-      title_(makeText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
-      hint_(makeText(QString(), systemFont(12), palette::muted)),
+      // Title and hint break onto more lines rather than push the buttons out of a narrow window.
+      title_(makeWrappingText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
+      hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),
       value_(makeText(value, roundedFont(15, weight::BOLD), palette::ink)),
       dec_(new RoundIconButton(QStringLiteral("minus"), 38)),
       inc_(new RoundIconButton(QStringLiteral("plus"), 38))
@@ -80,6 +81,8 @@ StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
 
 void StepperRow::setTitle(const QString& title)
 {
+    if (title == title_->text() && !dec_->accessibleName().isEmpty())
+        return;
     title_->setText(title);
     dec_->setAccessibleName(QStringLiteral("Decrease ") + title);
     inc_->setAccessibleName(QStringLiteral("Increase ") + title);
@@ -128,6 +131,8 @@ SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, B
 
 void SwitchRow::setTitle(const QString& title)
 {
+    if (title == title_->text() && switch_->accessibleName() == title)
+        return;
     title_->setText(title);
     // The switch carries the title as its label, not drawn, read out by assistive tools.
     switch_->setText(title);
