@@ -1,0 +1,166 @@
+#include "views/editor/add_exercise_row.h"
+
+#include "model/store.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace tarvolin {
+
+namespace {
+
+// The plain text field on a bg rounded rectangle outlined with `line`, 38 high, padded 12.
+class FieldFrame : public QWidget {
+public:
+    explicit FieldFrame(QLineEdit* field)
+    {
+        setFixedHeight(38);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QHBoxLayout* box = hstack(0, this);
+        box->setContentsMargins(12, 0, 12, 0);
+        box->addWidget(field);
+        setFocusProxy(field);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette::line, 1));
+        painter.setBrush(palette::bg);
+        painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10));
+    }
+};
+
+QLineEdit* plainField()
+{
+    auto* field = new QLineEdit;
+    field->setFrame(false);
+    field->setFont(systemFont(14));
+    field->setPlaceholderText(QStringLiteral("Add your own, e.g. Dumbbell rows"));
+    field->setAccessibleName(QStringLiteral("New exercise"));
+    QPalette pal = field->palette();
+    pal.setColor(QPalette::Base, Qt::transparent);
+    pal.setColor(QPalette::Text, palette::ink);
+    pal.setColor(QPalette::PlaceholderText, palette::muted);
+    field->setPalette(pal);
+    return field;
+}
+
+}  // namespace
+
+AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      field_(plainField()),
+      reps_(makeText(QString::number(INITIAL_REPS), roundedFont(14, weight::BOLD), palette::ink)),
+      add_(new OutlineButton(QStringLiteral("Add"), false, true)),
+      message_(makeText(QString(), systemFont(12), palette::muted))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QHBoxLayout* row = hstack(8);
+    row->addWidget(new FieldFrame(field_), 1, Qt::AlignVCenter);
+    row->addWidget(repsStepper(), 0, Qt::AlignVCenter);
+    row->addWidget(add_, 0, Qt::AlignVCenter);
+
+    QVBoxLayout* stack = vstack(6, this);
+    stack->addLayout(row);
+    stack->addWidget(message_);
+
+    connect(field_, &QLineEdit::textChanged, this, &AddExerciseRow::cutToLength);
+    connect(field_, &QLineEdit::returnPressed, this, &AddExerciseRow::submitted);
+    connect(add_, &QAbstractButton::clicked, this, &AddExerciseRow::submitted);
+    refresh();
+}
+
+QWidget* AddExerciseRow::repsStepper()
+{
+    auto* fewer = new RoundIconButton(QStringLiteral("minus"), 30);
+    fewer->setAccessibleName(QStringLiteral("Fewer reps for the new exercise"));
+    connect(fewer, &QAbstractButton::clicked, this, [this] { stepReps(-1); });
+    auto* more = new RoundIconButton(QStringLiteral("plus"), 30);
+    more->setAccessibleName(QStringLiteral("More reps for the new exercise"));
+    connect(more, &QAbstractButton::clicked, this, [this] { stepReps(+1); });
+    reps_->setAlignment(Qt::AlignCenter);
+    reps_->setMinimumWidth(28);
+    reps_->setToolTip(QStringLiteral("Reps per break"));
+
+    auto* stepper = new QWidget;
+    QHBoxLayout* box = hstack(4, stepper);
+    box->addWidget(fewer, 0, Qt::AlignVCenter);
+    box->addWidget(reps_, 0, Qt::AlignVCenter);
+    box->addWidget(more, 0, Qt::AlignVCenter);
+    return stepper;
+}
+
+void AddExerciseRow::stepReps(qint64 by)
+{
+    newReps_ = std::clamp(newReps_ + by, MIN_REPS, MAX_REPS);
+    reps_->setText(QString::number(newReps_));
+}
+
+// Typing or pasting past the longest name keeps its first characters, counted as the store
+// counts them.
+void AddExerciseRow::cutToLength()
+{
+    const QString text = field_->text();
+    const QString cut = leftGraphemes(text, MAX_EXERCISE_NAME);
+    if (cut != text)
+        field_->setText(cut);
+    else
+        refresh();
+}
+
+QString AddExerciseRow::typed() const
+{
+    return field_->text();
+}
+
+void AddExerciseRow::reset()
+{
+    field_->clear();
+    newReps_ = INITIAL_REPS;
+    reps_->setText(QString::number(newReps_));
+}
+
+bool AddExerciseRow::canAdd() const
+{
+    const QString name = typed().trimmed();
+    return !name.isEmpty() && !store_.hasExerciseNamed(name) && store_.canAddExercise() &&
+           !store_.pending();
+}
+
+QString AddExerciseRow::message() const
+{
+    if (!store_.canAddExercise())
+        return QStringLiteral("That's the maximum of %1. Remove one to add another.").arg(MAX_EXERCISES);
+    if (store_.hasExerciseNamed(typed()))
+        return typed().trimmed() + QStringLiteral(" is already in your list.");
+    return QString();
+}
+
+QColor AddExerciseRow::messageColor() const
+{
+    return store_.canAddExercise() ? palette::amber : palette::muted;
+}
+
+void AddExerciseRow::refresh()
+{
+    field_->setEnabled(store_.canAddExercise());
+    const bool possible = canAdd();
+    add_->setEnabled(possible);
+    setOpacity(add_, possible ? 1.0 : ADD_DIMMED);
+    const QString text = message();
+    if (message_->text() != text)
+        message_->setText(text);
+    setTextColor(message_, messageColor());
+    message_->setVisible(!text.isEmpty());
+}
+
+}  // namespace tarvolin

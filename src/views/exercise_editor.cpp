@@ -1,0 +1,112 @@
+#include "views/exercise_editor.h"
+
+#include "model/store.h"
+#include "views/editor/add_exercise_row.h"
+#include "views/editor/exercise_row.h"
+#include "views/editor/removed_section.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+
+namespace tarvolin {
+
+namespace {
+
+// Rows glide to their new places: quickly under a drag, a little slower after an add or removal.
+constexpr qreal REORDER_SECONDS = 0.15;
+constexpr qreal CHANGE_SECONDS = 0.2;
+
+QWidget* headerRow()
+{
+    auto* header = new QWidget;
+    QHBoxLayout* row = hstack(0, header);
+    row->setContentsMargins(0, 4, 0, 0);
+    QLabel* caption = sectionLabel(QStringLiteral("Exercises · order & reps per break"));
+    // In a narrow window the caption takes a second line rather than the whole width.
+    caption->setWordWrap(true);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    caption->setSizePolicy(policy);
+    row->addWidget(caption, 1, Qt::AlignVCenter);
+    row->addSpacing(8);
+    row->addWidget(makeText(QStringLiteral("Drag to reorder"), systemFont(12), palette::muted), 0,
+                   Qt::AlignVCenter);
+    return header;
+}
+
+}  // namespace
+
+ExerciseEditor::ExerciseEditor(Store& store, Binding<std::optional<QString>> dragging, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      dragging_(std::move(dragging)),
+      rowsStack_(vstack(10)),
+      rows_([this](const QString& id) { return new ExerciseRow(store_, id, dragging_, this); },
+            [this](const QList<ExerciseRow*>& rows) { placeRows(rows); }),
+      addRow_(new AddExerciseRow(store)),
+      removed_(new RemovedSection(store))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    QVBoxLayout* stack = vstack(10, this);
+    stack->addWidget(headerRow());
+    stack->addLayout(rowsStack_);
+    auto* addBox = new QWidget;
+    QVBoxLayout* addPadding = vstack(0, addBox);
+    addPadding->setContentsMargins(0, 2, 0, 0);
+    addPadding->addWidget(addRow_);
+    stack->addWidget(addBox);
+    stack->addWidget(removed_);
+    connect(addRow_, &AddExerciseRow::submitted, this, &ExerciseEditor::submitNewExercise);
+    refresh();
+}
+
+void ExerciseEditor::submitNewExercise()
+{
+    // Return submits whatever the button shows; the store has the last word.
+    if (store_.addExercise(addRow_->typed(), addRow_->newReps()))
+        addRow_->reset();
+}
+
+void ExerciseEditor::placeRows(const QList<ExerciseRow*>& rows)
+{
+    QList<QWidget*> widgets(rows.begin(), rows.end());
+    QList<int> before;
+    for (QWidget* row : widgets)
+        before.append(row->isVisible() ? row->y() : -1);
+    if (!placeInStack(rowsStack_, 0, widgets) || !isVisible())
+        return;
+    // Lay the rows out now, so each can glide from where it was.
+    layout()->activate();
+    const AnimationSpec spec =
+        AnimationSpec::easeInOut(dragging_.get() ? REORDER_SECONDS : CHANGE_SECONDS);
+    for (int i = 0; i < widgets.size(); ++i) {
+        if (before.at(i) >= 0)
+            slideFrom(widgets.at(i), before.at(i), spec);
+    }
+}
+
+bool ExerciseEditor::refresh()
+{
+    const QList<Exercise> rotation = store_.exercises();
+    QStringList ids;
+    for (const Exercise& exercise : rotation)
+        ids.append(exercise.id);
+    bool changed = rows_.sync(ids);
+
+    const std::optional<QString> dragged = dragging_.get();
+    ExerciseRowState state;
+    state.rotationSize = rotation.size();
+    state.pending = store_.pending().has_value();
+    for (qsizetype position = 0; position < rotation.size(); ++position) {
+        const Exercise& exercise = rotation.at(position);
+        state.reps = store_.reps(position);
+        state.dragged = dragged == exercise.id;
+        rows_.row(exercise.id)->refresh(exercise, state);
+    }
+    addRow_->refresh();
+    changed = removed_->refresh() || changed;
+    return changed;
+}
+
+}  // namespace tarvolin
