@@ -1,0 +1,201 @@
+#include "views/dashboard.h"
+
+#include "model/store.h"
+#include "views/dashboard/header.h"
+#include "views/dashboard/log_panel.h"
+#include "views/dashboard/settings_panel.h"
+#include "views/dashboard/tab_bar.h"
+#include "views/dashboard/today_panel.h"
+#include "views/exercise_editor.h"
+#include "views/stats_view.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QScrollArea>
+
+namespace tarvolin {
+
+namespace {
+
+// The title bar lies over the content, hence the deeper top.
+constexpr int PAGE_TOP = 44;
+constexpr int PAGE_BOTTOM = 28;
+constexpr int WIDE_SIDES = 28;
+constexpr int NARROW_SIDES = 20;
+
+}  // namespace
+
+DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
+    : QWidget(parent),
+      store_(store),
+      actions_(std::move(actions)),
+      header_(new DashboardHeader(store)),
+      tabBar_(new TabBar),
+      today_(new TodayPanel(store, [this] {
+          if (actions_.logNow)
+              actions_.logNow();
+      })),
+      log_(new LogPanel(store)),
+      settings_(new SettingsPanel(store, actions_,
+                                  {[this] { return dragging_; },
+                                   [this](const std::optional<QString>& id) { setDragging(id); }})),
+      stats_(new StatsView(store)),
+      quit_(quitRow()),
+      wideRow_(new QWidget),
+      wideLeft_(vstack(16)),
+      wideRight_(vstack(0)),
+      wideColumns_(hstack(20, wideRow_))
+{
+    setMinimumSize(minimumSizeHint());
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette::bg);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    // Two columns of equal width whatever their content asks for.
+    auto* left = wrap(wideLeft_);
+    left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wideColumns_->addWidget(left, 1);
+    auto* right = wrap(wideRight_);
+    right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wideColumns_->addWidget(right, 1);
+    wideColumns_->setAlignment(Qt::AlignTop);
+    // As tall as the taller column, so both end on the same line and the filled panels stretch.
+    wideRow_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* column = new QWidget;
+    column_ = vstack(16, column);
+    auto* page = new QWidget;
+    page_ = new BoundedColumnLayout(page);
+    page_->addWidget(column);
+    scroll_ = verticalScrollArea(page);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    vstack(0, this)->addWidget(scroll_);
+
+    tab_ = tabSetting_.value() == QLatin1String(TabBar::STATS) ? QString::fromLatin1(TabBar::STATS)
+                                                                : QString::fromLatin1(TabBar::TODAY);
+    connect(tabBar_, &TabBar::clicked, this, &DashboardView::selectTab);
+    auto* width = new WidthReader(this, WIDE_FROM);
+    connect(width, &WidthReader::wideChanged, this, &DashboardView::setWide);
+    wide_ = width->isWide();
+    arrange();
+    refreshOnChange(this, store_, [this] { refresh(); });
+    refresh();
+}
+
+QWidget* DashboardView::quitRow()
+{
+    auto* quit = new OutlineButton(QStringLiteral("Quit Tarvolin"), false, false);
+    connect(quit, &QAbstractButton::clicked, this, [this] {
+        if (actions_.quit)
+            actions_.quit();
+    });
+    auto* row = new QWidget;
+    QHBoxLayout* box = hstack(0, row);
+    addSpacer(box);
+    box->addWidget(quit);
+    return row;
+}
+
+QString DashboardView::statusText() const
+{
+    return tarvolin::statusText(store_);
+}
+
+QColor DashboardView::statusColor() const
+{
+    return tarvolin::statusColor(store_);
+}
+
+QString DashboardView::rotationText() const
+{
+    return tarvolin::rotationText(store_);
+}
+
+void DashboardView::selectTab(const QString& tab)
+{
+    const QString chosen = tab == QLatin1String(TabBar::STATS) ? QString::fromLatin1(TabBar::STATS)
+                                                               : QString::fromLatin1(TabBar::TODAY);
+    tabSetting_.setValue(chosen);
+    if (chosen == tab_)
+        return;
+    tab_ = chosen;
+    arrange();
+    refresh();
+}
+
+void DashboardView::setWide(bool wide)
+{
+    if (wide == wide_)
+        return;
+    wide_ = wide;
+    arrange();
+}
+
+// Places the pieces for the tab and the width. The panels are the same widgets in either
+// layout, moved rather than rebuilt, so nothing the user is doing (a drag, typing) is lost.
+void DashboardView::arrange()
+{
+    while (QLayoutItem* item = column_->takeAt(0))
+        delete item;
+    wideLeft_->removeWidget(today_);
+    wideLeft_->removeWidget(log_);
+    wideRight_->removeWidget(settings_);
+
+    QList<QWidget*> placed{header_, tabBar_};
+    QList<QWidget*> visible;
+    if (tab_ == QLatin1String(TabBar::STATS)) {
+        placed << stats_;
+        visible << stats_;
+    } else if (wide_) {
+        wideLeft_->addWidget(today_);
+        wideLeft_->addWidget(log_, 1);
+        wideRight_->addWidget(settings_);
+        placed << wideRow_ << quit_;
+        visible << wideRow_ << today_ << log_ << settings_ << quit_;
+    } else {
+        placed << today_ << settings_ << log_ << quit_;
+        visible << today_ << settings_ << log_ << quit_;
+    }
+    for (QWidget* widget : placed)
+        column_->addWidget(widget, 0, widget == tabBar_ ? Qt::AlignLeft : Qt::Alignment());
+    column_->addStretch();
+
+    log_->setFill(wide_);
+    settings_->setFill(wide_);
+    stats_->setWide(wide_);
+    const int sides = wide_ ? WIDE_SIDES : NARROW_SIDES;
+    page_->setContentsMargins(sides, PAGE_TOP, sides, PAGE_BOTTOM);
+    page_->setMaximumColumnWidth(wide_ ? QWIDGETSIZE_MAX : NARROW_WIDTH);
+
+    for (QWidget* widget : std::initializer_list<QWidget*>{stats_, today_, log_, settings_, wideRow_, quit_})
+        widget->setVisible(visible.contains(widget));
+    tabBar_->select(tab_);
+    readInOrder(placed);
+    chainTabOrder(this);
+}
+
+bool DashboardView::refreshToday()
+{
+    const bool chips = today_->refresh();
+    log_->refresh();
+    const bool editor = settings_->refresh();
+    return chips || editor;
+}
+
+void DashboardView::refresh()
+{
+    header_->refresh();
+    if (tab_ == QLatin1String(TabBar::TODAY) && refreshToday())
+        chainTabOrder(this);
+}
+
+void DashboardView::setDragging(const std::optional<QString>& id)
+{
+    if (dragging_ == id)
+        return;
+    dragging_ = id;
+    settings_->refresh();
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,97 @@
+#pragma once
+// The main window's whole content. At the top the application's mark, name and tagline and a
+// status pill; under them a tab bar between "Today" (today's progress and log, and the settings
+// with the exercise editor) and "Stats". Wide windows show Today in two columns, narrow ones in
+// one; the chosen tab is remembered across launches.
+
+#include "views/controls/binding.h"
+#include "views/dashboard/actions.h"
+#include "views/toolkit/persisted_text.h"
+
+#include <QColor>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QHBoxLayout;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace tarvolin {
+
+class BoundedColumnLayout;
+class DashboardHeader;
+class LogPanel;
+class SettingsPanel;
+class StatsView;
+class Store;
+class TabBar;
+class TodayPanel;
+class WidthReader;
+
+class DashboardView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int WIDE_FROM = 860;
+    static constexpr int NARROW_WIDTH = 520;
+    static constexpr const char* TAB_KEY = "dashboardTab";
+
+    DashboardView(Store& store, Actions actions, QWidget* parent = nullptr);
+
+    QString statusText() const;
+    QColor statusColor() const;
+    QString rotationText() const;
+
+    // "today" or "stats"; selecting one remembers it at once.
+    QString tab() const { return tab_; }
+    void selectTab(const QString& tab);
+    bool isWide() const { return wide_; }
+    // The id of the exercise being dragged in the editor, if any.
+    std::optional<QString> dragging() const { return dragging_; }
+
+    // Redraws everything shown from the store; runs once per event-loop turn after changes.
+    void refresh();
+
+    DashboardHeader* header() const { return header_; }
+    TabBar* tabBar() const { return tabBar_; }
+    TodayPanel* todayPanel() const { return today_; }
+    LogPanel* logPanel() const { return log_; }
+    SettingsPanel* settingsPanel() const { return settings_; }
+    StatsView* statsView() const { return stats_; }
+    QScrollArea* scrollArea() const { return scroll_; }
+
+    QSize sizeHint() const override { return {1040, 780}; }
+    QSize minimumSizeHint() const override { return {380, 480}; }
+
+private:
+    QWidget* quitRow();
+    void setWide(bool wide);
+    void arrange();
+    bool refreshToday();
+    void setDragging(const std::optional<QString>& id);
+
+    Store& store_;
+    Actions actions_;
+    PersistedText tabSetting_{QString::fromLatin1(TAB_KEY), QStringLiteral("today")};
+    QString tab_;
+    bool wide_ = false;
+    std::optional<QString> dragging_;
+
+    QScrollArea* scroll_;
+    BoundedColumnLayout* page_;
+    QVBoxLayout* column_;
+    DashboardHeader* header_;
+    TabBar* tabBar_;
+    TodayPanel* today_;
+    LogPanel* log_;
+    SettingsPanel* settings_;
+    StatsView* stats_;
+    QWidget* quit_;
+    QWidget* wideRow_;
+    QVBoxLayout* wideLeft_;
+    QVBoxLayout* wideRight_;
+    QHBoxLayout* wideColumns_;
+};
+
+}  // namespace tarvolin

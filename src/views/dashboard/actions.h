@@ -1,0 +1,15 @@
+#pragma once
+// The dashboard's only way into the application shell: four callbacks that start-up binds.
+
+#include <functional>
+
+namespace tarvolin {
+
+struct Actions {
+    std::function<void()> simulate;            // "Test it: simulate stepping away"
+    std::function<void()> logNow;              // "Log a set now"
+    std::function<void(bool on)> setLogin;     // "Launch at login": sets, saves and applies
+    std::function<void()> quit;                // "Quit Tarvolin"
+};
+
+}  // namespace tarvolin

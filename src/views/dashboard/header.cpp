@@ -1,0 +1,143 @@
+#include "views/dashboard/header.h"
+
+#include "model/store.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QPainter>
+
+namespace tarvolin {
+
+namespace {
+
+// The mark, in bg, centred on a 40 x 40 lime tile.
+class GlyphTile : public QWidget {
+public:
+    GlyphTile()
+    {
+        setFixedSize(40, 40);
+        hideFromAccessibility(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.fillPath(smoothRoundedRect(QRectF(rect()), 11), palette::lime);
+        const QImage glyph = renderGlyph(24, palette::bg, devicePixelRatioF());
+        painter.drawImage(QPointF(8, 8), glyph);
+    }
+};
+
+class Dot : public QWidget {
+public:
+    Dot()
+    {
+        setFixedSize(8, 8);
+        hideFromAccessibility(this);
+    }
+    void setColor(const QColor& color)
+    {
+        if (color_ != color) {
+            color_ = color;
+            update();
+        }
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(color_);
+        painter.drawEllipse(QRectF(rect()));
+    }
+
+private:
+    QColor color_;
+};
+
+}  // namespace
+
+QString statusText(const Store& store)
+{
+    if (store.data().paused)
+        return QStringLiteral("Paused");
+    if (store.away()) {
+        const double seconds = double(store.awayStart().msecsTo(store.now())) / 1000;
+        return QStringLiteral("Away · ") + formatDuration(seconds);
+    }
+    return QStringLiteral("At desk · idle ") + formatDuration(store.idle());
+}
+
+QColor statusColor(const Store& store)
+{
+    if (store.data().paused)
+        return palette::muted;
+    return store.away() ? palette::amber : palette::lime;
+}
+
+StatusPill::StatusPill(QWidget* parent)
+    : QWidget(parent), dot_(new Dot), label_(makeText(QString(), systemFont(12.5, weight::SEMIBOLD), palette::lime))
+{
+    QHBoxLayout* row = hstack(8, this);
+    row->setContentsMargins(12, 7, 12, 7);
+    row->addWidget(dot_, 0, Qt::AlignVCenter);
+    row->addWidget(label_, 0, Qt::AlignVCenter);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void StatusPill::setStatus(const QString& text, const QColor& color)
+{
+    if (label_->text() != text)
+        label_->setText(text);
+    if (color_ == color)
+        return;
+    color_ = color;
+    static_cast<Dot*>(dot_)->setColor(color);
+    setTextColor(label_, color);
+    update();
+}
+
+QString StatusPill::text() const
+{
+    return label_->text();
+}
+
+void StatusPill::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor fill = color_;
+    fill.setAlphaF(0.14f);
+    painter.fillPath(capsule(QRectF(rect())), fill);
+}
+
+DashboardHeader::DashboardHeader(const Store& store, QWidget* parent)
+    : QWidget(parent), store_(store), pill_(new StatusPill)
+{
+    auto* name = makeText(QStringLiteral("Tarvolin"), roundedFont(19, weight::BOLD), palette::ink);
+    // The tagline yields to the pill in a narrow window.
+    auto* tagline = makeWrappingText(QStringLiteral("Step away, come back stronger."), systemFont(12), palette::muted);
+    QVBoxLayout* titles = vstack(1);
+    titles->addWidget(name);
+    titles->addWidget(tagline);
+
+    QHBoxLayout* row = hstack(10, this);
+    row->addWidget(new GlyphTile, 0, Qt::AlignVCenter);
+    row->addLayout(titles);
+    row->setAlignment(titles, Qt::AlignVCenter);
+    addSpacer(row);
+    row->addWidget(pill_, 0, Qt::AlignVCenter);
+    refresh();
+}
+
+void DashboardHeader::refresh()
+{
+    pill_->setStatus(statusText(store_), statusColor(store_));
+}
+
+}  // namespace tarvolin

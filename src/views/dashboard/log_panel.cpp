@@ -1,0 +1,125 @@
+#include "views/dashboard/log_panel.h"
+
+#include "model/store.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QHash>
+#include <QLabel>
+
+namespace tarvolin {
+
+namespace {
+
+class Hairline : public QWidget {
+public:
+    Hairline()
+    {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setAutoFillBackground(true);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, palette::line);
+        setPalette(pal);
+        hideFromAccessibility(this);
+    }
+};
+
+QFont whatFont(bool done)
+{
+    return systemFont(13.5, done ? weight::BOLD : weight::REGULAR);
+}
+
+}  // namespace
+
+QString logWhenText(const LogEntry& entry)
+{
+    if (entry.awayMs > 0)
+        return entry.time + QStringLiteral(" · away ") + formatDuration(entry.awayMs / 1000);
+    return entry.time + QStringLiteral(" · logged manually");
+}
+
+QString logWhatText(const LogEntry& entry, const QString& name)
+{
+    if (entry.reps >= 1)
+        return QString::number(entry.reps) + QLatin1Char(' ') + name.toLower();
+    return QStringLiteral("Skipped ") + name.toLower();
+}
+
+LogRow::LogRow(QWidget* parent)
+    : QWidget(parent),
+      when_(makeText(QString(), systemFont(13.5), palette::soft)),
+      what_(makeText(QString(), whatFont(false), palette::muted))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QVBoxLayout* stack = vstack(0, this);
+    stack->addWidget(new Hairline);
+    QHBoxLayout* row = hstack(8);
+    row->setContentsMargins(0, 11, 0, 11);
+    row->addWidget(when_, 0, Qt::AlignVCenter);
+    addSpacer(row);
+    row->addWidget(what_, 0, Qt::AlignVCenter);
+    stack->addLayout(row);
+}
+
+void LogRow::showEntry(const LogEntry& entry, const QString& name)
+{
+    when_->setText(logWhenText(entry));
+    what_->setText(logWhatText(entry, name));
+    const bool done = entry.reps >= 1;
+    if (done != done_) {
+        done_ = done;
+        what_->setFont(whatFont(done));
+        setTextColor(what_, done ? palette::lime : palette::muted);
+    }
+}
+
+LogPanel::LogPanel(Store& store, QWidget* parent)
+    : Card(false, parent),
+      store_(store),
+      empty_(makeWrappingText(QStringLiteral("No breaks yet. Get up, walk past the bar, come back."),
+                              systemFont(13.5), palette::muted)),
+      entries_(new QWidget),
+      entriesStack_(vstack(0, entries_)),
+      rows_([this](const QString&) { return new LogRow(entries_); },
+            [this](const QList<LogRow*>& rows) {
+                placeInStack(entriesStack_, 0, QList<QWidget*>(rows.begin(), rows.end()));
+            })
+{
+    QHBoxLayout* header = hstack(8);
+    header->addWidget(makeText(QStringLiteral("Today's log"), roundedFont(16, weight::BOLD), palette::ink), 0,
+                      Qt::AlignVCenter);
+    addSpacer(header);
+    auto* reset = new OutlineButton(QStringLiteral("Reset day"), false, true);
+    connect(reset, &QAbstractButton::clicked, this, [this] { store_.resetDay(); });
+    header->addWidget(reset, 0, Qt::AlignVCenter);
+    addLayout(header);
+    addWidget(empty_);
+    entries_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(entries_);
+    refresh();
+}
+
+void LogPanel::refresh()
+{
+    const QList<LogEntry>& log = store_.data().log;
+    // Newest first; a row stays with its entry as the log grows.
+    QStringList keys;
+    keys.reserve(log.size());
+    for (qsizetype position = log.size() - 1; position >= 0; --position)
+        keys.append(QString::number(position));
+    rows_.sync(keys);
+
+    QHash<QString, QString> names;
+    for (const Exercise& exercise : store_.catalog())
+        names.insert(exercise.id, exercise.name);
+    const QList<LogRow*>& rows = rows_.rows();
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const LogEntry& entry = log.at(log.size() - 1 - i);
+        rows.at(i)->showEntry(entry, names.value(entry.ex, entry.ex));
+    }
+    empty_->setVisible(log.isEmpty());
+    entries_->setVisible(!log.isEmpty());
+}
+
+}  // namespace tarvolin

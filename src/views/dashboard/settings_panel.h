@@ -1,0 +1,44 @@
+#pragma once
+// The settings card: how long counts as away, the daily goal, the exercise editor, full-round
+// mode, launch at login, pausing reminders, and a button that simulates stepping away.
+
+#include "views/controls/binding.h"
+#include "views/controls/card.h"
+#include "views/dashboard/actions.h"
+
+#include <optional>
+
+namespace tarvolin {
+
+class ExerciseEditor;
+class FilledButton;
+class StepperRow;
+class Store;
+class SwitchRow;
+
+class SettingsPanel : public Card {
+    Q_OBJECT
+public:
+    SettingsPanel(Store& store, const Actions& actions, Binding<std::optional<QString>> dragging,
+                  QWidget* parent = nullptr);
+    // True when the editor's rows or chips came, went or moved.
+    bool refresh();
+
+    StepperRow* awayAfter() const { return awayAfter_; }
+    StepperRow* dailyGoal() const { return dailyGoal_; }
+    ExerciseEditor* editor() const { return editor_; }
+    SwitchRow* fullRound() const { return fullRound_; }
+    SwitchRow* launchAtLogin() const { return launchAtLogin_; }
+    SwitchRow* pause() const { return pause_; }
+
+private:
+    Store& store_;
+    StepperRow* awayAfter_;
+    StepperRow* dailyGoal_;
+    ExerciseEditor* editor_;
+    SwitchRow* fullRound_;
+    SwitchRow* launchAtLogin_;
+    SwitchRow* pause_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,275 @@
+#include "views/dashboard/today_panel.h"
+
+#include "model/store.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPainter>
+
+#include <cmath>
+
+namespace tarvolin {
+
+namespace {
+
+constexpr qreal CHIP_PADDING_X = 14;
+constexpr qreal CHIP_PADDING_Y = 12;
+constexpr qreal CHIP_LINE_GAP = 2;
+constexpr qreal CHIP_MIN_HEIGHT = 64;
+
+QFont chipNameFont() { return systemFont(12.5); }
+QFont chipNextFont() { return systemFont(12.5, weight::SEMIBOLD); }
+QFont chipRepsFont() { return roundedFont(24, weight::HEAVY); }
+
+QString nextLabel(const Store& store)
+{
+    const QString name = store.data().allInOne ? QStringLiteral("Full round") : store.nextExercise().name;
+    return (QStringLiteral("Next up: ") + name).toUpper();
+}
+
+// Rich text, so that it reads as one phrase: "3 breaks".
+QString breaksText(qint64 breaks)
+{
+    return QStringLiteral("<span style=\"font-weight:700; color:%1\">%2</span> breaks")
+        .arg(palette::ink.name())
+        .arg(breaks);
+}
+
+}  // namespace
+
+QString progressSubtitle(const Store& store)
+{
+    const qint64 remainder = saturatingAdd(store.effectiveGoal(), -store.total());
+    if (remainder <= 0)
+        return QStringLiteral("Goal smashed 🎉");
+    const double perBreak = std::max(store.repsPerBreak(), 1.0);
+    // A goal read from a hand-edited file can be near the 64-bit limit; so can its quotient.
+    const double breaks = std::ceil(double(remainder) / perBreak);
+    return QStringLiteral("%1 to go · ~%2 breaks").arg(remainder).arg(breaks, 0, 'f', 0);
+}
+
+QString rotationText(const Store& store)
+{
+    const QList<Exercise> rotation = store.exercises();
+    if (store.data().allInOne)
+        return QStringLiteral("Full-round mode: every break is all %1, in this order.").arg(rotation.size());
+    QStringList names;
+    for (const Exercise& exercise : rotation)
+        names.append(exercise.name.toLower());
+    return QStringLiteral("Each break rotates ") + names.join(QStringLiteral(" → ")) +
+           QStringLiteral(". Click one to make it next.");
+}
+
+ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(12);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    readAsOneElement(this, QString());
+}
+
+void ProgressBar::setProgress(qreal fraction, const QString& label)
+{
+    fraction = std::isnan(fraction) ? 0.0 : qBound(0.0, fraction, 1.0);
+    if (accessibleName() != label)
+        setAccessibleName(label);
+    if (fraction_ != fraction) {
+        fraction_ = fraction;
+        update();
+    }
+}
+
+void ProgressBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF track(rect());
+    painter.fillPath(capsule(track), palette::line);
+    if (fraction_ > 0)
+        painter.fillPath(capsule(QRectF(track.topLeft(), QSizeF(track.width() * fraction_, track.height()))),
+                         palette::lime);
+}
+
+ExerciseChip::ExerciseChip(QWidget* parent) : PaintedButton(parent)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ExerciseChip::setFigures(const QString& name, qint64 reps, bool isNext)
+{
+    const QString repsText = QString::number(reps);
+    if (name == name_ && repsText == reps_ && isNext == next_)
+        return;
+    const bool resized = name != name_ || repsText != reps_;
+    name_ = name;
+    reps_ = repsText;
+    next_ = isNext;
+    setAccessibleName(name + QStringLiteral(", ") + repsText + QStringLiteral(" reps today") +
+                      (isNext ? QStringLiteral(", next") : QString()));
+    setToolTip(QStringLiteral("Make ") + name + QStringLiteral(" next"));
+    if (resized)
+        updateGeometry();
+    update();
+}
+
+QSize ExerciseChip::sizeHint() const
+{
+    const QFontMetricsF name(chipNameFont());
+    const QFontMetricsF reps(chipRepsFont());
+    const qreal width = std::max(name.horizontalAdvance(name_) + 8 + QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next")),
+                                 reps.horizontalAdvance(reps_));
+    const qreal height = CHIP_PADDING_Y * 2 + name.height() + CHIP_LINE_GAP + reps.height();
+    return {int(std::ceil(width + 2 * CHIP_PADDING_X)), int(std::ceil(std::max(height, CHIP_MIN_HEIGHT)))};
+}
+
+QSize ExerciseChip::minimumSizeHint() const
+{
+    // Narrow columns elide the name rather than widen the grid.
+    return {int(2 * CHIP_PADDING_X), sizeHint().height()};
+}
+
+void ExerciseChip::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal stroke = next_ ? 2 : 1;
+    const QRectF outline = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
+    painter.setPen(QPen(next_ ? palette::lime : palette::line, stroke));
+    painter.setBrush(palette::bg);
+    painter.drawPath(smoothRoundedRect(outline, 14));
+
+    const QRectF content = QRectF(rect()).adjusted(CHIP_PADDING_X, CHIP_PADDING_Y, -CHIP_PADDING_X, -CHIP_PADDING_Y);
+    const QFontMetricsF nameMetrics(chipNameFont());
+    qreal nameRight = content.right();
+    if (next_) {
+        painter.setFont(chipNextFont());
+        painter.setPen(palette::lime);
+        const QRectF line(content.left(), content.top(), content.width(), nameMetrics.height());
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Next"));
+        nameRight -= QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next")) + 8;
+    }
+    painter.setFont(chipNameFont());
+    painter.setPen(palette::muted);
+    const QRectF nameLine(content.left(), content.top(), nameRight - content.left(), nameMetrics.height());
+    painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
+                     nameMetrics.elidedText(name_, Qt::ElideRight, nameLine.width()));
+
+    painter.setFont(chipRepsFont());
+    painter.setPen(palette::ink);
+    const QRectF repsLine(content.left(), nameLine.bottom() + CHIP_LINE_GAP, content.width(),
+                          QFontMetricsF(chipRepsFont()).height());
+    painter.drawText(repsLine, Qt::AlignLeft | Qt::AlignVCenter, reps_);
+    paintFocus(painter, rect(), 14);
+}
+
+TodayPanel::TodayPanel(Store& store, std::function<void()> logNow, QWidget* parent)
+    : Card(false, parent),
+      store_(store),
+      nextUp_(sectionLabel(QString())),
+      total_(makeText(QString(), roundedFont(72, weight::HEAVY), palette::lime)),
+      goal_(makeText(QString(), roundedFont(22), palette::muted)),
+      bar_(new ProgressBar),
+      subtitle_(makeText(QString(), systemFont(13.5), palette::muted)),
+      breaks_(makeText(QString(), systemFont(13.5), palette::muted)),
+      grid_(columnGrid(2, 10, 8, 8)),
+      chips_([this](const QString& id) { return makeChip(id); },
+             [this](const QList<ExerciseChip*>& chips) { placeChips(chips); }),
+      rotation_(makeWrappingText(QString(), systemFont(12), palette::muted))
+{
+    QFont nextFont = systemFont(11.5, weight::BOLD);
+    nextFont.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
+    nextUp_->setFont(nextFont);
+    setTextColor(nextUp_, palette::lime);
+    QHBoxLayout* top = hstack(0);
+    top->addWidget(sectionLabel(QStringLiteral("Today")));
+    addSpacer(top);
+    top->addWidget(nextUp_);
+    addLayout(top);
+
+    addWidget(numbersRow());
+    addWidget(bar_);
+    addWidget(subtitleRow());
+    addLayout(grid_);
+    addWidget(rotation_);
+    auto* log = new OutlineButton(QStringLiteral("Log a set now"), true, false);
+    connect(log, &QAbstractButton::clicked, this, [logNow = std::move(logNow)] {
+        if (logNow)
+            logNow();
+    });
+    addWidget(log);
+    refresh();
+}
+
+// The total and "/ 150 reps" stand on one baseline.
+QWidget* TodayPanel::numbersRow()
+{
+    const int drop = QFontMetrics(total_->font()).descent() - QFontMetrics(goal_->font()).descent();
+    total_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    goal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    goal_->setContentsMargins(0, 0, 0, std::max(0, drop));
+    auto* row = new QWidget;
+    QHBoxLayout* box = hstack(8, row);
+    box->addWidget(total_, 0, Qt::AlignBottom);
+    box->addWidget(goal_, 0, Qt::AlignBottom);
+    box->addStretch();
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return row;
+}
+
+QWidget* TodayPanel::subtitleRow()
+{
+    breaks_->setTextFormat(Qt::RichText);
+    auto* row = new QWidget;
+    QHBoxLayout* box = hstack(8, row);
+    box->addWidget(subtitle_, 0, Qt::AlignVCenter);
+    addSpacer(box);
+    box->addWidget(breaks_, 0, Qt::AlignVCenter);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    return row;
+}
+
+ExerciseChip* TodayPanel::makeChip(const QString& id)
+{
+    auto* chip = new ExerciseChip(this);
+    // The chip finds its place when clicked: the rotation may have moved since it was made.
+    connect(chip, &QAbstractButton::clicked, this, [this, id] { store_.setNext(store_.data().order.indexOf(id)); });
+    return chip;
+}
+
+void TodayPanel::placeChips(const QList<ExerciseChip*>& chips)
+{
+    while (QLayoutItem* item = grid_->takeAt(0))
+        delete item;
+    for (ExerciseChip* chip : chips)
+        addToGrid(grid_, chip);
+    readInOrder({chips.begin(), chips.end()});
+}
+
+bool TodayPanel::refresh()
+{
+    const AppData& data = store_.data();
+    const qint64 total = store_.total();
+    const qint64 goal = store_.effectiveGoal();
+    nextUp_->setText(nextLabel(store_));
+    total_->setText(QString::number(total));
+    goal_->setText(QStringLiteral("/ %1 reps").arg(goal));
+    bar_->setProgress(double(total) / double(goal), QStringLiteral("%1 of %2 reps today").arg(total).arg(goal));
+    subtitle_->setText(progressSubtitle(store_));
+    breaks_->setText(breaksText(store_.breaks()));
+
+    const QList<Exercise> rotation = store_.exercises();
+    QStringList ids;
+    for (const Exercise& exercise : rotation)
+        ids.append(exercise.id);
+    const bool changed = chips_.sync(ids);
+    for (qsizetype position = 0; position < rotation.size(); ++position) {
+        const Exercise& exercise = rotation.at(position);
+        chips_.row(exercise.id)->setFigures(exercise.name, store_.count(exercise), position == data.next);
+    }
+    rotation_->setText(rotationText(store_));
+    return changed;
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,166 @@
+#pragma once
+// A dashboard over a store in a temporary folder, with its actions recorded, and the ways the
+// dashboard tests find and press what a user (or a screen reader) would.
+
+#include "model/fixture.h"
+#include "views/dashboard.h"
+#include "views/theme.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QSettings>
+#include <QTest>
+
+#include <memory>
+
+namespace tarvolin::testing {
+
+inline const QStringList FOUR = {"pullups", "pressups", "dips", "squats"};
+
+// A document for today whose rotation is `order`; custom ids get the names given, or "Custom n".
+inline AppData rotationDocument(const QDateTime& now, const QStringList& order,
+                                const QMap<QString, QString>& names = {})
+{
+    AppData data = defaultDocument(now);
+    data.order = order;
+    data.hidden.clear();
+    for (const QString& id : order) {
+        if (id.startsWith(QLatin1String("custom-")))
+            data.custom.append(Exercise{id, names.value(id, QStringLiteral("Custom %1").arg(data.custom.size() + 1))});
+    }
+    for (const Exercise& builtIn : ALL_EXERCISES) {
+        if (!order.contains(builtIn.id))
+            data.hidden.append(builtIn.id);
+    }
+    return data;
+}
+
+template <typename T>
+QList<T*> visibleChildren(const QWidget& root)
+{
+    QList<T*> found;
+    for (T* child : root.findChildren<T*>()) {
+        if (child->isVisibleTo(&root))
+            found.append(child);
+    }
+    return found;
+}
+
+struct Dashboard {
+    Fixture f;
+    int simulated = 0;
+    int loggedNow = 0;
+    int quits = 0;
+    QList<bool> logins;
+    std::unique_ptr<DashboardView> view;
+
+    // Today's document `data` (the default one when none) in a window `size` big.
+    explicit Dashboard(std::optional<AppData> data = std::nullopt, QSize size = QSize(1040, 780))
+    {
+        if (data)
+            f.open(*data);
+        else
+            f.open();
+        Actions actions{[this] { ++simulated; }, [this] { ++loggedNow; },
+                        [this](bool on) {
+                            logins.append(on);
+                            store().setLaunchAtLogin(on);
+                        },
+                        [this] { ++quits; }};
+        view = std::make_unique<DashboardView>(store(), actions);
+        view->resize(size);
+        view->show();
+        settle();
+    }
+    Store& store() { return *f.store; }
+
+    // Lets the view catch up: it redraws in the event-loop turn after a change.
+    static void settle()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    void resize(QSize size)
+    {
+        view->resize(size);
+        settle();
+    }
+
+    QAbstractButton* button(const QString& textOrName) const
+    {
+        for (QAbstractButton* b : visibleChildren<QAbstractButton>(*view)) {
+            if (b->text() == textOrName || b->accessibleName() == textOrName)
+                return b;
+        }
+        return nullptr;
+    }
+    void click(const QString& textOrName)
+    {
+        QAbstractButton* b = button(textOrName);
+        QVERIFY2(b, qPrintable(textOrName));
+        QVERIFY2(b->isEnabled(), qPrintable(textOrName));
+        QTest::mouseClick(b, Qt::LeftButton);
+        settle();
+    }
+    QLabel* label(const QString& text) const
+    {
+        for (QLabel* l : visibleChildren<QLabel>(*view)) {
+            if (l->text() == text)
+                return l;
+        }
+        return nullptr;
+    }
+    bool shows(const QString& text) const { return label(text) != nullptr; }
+
+    // The page as a whole, however long: the window grown to the scrolled content's height.
+    QImage page()
+    {
+        QWidget* content = view->scrollArea()->widget();
+        const int width = view->width();
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
+                                                         : content->sizeHint().height();
+        const QSize before = view->size();
+        QScrollArea* scroll = view->scrollArea();
+        const Qt::ScrollBarPolicy policy = scroll->verticalScrollBarPolicy();
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        resize(QSize(before.width(), qMax(before.height(), height)));
+        const QImage image = view->grab().toImage();
+        scroll->setVerticalScrollBarPolicy(policy);
+        resize(before);
+        return image;
+    }
+};
+
+// Every text a screen reader can read under `root`: names of the accessible elements, depth first.
+inline QStringList accessibleNames(QAccessibleInterface* root)
+{
+    QStringList names;
+    if (!root || root->state().invisible)
+        return names;
+    const QString name = root->text(QAccessible::Name);
+    if (!name.isEmpty())
+        names.append(name);
+    for (int i = 0; i < root->childCount(); ++i)
+        names += accessibleNames(root->child(i));
+    return names;
+}
+
+// The first element named `name` (of `role`, when one is given), depth first.
+inline QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name,
+                                            std::optional<QAccessible::Role> role = std::nullopt)
+{
+    if (!root || root->state().invisible)
+        return nullptr;
+    if (root->text(QAccessible::Name) == name && (!role || root->role() == *role))
+        return root;
+    for (int i = 0; i < root->childCount(); ++i) {
+        if (QAccessibleInterface* found = findAccessible(root->child(i), name, role))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace tarvolin::testing

@@ -1,0 +1,384 @@
+// The dashboard as a whole: the remembered tab, the wide and narrow layouts, the status pill, the
+// settings and their side effects, and reading and operating it as a screen reader and a keyboard
+// user do.
+
+#include "dashboard_fixture.h"
+#include "views/dashboard/header.h"
+#include "views/dashboard/log_panel.h"
+#include "views/dashboard/settings_panel.h"
+#include "views/dashboard/tab_bar.h"
+#include "views/dashboard/today_panel.h"
+#include "views/stats_view.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin"));
+}
+
+void storeTab(const std::optional<QString>& value)
+{
+    QSettings s(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin"));
+    if (value)
+        s.setValue(DashboardView::TAB_KEY, *value);
+    else
+        s.remove(DashboardView::TAB_KEY);
+    s.sync();
+}
+
+QRect frameIn(const QWidget* widget, const QWidget* root)
+{
+    return QRect(widget->mapTo(root, QPoint(0, 0)), widget->size());
+}
+
+}  // namespace
+
+class DashboardTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup() { storeTab(std::nullopt); }
+
+    void tabIsRememberedAcrossViews_data()
+    {
+        QTest::addColumn<std::optional<QString>>("stored");
+        QTest::addColumn<QString>("opens");
+        QTest::newRow("nothing stored") << std::optional<QString>() << "today";
+        QTest::newRow("empty text") << std::optional<QString>(QString()) << "today";
+        QTest::newRow("another word") << std::optional<QString>("Stats") << "today";
+        QTest::newRow("stats") << std::optional<QString>("stats") << "stats";
+    }
+    void tabIsRememberedAcrossViews()
+    {
+        QFETCH(std::optional<QString>, stored);
+        QFETCH(QString, opens);
+        storeTab(stored);
+        const QString other = opens == QLatin1String("stats") ? QStringLiteral("today") : QStringLiteral("stats");
+        {
+            Dashboard d;
+            QTEST(d.view->tab(), "opens");
+            QCOMPARE(d.view->statsView()->isVisible(), opens == QLatin1String("stats"));
+            QCOMPARE(d.view->todayPanel()->isVisible(), opens == QLatin1String("today"));
+            QVERIFY(d.view->tabBar()->button(opens)->isSelected());
+            d.click(other == QLatin1String("stats") ? "Stats tab" : "Today tab");
+            QCOMPARE(d.view->tab(), other);
+            QCOMPARE(settings().value(DashboardView::TAB_KEY).toString(), other);
+            QVERIFY(d.view->tabBar()->button(other)->isSelected());
+            QVERIFY(!d.view->tabBar()->button(opens)->isSelected());
+        }
+        Dashboard again;
+        QCOMPARE(again.view->tab(), other);
+    }
+
+    void layoutSwitchesAt860_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("wide");
+        QTest::newRow("859") << 859 << false;
+        QTest::newRow("860") << 860 << true;
+    }
+    void layoutSwitchesAt860()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, wide);
+        Dashboard d(std::nullopt, QSize(width, 780));
+        QCOMPARE(d.view->isWide(), wide);
+        QWidget* root = d.view.get();
+        const QRect today = frameIn(d.view->todayPanel(), root);
+        const QRect log = frameIn(d.view->logPanel(), root);
+        const QRect settings = frameIn(d.view->settingsPanel(), root);
+        const int sides = wide ? 28 : 20;
+        const int available = d.view->scrollArea()->viewport()->width() - 2 * sides;
+        if (wide) {
+            // Two columns of equal width, 20 apart, ending on the same line.
+            QCOMPARE(today.left(), sides);
+            QCOMPARE(today.width(), (available - 20) / 2);
+            QCOMPARE(settings.left(), today.right() + 1 + 20);
+            QCOMPARE(log.left(), today.left());
+            QCOMPARE(log.top(), today.bottom() + 1 + 16);
+            QCOMPARE(log.bottom(), settings.bottom());
+            QCOMPARE(settings.top(), today.top());
+            QVERIFY(d.view->logPanel()->fill());
+            QVERIFY(d.view->settingsPanel()->fill());
+        } else {
+            // One column, 520 wide, centred: today, settings, log.
+            QCOMPARE(today.width(), DashboardView::NARROW_WIDTH);
+            QCOMPARE(today.left(), (d.view->scrollArea()->viewport()->width() - 520) / 2);
+            QCOMPARE(settings.left(), today.left());
+            QCOMPARE(settings.width(), today.width());
+            QCOMPARE(settings.top(), today.bottom() + 1 + 16);
+            QCOMPARE(log.top(), settings.bottom() + 1 + 16);
+            QVERIFY(!d.view->logPanel()->fill());
+            QVERIFY(!d.view->settingsPanel()->fill());
+        }
+        const QRect header = frameIn(d.view->header(), root);
+        QCOMPARE(header.top(), 44);
+
+        d.click("Stats tab");
+        QCOMPARE(d.view->statsView()->isWide(), wide);
+        const QRect stats = frameIn(d.view->statsView(), root);
+        const int statsAvailable = d.view->scrollArea()->viewport()->width() - 2 * sides;
+        QCOMPARE(stats.width(), wide ? statsAvailable : DashboardView::NARROW_WIDTH);
+
+        // Crossing the line keeps the tab.
+        d.resize(QSize(wide ? 600 : 1100, 780));
+        QCOMPARE(d.view->isWide(), !wide);
+        QCOMPARE(d.view->tab(), QStringLiteral("stats"));
+        QCOMPARE(d.view->statsView()->isWide(), !wide);
+    }
+
+    void narrowWindowsKeepTheirMargins()
+    {
+        Dashboard d(std::nullopt, QSize(380, 480));
+        QCOMPARE(d.view->minimumSize(), QSize(380, 480));
+        const QRect today = frameIn(d.view->todayPanel(), d.view.get());
+        QCOMPARE(today.left(), 20);
+        QCOMPARE(today.width(), d.view->scrollArea()->viewport()->width() - 40);
+    }
+
+    void statusPill_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("away");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("color");
+        QTest::newRow("at the desk") << false << false << "At desk · idle 1 min" << palette::lime;
+        QTest::newRow("away") << false << true << "Away · 12 min" << palette::amber;
+        QTest::newRow("paused") << true << false << "Paused" << palette::muted;
+        QTest::newRow("paused while away") << true << true << "Paused" << palette::muted;
+    }
+    void statusPill()
+    {
+        QFETCH(bool, paused);
+        QFETCH(bool, away);
+        QFETCH(QString, text);
+        QFETCH(QColor, color);
+        AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+        data.paused = paused;
+        Dashboard d(data);
+        const QDateTime now = local(2025, 3, 4, 9, 30);
+        d.store().setNow(now);
+        d.store().setIdle(95);
+        if (away) {
+            d.store().setAway(true);
+            d.store().setAwayStart(now.addSecs(-754));
+        }
+        Dashboard::settle();
+        QCOMPARE(d.view->statusText(), text);
+        QCOMPARE(d.view->statusColor(), color);
+        QCOMPARE(d.view->header()->pill()->text(), text);
+        QCOMPARE(d.view->header()->pill()->color(), color);
+        QVERIFY(d.shows(text));
+    }
+
+    void steppersKeepTheirBounds_data()
+    {
+        QTest::addColumn<bool>("goal");
+        QTest::addColumn<qint64>("stored");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("away after at 1") << false << 1ll << "Decrease Away after" << 1ll << "1 min";
+        QTest::newRow("away after at 120") << false << 120ll << "Increase Away after" << 120ll << "120 min";
+        QTest::newRow("away after up") << false << 5ll << "Increase Away after" << 6ll << "6 min";
+        QTest::newRow("goal at 10") << true << 10ll << "Decrease Daily goal" << 10ll << "10";
+        QTest::newRow("goal at 1000") << true << 1000ll << "Increase Daily goal" << 1000ll << "1000";
+        QTest::newRow("goal down") << true << 150ll << "Decrease Daily goal" << 140ll << "140";
+        QTest::newRow("goal of 0 down") << true << 0ll << "Decrease Daily goal" << 10ll << "10";
+        QTest::newRow("goal of 0 up") << true << 0ll << "Increase Daily goal" << 10ll << "10";
+    }
+    void steppersKeepTheirBounds()
+    {
+        QFETCH(bool, goal);
+        QFETCH(qint64, stored);
+        QFETCH(QString, button);
+        QFETCH(qint64, after);
+        AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+        (goal ? data.goal : data.idleMin) = stored;
+        Dashboard d(data);
+        SettingsPanel* panel = d.view->settingsPanel();
+        StepperRow* row = goal ? panel->dailyGoal() : panel->awayAfter();
+        // A stored value outside the range shows as it is until a press moves it in.
+        QCOMPARE(row->value(), goal ? QString::number(stored) : QStringLiteral("%1 min").arg(stored));
+        d.click(button);
+        QCOMPARE(goal ? d.store().data().goal : d.store().data().idleMin, after);
+        QCOMPARE(goal ? d.f.saved().goal : d.f.saved().idleMin, after);
+        QTEST(row->value(), "shown");
+    }
+
+    void switchesAndTheirSideEffects()
+    {
+        AppData data = rotationDocument(local(2025, 3, 4, 9, 30), {"pressups", "dips", "squats"});
+        data.launchAtLogin = false;
+        Dashboard d(data);
+        SettingsPanel* panel = d.view->settingsPanel();
+        QCOMPARE(panel->fullRound()->title(), QStringLiteral("All 3 every break"));
+
+        d.click("All 3 every break");
+        QVERIFY(d.store().data().allInOne);
+        QVERIFY(d.f.saved().allInOne);
+        QVERIFY(panel->fullRound()->pillSwitch()->isOn());
+        QVERIFY(d.shows("NEXT UP: FULL ROUND"));
+
+        d.click("Launch at login");
+        QCOMPARE(d.logins, QList<bool>({true}));
+        QVERIFY(d.f.saved().launchAtLogin);
+        QVERIFY(panel->launchAtLogin()->pillSwitch()->isOn());
+
+        d.store().setNow(local(2025, 3, 4, 9, 30));
+        d.store().setAwayStart(local(2025, 3, 4, 9, 20));
+        d.store().setAway(true);
+        Dashboard::settle();
+        QCOMPARE(d.view->statusColor(), palette::amber);
+        d.click("Pause reminders");
+        QVERIFY(d.f.saved().paused);
+        QVERIFY(!d.store().away());
+        QCOMPARE(d.view->header()->pill()->text(), QStringLiteral("Paused"));
+        QCOMPARE(d.view->header()->pill()->color(), palette::muted);
+        d.click("Pause reminders");
+        QCOMPARE(d.view->header()->pill()->text(), QStringLiteral("At desk · idle 0s"));
+
+        // The title follows the rotation.
+        d.click("Remove Dips");
+        QCOMPARE(panel->fullRound()->title(), QStringLiteral("All 2 every break"));
+        QCOMPARE(panel->fullRound()->pillSwitch()->accessibleName(), QStringLiteral("All 2 every break"));
+    }
+
+    void buttonsCallTheShell()
+    {
+        Dashboard d;
+        d.click("Test it: simulate stepping away");
+        d.click("Log a set now");
+        d.click("Quit Tarvolin");
+        QCOMPARE(d.simulated, 1);
+        QCOMPARE(d.loggedNow, 1);
+        QCOMPARE(d.quits, 1);
+    }
+
+    void presenceUpdatesOnlyRewriteTexts()
+    {
+        AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+        data.log = {{"08:00", 0, 5, "pullups"}, {"09:00", 60000, 15, "pressups"}};
+        Dashboard d(data);
+        const QList<LogRow*> logRows = d.view->logPanel()->rows();
+        const QList<ExerciseChip*> chips = d.view->todayPanel()->chips();
+        QList<QPointer<QWidget>> kept(logRows.begin(), logRows.end());
+        for (ExerciseChip* chip : chips)
+            kept.append(chip);
+        for (int tick = 0; tick < 3; ++tick) {
+            d.store().setIdle(tick * 2);
+            d.store().setNow(local(2025, 3, 4, 9, 30, tick * 2));
+            Dashboard::settle();
+        }
+        QCOMPARE(d.view->logPanel()->rows(), logRows);
+        QCOMPARE(d.view->todayPanel()->chips(), chips);
+        for (const QPointer<QWidget>& widget : kept)
+            QVERIFY(widget);
+        QCOMPARE(d.view->header()->pill()->text(), QStringLiteral("At desk · idle 4s"));
+    }
+
+    void readsAndPressesThroughAccessibility()
+    {
+        AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+        data.log = {{"09:12", 720000, 15, "pressups"}};
+        Dashboard d(data);
+        QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.view.get());
+        const QStringList names = accessibleNames(root);
+        for (const char* text :
+             {"Tarvolin", "Step away, come back stronger.", "Today tab", "Stats tab", "TODAY", "NEXT UP: PULL-UPS",
+              "15", "/ 150 reps", "15 of 150 reps today", "135 to go · ~11 breaks", "1 breaks",
+              "Press-ups, 15 reps today", "Pull-ups, 0 reps today, next", "Log a set now", "Today's log",
+              "Reset day", "09:12 · away 12 min", "15 press-ups", "Settings", "Away after",
+              "Minutes with no keyboard or mouse", "Decrease Away after", "5 min", "Increase Away after",
+              "EXERCISES · ORDER & REPS PER BREAK", "Drag to reorder", "Remove Squats", "Decrease Squats",
+              "New exercise", "Fewer reps for the new exercise", "Add", "All 4 every break",
+              "Launch at login", "Pause reminders", "Test it: simulate stepping away", "Quit Tarvolin"})
+            QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+
+        QAccessibleInterface* bar = findAccessible(root, "15 of 150 reps today");
+        QCOMPARE(bar->childCount(), 0);
+        QAccessibleInterface* todayTab = findAccessible(root, "Today tab");
+        QAccessibleInterface* statsTab = findAccessible(root, "Stats tab");
+        QVERIFY(todayTab->state().selected);
+        QVERIFY(!statsTab->state().selected);
+        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
+                 QStringLiteral("Off"));
+
+        findAccessible(root, "Increase Daily goal")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Dashboard::settle();
+        QCOMPARE(d.store().data().goal, 160);
+        findAccessible(root, "Pause reminders", QAccessible::Button)
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        Dashboard::settle();
+        QVERIFY(d.store().data().paused);
+        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
+                 QStringLiteral("On"));
+        statsTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        Dashboard::settle();
+        QCOMPARE(d.view->tab(), QStringLiteral("stats"));
+        QVERIFY(findAccessible(root, "Stats tab")->state().selected);
+        QVERIFY(!accessibleNames(root).contains("Log a set now"));  // the hidden tab is not read
+    }
+
+    void tabReachesEveryControlInReadingOrder_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1040;
+        QTest::newRow("narrow") << 480;
+    }
+    void tabReachesEveryControlInReadingOrder()
+    {
+        QFETCH(int, width);
+        AppData data = rotationDocument(local(2025, 3, 4, 9, 30), {"pressups", "dips"});
+        Dashboard d(data, QSize(width, 780));
+        // Rows made after the window was built still take their place in the order.
+        QVERIFY(d.store().addExercise(QStringLiteral("Burpees"), 10));
+        Dashboard::settle();
+        d.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.view.get()));
+        // The window gives the focus to its first control when it opens; Tab goes on from there.
+        QStringList visited;
+        for (int i = 0; i < 40; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            const QString name = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
+            if (visited.contains(name))
+                break;
+            visited.append(name);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        const QStringList today = {"Press-ups, 0 reps today, next", "Dips, 0 reps today", "Burpees, 0 reps today",
+                                   "Log a set now"};
+        const QStringList log = {"Reset day"};
+        const QStringList settings = {
+            "Decrease Away after", "Increase Away after", "Decrease Daily goal", "Increase Daily goal",
+            "Decrease Press-ups",  "Increase Press-ups",  "Remove Press-ups",    "Decrease Dips",
+            "Increase Dips",       "Remove Dips",         "Decrease Burpees",    "Increase Burpees",
+            "Remove Burpees",      "New exercise",        "Fewer reps for the new exercise",
+            "More reps for the new exercise", "Pull-ups", "Squats", "All 3 every break", "Launch at login",
+            "Pause reminders", "Test it: simulate stepping away"};
+        QStringList expected = {"Today tab", "Stats tab"};
+        expected += today;
+        expected += width >= DashboardView::WIDE_FROM ? log + settings : settings + log;
+        expected += "Quit Tarvolin";
+        // Add is disabled with nothing typed, so Tab passes over it.
+        QCOMPARE(visited, expected);
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    applyTheme(app);
+    DashboardTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_dashboard.moc"
