@@ -1,0 +1,69 @@
+// The dashboard's redraw: what a presence tick costs every two seconds while the window is open,
+// with a full rotation of 8 exercises and a long day of 500 log entries.
+#include "model/store.h"
+#include "views/dashboard.h"
+#include "views/theme.h"
+
+#include <QApplication>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace tarvolin;
+
+namespace {
+
+AppData busyDocument()
+{
+    AppData data = defaultDocument(QDateTime::currentDateTime());
+    data.day = dayString();
+    for (int i = 1; i <= 4; ++i) {
+        const QString id = QStringLiteral("custom-0000000%1").arg(i);
+        data.custom.append(Exercise{id, QStringLiteral("Custom exercise %1").arg(i)});
+        data.order.append(id);
+        data.repsBy.insert(id, 10 + i);
+    }
+    for (int i = 0; i < 500; ++i) {
+        const LogEntry entry{QStringLiteral("%1:%2").arg(8 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+                             i % 3 ? 420000.0 : 0.0, i % 7 ? 5 : 0, data.order.at(i % data.order.size())};
+        data.log.append(entry);
+    }
+    return data;
+}
+
+void BM_DashboardTick(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QSaveFile file(dir.filePath(QStringLiteral("data.json")));
+    file.open(QIODevice::WriteOnly);
+    file.write(writeDocument(busyDocument()));
+    file.commit();
+    Store store(dir.path());
+    DashboardView view(store, Actions{});
+    view.resize(1040, 780);
+    view.show();
+    QCoreApplication::processEvents();
+    double idle = 0;
+    for (auto _ : state) {
+        store.setIdle(idle += 2);
+        store.setNow(store.currentTime());
+        view.refresh();
+    }
+    state.counters["exercises"] = double(store.exercises().size());
+    state.counters["log"] = double(store.data().log.size());
+}
+BENCHMARK(BM_DashboardTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyTheme(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
