@@ -14,18 +14,18 @@ namespace tarvolin {
 StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     QVBoxLayout* body = vstack(16, this);
+    // Side by side, hero and week share the width and stand at the taller one's height, which is
+    // the row's height for its width (their texts may wrap), also in a taller view.
     auto* top = new QWidget;
-    // Hero and week stand at the taller one's height, and side by side share the width.
-    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     top_ = new QBoxLayout(QBoxLayout::TopToBottom, top);
     top_->setContentsMargins(0, 0, 0, 0);
     hero_ = new HeroPanel;
     week_ = new WeekCard;
-    top_->addWidget(hero_, 1);
-    top_->addWidget(week_, 1);
+    top_->addWidget(hero_);
+    top_->addWidget(week_);
     tiles_ = new TileSet;
     byExercise_ = new ExerciseCard;
-    body->addWidget(top);
+    body->addWidget(top, 0, Qt::AlignTop);
     body->addWidget(tiles_);
     body->addWidget(byExercise_);
     body->addStretch();

@@ -242,6 +242,9 @@ private Q_SLOTS:
         }
         for (ExerciseRow* row : s.rows())
             QVERIFY(row->detail()->isVisible());
+        // Texts that may wrap in a squeezed window keep to one line here.
+        for (QLabel* text : {s.view->week()->streak(), s.hero().headline(), s.hero().reps()})
+            QVERIFY2(text->height() < 2 * text->fontMetrics().lineSpacing(), qPrintable(text->text()));
 
         // Given more height than it needs (a tall window), it keeps its panels as they were.
         const QRect tile = tiles[0]->geometry();
@@ -256,6 +259,42 @@ private Q_SLOTS:
         QVERIFY(!s.buddy().isVisible());
         QVERIFY(tiles[2]->y() > tiles[0]->y());
         QVERIFY(!s.rows()[0]->detail()->isVisible());
+    }
+
+    // The narrowest the dashboard gets: an 860-point window when wide, a 380-point one when
+    // narrow, less the page's padding and a scroll bar.
+    void fitsTheNarrowestWindow_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << true << 804;
+        QTest::newRow("narrow") << false << 324;
+    }
+    void fitsTheNarrowestWindow()
+    {
+        QFETCH(bool, wide);
+        QFETCH(int, width);
+        Stats s(tuesday(), busyDay, wide, width + 40);
+        QCOMPARE(s.view->width(), width);
+        QVERIFY(s.view->minimumSizeHint().width() <= width);
+        const auto inside = [&s](QWidget* part, QWidget* panel) {
+            const QRect rect(part->mapTo(s.view, QPoint(0, 0)), part->size());
+            return QRect(panel->mapTo(s.view, QPoint(0, 0)), panel->size()).contains(rect);
+        };
+        QVERIFY(inside(s.hero().recentBreaks()->dots(), &s.hero()));
+        QVERIFY(inside(s.hero().headline(), &s.hero()));
+        QVERIFY(inside(&s.hero(), s.view));
+        QVERIFY(inside(s.columns().last(), s.view->week()));
+        QVERIFY(inside(s.view->week(), s.view));
+        if (wide) {
+            QVERIFY(inside(&s.buddy(), &s.hero()));
+            // The hero keeps the width its texts want; the strip gives way.
+            QCOMPARE(s.hero().width(), s.hero().sizeHint().width());
+            QCOMPARE(s.hero().headline()->height(), s.hero().headline()->fontMetrics().height());
+        } else {
+            // Too narrow for ten dots on a line: they take two rather than be cut off.
+            QVERIFY(s.hero().recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
+        }
     }
 
     void aLongValueShrinksToFit()
@@ -297,24 +336,31 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("width");
         for (const char* state : {"empty", "busy", "streak"}) {
-            QTest::newRow(state) << QString::fromLatin1(state) << true;
-            QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false;
+            QTest::newRow(state) << QString::fromLatin1(state) << true << WIDE;
+            QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false << NARROW;
         }
+        // The narrowest windows of either layout.
+        QTest::newRow("busy tightest") << QStringLiteral("busy") << true << 844;
+        QTest::newRow("busy tightest narrow") << QStringLiteral("busy") << false << 364;
     }
     void pictures()
     {
         QFETCH(QString, name);
         QFETCH(bool, wide);
+        QFETCH(int, width);
         const auto states = std::map<QString, std::function<void(AppData&)>>{
             {"empty", [](AppData& data) { data.goal = 150; }},
             {"busy", busyDay},
             {"streak", streakHistory},
         };
-        Stats s(tuesday(), states.at(name), wide, wide ? WIDE : NARROW);
+        Stats s(tuesday(), states.at(name), wide, width);
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
-        const QString file = QStringLiteral("%1/stats-%2-%3.png").arg(dir, name, wide ? "wide" : "narrow");
+        const QString file = QStringLiteral("%1/stats-%2-%3%4.png")
+                                 .arg(dir, name, wide ? "wide" : "narrow",
+                                      width == WIDE || width == NARROW ? QString() : QStringLiteral("-%1").arg(width));
         QVERIFY(s.frame->grab().save(file));
     }
 

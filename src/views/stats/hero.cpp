@@ -1,6 +1,7 @@
 #include "views/stats/hero.h"
 
 #include "views/stats/buddy.h"
+#include "views/stats/line_text.h"
 #include "views/stats/recent_breaks.h"
 #include "views/stats/ring.h"
 #include "views/theme.h"
@@ -30,12 +31,14 @@ HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
 QWidget* HeroPanel::buildTexts()
 {
     QVBoxLayout* texts = vstack(10);
-    headline_ = makeText(QString(), roundedFont(22, weight::HEAVY), palette::ink);
-    reps_ = makeText(QString(), systemFont(13), palette::soft);
+    // The texts wrap so that only the ring, the dots and the buddy set how narrow the hero can be.
+    headline_ = new LineText(QString(), roundedFont(22, weight::HEAVY), palette::ink);
+    reps_ = new LineText(QString(), systemFont(13), palette::soft);
     recent_ = new RecentBreaks;
     addLeading(texts, headline_);
     addLeading(texts, reps_);
     QLabel* caption = sectionLabel(QStringLiteral("Last 10 breaks"));
+    caption->setWordWrap(true);
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);

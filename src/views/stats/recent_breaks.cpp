@@ -1,10 +1,12 @@
 #include "views/stats/recent_breaks.h"
 
+#include "views/stats/line_text.h"
 #include "views/theme.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 
 namespace tarvolin {
 
@@ -63,7 +65,9 @@ void paintBreakDot(QPainter& painter, const QRectF& frame, bool done, qreal scal
 BreakDots::BreakDots(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("recentDots"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
     readAsOneElement(this, accessibleLabel(done_));
 }
 
@@ -84,6 +88,11 @@ QString BreakDots::accessibleLabel(const QList<bool>& done)
     return QStringLiteral("%1 of the last %2 breaks done").arg(done.count(true)).arg(done.size());
 }
 
+int BreakDots::perLine(int width)
+{
+    return qMax(1, (width - 2 * OVERHANG + SPACING) / (DOT + SPACING));
+}
+
 QSize BreakDots::sizeHint() const
 {
     const int n = int(done_.size());
@@ -91,24 +100,37 @@ QSize BreakDots::sizeHint() const
     return {width + 2 * OVERHANG, DOT + 2 * OVERHANG};
 }
 
+QSize BreakDots::minimumSizeHint() const
+{
+    return {DOT + 2 * OVERHANG, DOT + 2 * OVERHANG};
+}
+
+int BreakDots::heightForWidth(int width) const
+{
+    const int n = int(done_.size());
+    const int per = perLine(width);
+    const int lines = qMax(1, (n + per - 1) / per);
+    return lines * DOT + (lines - 1) * SPACING + 2 * OVERHANG;
+}
+
 void BreakDots::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QRectF frame(OVERHANG, OVERHANG, DOT, DOT);
-    for (const bool done : std::as_const(done_)) {
-        paintBreakDot(painter, frame, done);
-        frame.translate(DOT + SPACING, 0);
+    const int per = perLine(width());
+    for (int i = 0; i < done_.size(); ++i) {
+        const QRectF frame(OVERHANG + (i % per) * (DOT + SPACING), OVERHANG + (i / per) * (DOT + SPACING),
+                           DOT, DOT);
+        paintBreakDot(painter, frame, done_.at(i));
     }
 }
 
 RecentBreaks::RecentBreaks(QWidget* parent) : QWidget(parent)
 {
-    QHBoxLayout* layout = hstack(0, this);
-    empty_ = makeText(QStringLiteral("No breaks yet today."), systemFont(12.5), palette::muted);
+    QVBoxLayout* layout = vstack(0, this);
+    empty_ = new LineText(QStringLiteral("No breaks yet today."), systemFont(12.5), palette::muted);
     dots_ = new BreakDots;
-    layout->addWidget(empty_, 0, Qt::AlignVCenter);
-    layout->addWidget(dots_, 0, Qt::AlignVCenter);
-    layout->addStretch();
+    addLeading(layout, empty_);
+    addLeading(layout, dots_);
     dots_->hide();
 }
 

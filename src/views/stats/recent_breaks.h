@@ -1,6 +1,7 @@
 #pragma once
 // Today's last ten breaks as dots, oldest on the left: lime when done, a rose ring when skipped;
 // the line "No breaks yet today." before the first. And the legend that names the two dots.
+// In a hero squeezed by the narrowest window the dots take a second line rather than be cut off.
 
 #include "model/records.h"
 
@@ -27,8 +28,12 @@ public:
     const QList<bool>& pattern() const { return done_; }
     static QString accessibleLabel(const QList<bool>& done);
 
+    // Dots on one line of `width`, at least one.
+    static int perLine(int width);
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

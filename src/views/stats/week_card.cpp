@@ -1,5 +1,6 @@
 #include "views/stats/week_card.h"
 
+#include "views/stats/line_text.h"
 #include "views/theme.h"
 
 #include <QHBoxLayout>
@@ -101,13 +102,19 @@ WeekCard::WeekCard(QWidget* parent) : Card(true, parent)
     header->addWidget(makeText(QStringLiteral("This week"), roundedFont(16, weight::BOLD), palette::ink),
                       0, Qt::AlignVCenter);
     addSpacer(header);
-    streak_ = makeText(QString(), systemFont(12), palette::muted);
+    streak_ = new LineText(QString(), systemFont(12), palette::muted); // beside a hero in a tight row
+    streak_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     header->addWidget(streak_, 0, Qt::AlignVCenter);
     addLayout(header);
 
     strip_ = hstack(6);
     addLayout(strip_);
     addStretch();
+}
+
+QSize WeekCard::sizeHint() const
+{
+    return {minimumSizeHint().width(), Card::sizeHint().height()};
 }
 
 void WeekCard::display(const QList<WeekDay>& days, const QString& streak)

@@ -60,6 +60,10 @@ public:
     const QList<DayColumn*>& columns() const { return columns_; }
     QLabel* streak() const { return streak_; }
 
+    // Beside the hero in a tight row the strip gives way first: it asks for no more width than
+    // it needs, and still gets an equal share of any room to spare.
+    QSize sizeHint() const override;
+
 private:
     void rebuildColumns(const QList<WeekDay>& days);
 
