@@ -169,18 +169,27 @@ private Q_SLOTS:
         QVERIFY(s.buddy().isDrooping());
         s.store().setPending(Pending{600000, 0, 5});
         s.store().resolve(5);
-        s.settle();
+        s.view->refresh(); // at once, so no animation frame has run yet
         QVERIFY(!s.buddy().isDrooping());
         QCOMPARE(s.buddy().toolTip(), QStringLiteral("Keep it up"));
+        QCOMPARE(s.buddy().colour(), palette::ink);
         // It springs from the drooped pose rather than jumping.
-        QVERIFY(s.buddy().pose() > 0.5);
-        QVERIFY(s.buddy().findChild<QAbstractAnimation*>());
+        QCOMPARE(s.buddy().pose(), 1.0);
+        auto* spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring);
+        QCOMPARE(spring->spec().kind, AnimationSpec::Kind::Spring);
+        QCOMPARE(spring->spec().response, 0.5);
+        QCOMPARE(spring->spec().dampingFraction, 0.6);
+        QCOMPARE(spring->endValue().toReal(), 0.0);
 
         s.store().setPending(Pending{700000, 0, 5});
         s.store().resolve(0);
-        s.settle();
+        s.view->refresh();
         QVERIFY(s.buddy().isDrooping());
         QCOMPARE(s.buddy().toolTip(), QStringLiteral("You skipped the last one"));
+        spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring);
+        QCOMPARE(spring->endValue().toReal(), 1.0);
     }
 
     void tiles_data()
