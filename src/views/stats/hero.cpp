@@ -31,7 +31,7 @@ HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
 QWidget* HeroPanel::buildTexts()
 {
     QVBoxLayout* texts = vstack(10);
-    // The texts wrap so that only the ring, the dots and the buddy set how narrow the hero can be.
+    // Texts and dots wrap when squeezed: only the ring, the legend and the buddy cannot give way.
     headline_ = new LineText(QString(), roundedFont(22, weight::HEAVY), palette::ink);
     reps_ = new LineText(QString(), systemFont(13), palette::soft);
     recent_ = new RecentBreaks;
