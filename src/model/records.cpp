@@ -29,6 +29,11 @@ QString dayString(QDate date)
     return posix().toString(date, QStringLiteral("ddd MMM dd yyyy"));
 }
 
+QString weekdayString(QDate date)
+{
+    return posix().toString(date, QStringLiteral("ddd"));
+}
+
 QString timeString(const QDateTime& when)
 {
     return posix().toString(when.toLocalTime(), QStringLiteral("HH:mm"));

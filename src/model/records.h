@@ -77,6 +77,8 @@ inline const QMap<QString, qint64> DEFAULT_REPS = {
 // Day key, "EEE MMM dd yyyy" in English, e.g. "Mon Mar 03 2025", in the local time zone.
 QString dayString(const QDateTime& when = QDateTime::currentDateTime());
 QString dayString(QDate date);
+// Three-letter English weekday, e.g. "Mon", whatever the user's language.
+QString weekdayString(QDate date);
 // Clock time "HH:mm", 24-hour, in the local time zone.
 QString timeString(const QDateTime& when = QDateTime::currentDateTime());
 // "0s", "59s", "1 min", "59 min", "1h 0m", "25h 0m". Never negative; NaN reads as 0 and

@@ -1,14 +1,145 @@
 #include "views/stats_view.h"
 
 #include "model/store.h"
+#include "views/stats/exercise_card.h"
+#include "views/stats/hero.h"
+#include "views/stats/tiles.h"
+#include "views/stats/week_card.h"
+#include "views/theme.h"
+
+#include <QBoxLayout>
 
 namespace tarvolin {
 
-StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(store) {}
+StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(store)
+{
+    QVBoxLayout* body = vstack(16, this);
+    // Side by side, hero and week share the width and stand at the taller one's height, which is
+    // the row's height for its width (their texts may wrap), also in a taller view.
+    auto* top = new QWidget;
+    top_ = new QBoxLayout(QBoxLayout::TopToBottom, top);
+    top_->setContentsMargins(0, 0, 0, 0);
+    hero_ = new HeroPanel;
+    week_ = new WeekCard;
+    top_->addWidget(hero_);
+    top_->addWidget(week_);
+    tiles_ = new TileSet;
+    byExercise_ = new ExerciseCard;
+    body->addWidget(top, 0, Qt::AlignTop);
+    body->addWidget(tiles_);
+    body->addWidget(byExercise_);
+    body->addStretch();
+    arrange();
+
+    refreshOnChange(this, store_, [this] { refresh(); });
+    refresh();
+}
 
 void StatsView::setWide(bool wide)
 {
+    if (wide == wide_)
+        return;
     wide_ = wide;
+    arrange();
+}
+
+void StatsView::arrange()
+{
+    top_->setDirection(wide_ ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    top_->setSpacing(wide_ ? 20 : 16);
+    hero_->setWide(wide_);
+    tiles_->setWide(wide_);
+    byExercise_->setWide(wide_);
+}
+
+qint64 StatsView::percent() const
+{
+    return store_.percent(store_.data().day).value_or(0);
+}
+
+QString StatsView::headline() const
+{
+    const qint64 p = percent();
+    if (p >= 100)
+        return QStringLiteral("Goal smashed.");
+    if (p >= 70)
+        return QStringLiteral("Great rhythm.");
+    if (p >= 40)
+        return QStringLiteral("Keep it rolling.");
+    if (p >= 1)
+        return QStringLiteral("Warming up.");
+    return QStringLiteral("Fresh start.");
+}
+
+bool StatsView::drooping() const
+{
+    const QList<BreakEvent> breaks = store_.breakList();
+    return !breaks.isEmpty() && !breaks.last().done();
+}
+
+QList<DayCell> StatsView::lastSevenDays() const
+{
+    // Whole calendar days back from today's date, so a day of 23 or 25 hours still counts once.
+    const QDate today = store_.now().toLocalTime().date();
+    QList<DayCell> days;
+    for (qint64 offset = -6; offset <= 0; ++offset) {
+        const QDate date = today.addDays(offset);
+        if (!date.isValid())
+            continue;
+        days.append(DayCell{dayString(date), offset == 0 ? QStringLiteral("Today") : weekdayString(date),
+                            offset == 0});
+    }
+    return days;
+}
+
+QString StatsView::streakText() const
+{
+    const qint64 streak = store_.goalStreak();
+    if (streak == 0)
+        return QStringLiteral("Hit your goal to start a streak");
+    if (streak == 1)
+        return QStringLiteral("1 day on goal");
+    return QString::number(streak) + QStringLiteral(" days in a row on goal");
+}
+
+QColor StatsView::dayColour(std::optional<qint64> percent)
+{
+    if (!percent)
+        return palette::muted;
+    if (*percent >= 70)
+        return palette::lime;
+    if (*percent >= 40)
+        return palette::amber;
+    return palette::rose;
+}
+
+void StatsView::refresh()
+{
+    const QList<BreakEvent> breaks = store_.breakList();
+    const qint64 total = store_.total();
+    hero_->display(HeroFigures{percent(), headline(), total, store_.data().goal, breaks, drooping()});
+    tiles_->display(total, store_.breaks(), store_.skips(), store_.awaySeconds());
+    refreshWeek();
+    refreshExercises();
+}
+
+void StatsView::refreshWeek()
+{
+    QList<WeekDay> days;
+    for (const DayCell& cell : lastSevenDays()) {
+        const std::optional<qint64> p = store_.percent(cell.key);
+        days.append(WeekDay{cell, p, dayColour(p)});
+    }
+    week_->display(days, streakText());
+}
+
+void StatsView::refreshExercises()
+{
+    QList<ExerciseFigures> exercises;
+    for (const Exercise& exercise : store_.exercises())
+        exercises.append(ExerciseFigures{exercise, store_.count(exercise), store_.sets(exercise),
+                                         store_.skipCount(exercise)});
+    byExercise_->display(exercises);
 }
 
 }  // namespace tarvolin

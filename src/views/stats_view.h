@@ -1,6 +1,9 @@
 #pragma once
-// The Stats tab: how today is going against the goal, the week and the exercises. Until its
-// content lands it is an empty panel with the public face the dashboard builds on.
+// The Stats tab: how today is going against the goal (ring, verdict, last breaks, tiles), the
+// last seven days with the goal streak, and today's reps for each exercise. It only reads the
+// store and derives everything afresh on each refresh.
+
+#include "views/stats/day_cell.h"
 
 #include <QColor>
 #include <QList>
@@ -9,29 +12,57 @@
 
 #include <optional>
 
+class QBoxLayout;
+
 namespace tarvolin {
 
+class ExerciseCard;
+class HeroPanel;
 class Store;
-
-// One day of the week strip: its day key, its English weekday label, whether it is today.
-struct DayCell {
-    QString key;
-    QString label;
-    bool isToday = false;
-};
+class TileSet;
+class WeekCard;
 
 class StatsView : public QWidget {
     Q_OBJECT
 public:
     explicit StatsView(Store& store, QWidget* parent = nullptr);
 
-    // Chosen by the dashboard: two columns and the extra details when true.
+    // Chosen by the dashboard: hero and week side by side, the tiles in one row, the buddy and
+    // the exercises' details when true; one column below that.
     void setWide(bool wide);
     bool isWide() const { return wide_; }
 
+    // Today's percentage of the goal, 0 without one.
+    qint64 percent() const;
+    // The verdict on today's percentage.
+    QString headline() const;
+    // Whether today's last break was skipped.
+    bool drooping() const;
+    // The week strip's days, oldest first, ending with today in the local calendar.
+    QList<DayCell> lastSevenDays() const;
+    QString streakText() const;
+    // The band colour of a day's percentage; muted without a record.
+    static QColor dayColour(std::optional<qint64> percent);
+
+    void refresh();
+
+    HeroPanel* hero() const { return hero_; }
+    WeekCard* week() const { return week_; }
+    TileSet* tiles() const { return tiles_; }
+    ExerciseCard* byExercise() const { return byExercise_; }
+
 private:
+    void arrange();
+    void refreshWeek();
+    void refreshExercises();
+
     Store& store_;
     bool wide_ = false;
+    QBoxLayout* top_;
+    HeroPanel* hero_;
+    WeekCard* week_;
+    TileSet* tiles_;
+    ExerciseCard* byExercise_;
 };
 
 }  // namespace tarvolin

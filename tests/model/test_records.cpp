@@ -53,6 +53,8 @@ private Q_SLOTS:
         QCOMPARE(dayString(when), QStringLiteral("Sun Oct 05 2025"));
         QCOMPARE(dayString(when.date()), QStringLiteral("Sun Oct 05 2025"));
         QCOMPARE(timeString(when), QStringLiteral("18:30"));
+        QCOMPARE(weekdayString(when.date()), QStringLiteral("Sun"));
+        QCOMPARE(weekdayString(when.date().addDays(1)), QStringLiteral("Mon"));
     }
 
     void durations_data()

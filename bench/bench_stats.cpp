@@ -1,0 +1,116 @@
+// The Stats tab's refresh: what every store change costs while the tab is open (the presence
+// tick alone moves `now` every two seconds). Eight exercises and a year of history on goal, so
+// the streak walks the whole year.
+#include "model/store.h"
+#include "views/stats_view.h"
+#include "views/theme.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+using namespace tarvolin;
+
+namespace {
+
+AppData busyYear(const QDateTime& now)
+{
+    AppData data = defaultDocument(now);
+    for (int i = 1; i <= 4; ++i) {
+        const QString id = QStringLiteral("custom-0000000%1").arg(i);
+        data.custom.append(Exercise{id, QStringLiteral("Custom %1").arg(i)});
+        data.order.append(id);
+    }
+    data.order.prepend(QStringLiteral("squats"));
+    data.order.prepend(QStringLiteral("dips"));
+    data.order.prepend(QStringLiteral("pressups"));
+    data.order.prepend(QStringLiteral("pullups"));
+    for (int i = 1; i <= 365; ++i) {
+        const QString day = dayString(now.date().addDays(-i));
+        data.history.insert(day, 160);
+        data.days.insert(day, DaySummary{160, 150, 10, 1, {{QStringLiteral("pullups"), 60},
+                                                            {QStringLiteral("dips"), 100}}});
+    }
+    for (int i = 0; i < 40; ++i)
+        data.log.append(LogEntry{QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), 420000.0,
+                                 i % 7 == 0 ? 0 : 5, data.order.at(i % 8)});
+    return data;
+}
+
+// The tab laid out wide, as the dashboard shows it, over a store that never writes to disk.
+struct OpenTab {
+    QTemporaryDir dir;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<QWidget> window;
+    StatsView* view = nullptr;
+
+    OpenTab()
+    {
+        const QDateTime now = QDateTime::currentDateTime();
+        writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(busyYear(now)));
+        store = std::make_unique<Store>(dir.path(), systemClock(),
+                                        [](const QString&, const QByteArray&) { return true; });
+        window = std::make_unique<QWidget>();
+        QVBoxLayout* layout = vstack(0, window.get());
+        layout->setSizeConstraint(QLayout::SetNoConstraint);
+        view = new StatsView(*store);
+        view->setWide(true);
+        layout->addWidget(view);
+        window->resize(1000, view->heightForWidth(1000));
+        window->show();
+        QCoreApplication::processEvents();
+    }
+};
+
+void BM_StatsRefreshUnchanged(benchmark::State& state)
+{
+    OpenTab tab;
+    for (auto _ : state)
+        tab.view->refresh();
+}
+BENCHMARK(BM_StatsRefreshUnchanged)->Unit(benchmark::kMicrosecond);
+
+// Every figure on the tab changes: the goal moves the ring, the verdict, today's column and
+// the reps line, and a logged set moves a tile, a bar and the dots.
+void BM_StatsRefreshAfterASet(benchmark::State& state)
+{
+    OpenTab tab;
+    qint64 round = 0;
+    const auto logSet = [&tab](qint64 n) {
+        tab.store->setPending(Pending{600000.0 + double(n), n % 8, 5});
+        tab.store->resolve(n % 3 ? 5 : 0);
+    };
+    for (auto _ : state) {
+        state.PauseTiming();
+        // Today's log stays between 40 and 80 entries, as on a busy day.
+        if (tab.store->data().log.size() >= 80) {
+            tab.store->resetDay();
+            for (qint64 n = 0; n < 40; ++n)
+                logSet(n);
+        }
+        tab.store->adjust(&AppData::goal, round % 2 ? 1 : -1, 1, 10000);
+        logSet(round++);
+        state.ResumeTiming();
+        tab.view->refresh();
+    }
+}
+BENCHMARK(BM_StatsRefreshAfterASet)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyTheme(app);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

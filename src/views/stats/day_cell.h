@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+namespace tarvolin {
+
+// One day of the week strip: its day key (the day's identity), its English weekday label or
+// "Today", and whether it is today.
+struct DayCell {
+    QString key;
+    QString label;
+    bool isToday = false;
+    bool operator==(const DayCell&) const = default;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,157 @@
+#include "views/stats/exercise_card.h"
+
+#include "views/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace tarvolin {
+
+ExerciseBar::ExerciseBar(QWidget* parent) : QWidget(parent)
+{
+    setFixedHeight(HEIGHT);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void ExerciseBar::setCount(qint64 count, qint64 maxReps, const QColor& colour)
+{
+    if (count == count_ && maxReps == maxReps_ && colour == colour_)
+        return;
+    count_ = count;
+    maxReps_ = maxReps;
+    colour_ = colour;
+    update();
+}
+
+qreal ExerciseBar::fillWidth(qint64 count, qint64 maxReps, qreal track)
+{
+    // In doubles: a count from a hand-edited file may be far past what count x width can hold.
+    const qreal share = double(count) * track / double(qMax<qint64>(maxReps, 1));
+    return qMin(track, qMax(count > 0 ? MIN_FILL : 0.0, share));
+}
+
+void ExerciseBar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::line);
+    painter.drawPath(capsule(rect()));
+    const qreal fill = fillWidth();
+    if (fill > 0) {
+        painter.setBrush(colour_);
+        painter.drawPath(capsule(QRectF(0, 0, fill, height())));
+    }
+}
+
+ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("exerciseRow"));
+    QHBoxLayout* row = hstack(14, this);
+    name_ = makeText(QString(), systemFont(13.5), palette::soft);
+    name_->setWordWrap(true); // a 24-character name takes a second line rather than the bar's room
+    name_->setFixedWidth(NAME_WIDTH);
+    bar_ = new ExerciseBar;
+    count_ = makeText(QString(), roundedFont(13.5, weight::BOLD), palette::ink);
+    count_->setFixedWidth(COUNT_WIDTH);
+    count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    detail_ = makeText(QString(), systemFont(12), palette::muted);
+    detail_->setFixedWidth(DETAIL_WIDTH);
+    detail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    for (QWidget* child : {static_cast<QWidget*>(name_), static_cast<QWidget*>(bar_),
+                           static_cast<QWidget*>(count_), static_cast<QWidget*>(detail_)})
+        row->addWidget(child, 0, Qt::AlignVCenter);
+    detail_->hide();
+    readAsOneElement(this, QString());
+}
+
+void ExerciseBarRow::setWide(bool wide)
+{
+    detail_->setVisible(wide);
+}
+
+QString ExerciseBarRow::detailText(qint64 sets, qint64 skips)
+{
+    return QStringLiteral("%1 %2 · %3 skipped")
+        .arg(QString::number(sets), sets == 1 ? QStringLiteral("set") : QStringLiteral("sets"),
+             QString::number(skips));
+}
+
+QString ExerciseBarRow::accessibleLabel(const ExerciseFigures& figures)
+{
+    // One pass: a name the user typed may itself hold "%2".
+    return QStringLiteral("%1: %2 reps, %3")
+        .arg(figures.exercise.name, QString::number(figures.count),
+             detailText(figures.sets, figures.skips));
+}
+
+void ExerciseBarRow::display(const ExerciseFigures& figures, qint64 maxReps, const QColor& colour)
+{
+    name_->setText(figures.exercise.name);
+    bar_->setCount(figures.count, maxReps, colour);
+    count_->setText(QString::number(figures.count));
+    detail_->setText(detailText(figures.sets, figures.skips));
+    const QString label = accessibleLabel(figures);
+    if (accessibleName() != label)
+        setAccessibleName(label);
+}
+
+const QList<QColor>& ExerciseCard::barColours()
+{
+    static const QList<QColor> colours = {palette::lime, palette::amber, palette::sky, palette::violet};
+    return colours;
+}
+
+ExerciseCard::ExerciseCard(QWidget* parent) : Card(false, parent)
+{
+    setObjectName(QStringLiteral("byExercise"));
+    addWidget(makeText(QStringLiteral("By exercise"), roundedFont(16, weight::BOLD), palette::ink));
+    addWidget(makeWrappingText(QStringLiteral("Today's reps for each exercise, with sets done and skipped."),
+                               systemFont(12.5), palette::muted));
+    auto* rows = new QWidget;
+    rowsLayout_ = vstack(14, rows);
+    rowsLayout_->setContentsMargins(0, 4, 0, 0);
+    rows->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    addWidget(rows);
+}
+
+void ExerciseCard::setWide(bool wide)
+{
+    wide_ = wide;
+    for (ExerciseBarRow* row : std::as_const(rows_))
+        row->setWide(wide);
+}
+
+qint64 ExerciseCard::maxReps(const QList<ExerciseFigures>& exercises)
+{
+    qint64 largest = 1;
+    for (const ExerciseFigures& figures : exercises)
+        largest = std::max(largest, figures.count);
+    return largest;
+}
+
+void ExerciseCard::display(const QList<ExerciseFigures>& exercises)
+{
+    while (rows_.size() > exercises.size()) {
+        ExerciseBarRow* row = rows_.takeLast();
+        rowsLayout_->removeWidget(row);
+        row->hide();
+        row->deleteLater();
+    }
+    while (rows_.size() < exercises.size()) {
+        auto* row = new ExerciseBarRow;
+        row->setWide(wide_);
+        rowsLayout_->addWidget(row);
+        rows_.append(row);
+    }
+    const qint64 largest = maxReps(exercises);
+    const QList<QColor>& colours = barColours();
+    for (qsizetype i = 0; i < exercises.size(); ++i)
+        rows_.at(i)->display(exercises.at(i), largest, colours.at(i % colours.size()));
+}
+
+}  // namespace tarvolin

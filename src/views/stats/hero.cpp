@@ -1,0 +1,80 @@
+#include "views/stats/hero.h"
+
+#include "views/stats/buddy.h"
+#include "views/stats/line_text.h"
+#include "views/stats/recent_breaks.h"
+#include "views/stats/ring.h"
+#include "views/theme.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("hero"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QHBoxLayout* row = hstack(24, this);
+    row->setContentsMargins(24, 24, 24, 24);
+    ring_ = new ProgressRing;
+    buddy_ = new Buddy;
+    row->addWidget(ring_, 0, Qt::AlignVCenter);
+    row->addWidget(buildTexts(), 0, Qt::AlignVCenter);
+    addSpacer(row);
+    row->addWidget(buddy_, 0, Qt::AlignVCenter);
+    buddy_->hide();
+}
+
+QWidget* HeroPanel::buildTexts()
+{
+    QVBoxLayout* texts = vstack(10);
+    // Texts and dots wrap when squeezed: only the ring, the legend and the buddy cannot give way.
+    headline_ = new LineText(QString(), roundedFont(22, weight::HEAVY), palette::ink);
+    reps_ = new LineText(QString(), systemFont(13), palette::soft);
+    recent_ = new RecentBreaks;
+    addLeading(texts, headline_);
+    addLeading(texts, reps_);
+    QLabel* caption = sectionLabel(QStringLiteral("Last 10 breaks"));
+    caption->setWordWrap(true);
+    caption->setContentsMargins(0, 4, 0, 0);
+    addLeading(texts, caption);
+    addLeading(texts, recent_);
+    addLeading(texts, makeBreakLegend());
+    return wrap(texts);
+}
+
+void HeroPanel::setWide(bool wide)
+{
+    buddy_->setVisible(wide);
+}
+
+QString HeroPanel::repsText(qint64 total, qint64 goal)
+{
+    return QStringLiteral("%1 of %2 reps today").arg(total).arg(goal);
+}
+
+void HeroPanel::display(const HeroFigures& figures)
+{
+    ring_->setPercent(figures.percent);
+    headline_->setText(figures.headline);
+    reps_->setText(repsText(figures.total, figures.goal));
+    recent_->setBreaks(figures.breaks);
+    buddy_->setDrooping(figures.drooping);
+}
+
+void HeroPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(palette::line, 1));
+    painter.setBrush(palette::card);
+    painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20));
+    ring_->paintRing(painter);
+    if (buddy_->isVisibleTo(this))
+        buddy_->paintBuddy(painter);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,58 @@
+#pragma once
+// The hero panel of the Stats tab: the ring, the verdict, today's reps against the goal, the
+// last ten breaks with their legend, and in the wide layout the buddy. It looks like a Card with
+// 24 points of padding, and draws the ring's stroke and the buddy itself, as both reach past
+// their frames.
+
+#include "model/records.h"
+
+#include <QList>
+#include <QWidget>
+
+class QLabel;
+
+namespace tarvolin {
+
+class Buddy;
+class ProgressRing;
+class RecentBreaks;
+
+// What the hero shows, read from the store on each refresh.
+struct HeroFigures {
+    qint64 percent = 0;
+    QString headline;
+    qint64 total = 0;
+    qint64 goal = 0;
+    QList<BreakEvent> breaks;
+    bool drooping = false;
+};
+
+class HeroPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit HeroPanel(QWidget* parent = nullptr);
+
+    void setWide(bool wide);
+    void display(const HeroFigures& figures);
+    static QString repsText(qint64 total, qint64 goal);
+
+    ProgressRing* ring() const { return ring_; }
+    QLabel* headline() const { return headline_; }
+    QLabel* reps() const { return reps_; }
+    RecentBreaks* recentBreaks() const { return recent_; }
+    Buddy* buddy() const { return buddy_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildTexts();
+
+    ProgressRing* ring_;
+    QLabel* headline_ = nullptr;
+    QLabel* reps_ = nullptr;
+    RecentBreaks* recent_ = nullptr;
+    Buddy* buddy_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,57 @@
+#include "views/stats/tiles.h"
+
+#include "model/records.h"
+#include "views/theme.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+StatTile::StatTile(const QString& title, QWidget* parent) : Card(false, parent)
+{
+    QVBoxLayout* stack = vstack(4);
+    value_ = new FitLabel(QString(), roundedFont(30, weight::HEAVY), palette::ink, MIN_SCALE);
+    // Takes the tile's width, so it can shrink when the tile is narrow.
+    value_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    title_ = makeText(title, systemFont(13), palette::muted);
+    stack->addWidget(value_);
+    addLeading(stack, title_);
+    addWidget(wrap(stack));
+}
+
+void StatTile::setValue(const QString& value)
+{
+    value_->setText(value);
+}
+
+TileSet::TileSet(QWidget* parent) : QWidget(parent)
+{
+    for (const char* title : {"Reps today", "Breaks taken", "Skipped", "Time away"})
+        tiles_.append(new StatTile(QString::fromLatin1(title), this));
+    setWide(false);
+}
+
+void TileSet::setWide(bool wide)
+{
+    delete layout(); // the tiles stay; only their arrangement changes
+    QGridLayout* grid = wide ? columnGrid(4, 0, 16, 0, this) : columnGrid(2, 10, 12, 12, this);
+    for (StatTile* tile : std::as_const(tiles_))
+        addToGrid(grid, tile, wide ? Qt::AlignVCenter : Qt::Alignment());
+}
+
+QString TileSet::awayText(double seconds)
+{
+    return seconds > 0 ? formatDuration(seconds) : QStringLiteral("0 min");
+}
+
+void TileSet::display(qint64 total, qint64 breaks, qint64 skips, double awaySeconds)
+{
+    tiles_.at(0)->setValue(QString::number(total));
+    tiles_.at(1)->setValue(QString::number(breaks));
+    tiles_.at(2)->setValue(QString::number(skips));
+    tiles_.at(3)->setValue(awayText(awaySeconds));
+}
+
+}  // namespace tarvolin

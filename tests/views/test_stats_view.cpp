@@ -1,0 +1,408 @@
+// The Stats tab as a whole: the hero, the tiles, both layouts, what a screen reader reads, and
+// pictures of its main states.
+#include "stats_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+#include <QDir>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+class StatsViewTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init() { setTimeZone("UTC"); }
+    void cleanup()
+    {
+        setTimeZone("UTC");
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void headlineFollowsTodaysPercent_data()
+    {
+        QTest::addColumn<qint64>("reps");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<qreal>("arc");
+        QTest::newRow("0") << 0ll << "Fresh start." << 0.0;
+        QTest::newRow("1") << 1ll << "Warming up." << 0.01;
+        QTest::newRow("39") << 39ll << "Warming up." << 0.39;
+        QTest::newRow("40") << 40ll << "Keep it rolling." << 0.4;
+        QTest::newRow("70") << 70ll << "Great rhythm." << 0.7;
+        QTest::newRow("100") << 100ll << "Goal smashed." << 1.0;
+        QTest::newRow("140, not capped") << 140ll << "Goal smashed." << 1.0;
+    }
+    void headlineFollowsTodaysPercent()
+    {
+        QFETCH(qint64, reps);
+        QFETCH(QString, headline);
+        QFETCH(qreal, arc);
+        Stats s(tuesday(), [reps](AppData& data) {
+            if (reps > 0)
+                data.log = {entry(1, reps)};
+        });
+        QCOMPARE(s.view->percent(), reps); // a goal of 100
+        QCOMPARE(s.view->headline(), headline);
+        QCOMPARE(s.hero().headline()->text(), headline);
+        ProgressRing* ring = s.hero().ring();
+        QCOMPARE(ring->centreText(), QStringLiteral("%1%").arg(reps));
+        QCOMPARE(ring->findChildren<QLabel*>().first()->text(), ring->centreText());
+        QCOMPARE(ring->arcFraction(), arc);
+        QCOMPARE(accessible(ring)->text(QAccessible::Name),
+                 QStringLiteral("%1 percent of today's goal").arg(reps));
+        QCOMPARE(accessible(ring)->childCount(), 0);
+        QCOMPARE(s.hero().reps()->text(), QStringLiteral("%1 of 100 reps today").arg(reps));
+    }
+
+    void theVerdictMovesWithTheStore()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 39)}; });
+        QCOMPARE(s.hero().headline()->text(), QStringLiteral("Warming up."));
+        s.store().adjust(&AppData::goal, -10, 1, 10000); // 39 of 90 is 43 %
+        QCOMPARE(s.hero().headline()->text(), QStringLiteral("Warming up.")); // not before the next turn
+        s.settle();
+        QCOMPARE(s.hero().headline()->text(), QStringLiteral("Keep it rolling."));
+        QCOMPARE(s.hero().ring()->centreText(), QStringLiteral("43%"));
+        QCOMPARE(s.hero().reps()->text(), QStringLiteral("39 of 90 reps today"));
+    }
+
+    void nothingLoggedToday()
+    {
+        Stats s(tuesday());
+        QCOMPARE(s.view->headline(), QStringLiteral("Fresh start."));
+        QCOMPARE(s.hero().ring()->arcFraction(), 0.0);
+        RecentBreaks* recent = s.hero().recentBreaks();
+        QVERIFY(recent->emptyText()->isVisible());
+        QCOMPARE(recent->emptyText()->text(), QStringLiteral("No breaks yet today."));
+        QVERIFY(!recent->dots()->isVisible());
+        QCOMPARE(s.tileValues(), QStringList({"0", "0", "0", "0 min"}));
+        QVERIFY(s.buddy().isVisible());
+        QVERIFY(!s.buddy().isDrooping());
+        QCOMPARE(s.buddy().pose(), 0.0);
+        QCOMPARE(s.buddy().colour(), palette::ink);
+        QCOMPARE(s.buddy().toolTip(), QStringLiteral("Keep it up"));
+        QCOMPARE(s.view->week()->streak()->text(), QStringLiteral("Hit your goal to start a streak"));
+
+        const QList<DayColumn*> columns = s.columns();
+        QCOMPARE(columns.size(), 7);
+        for (int i = 0; i < 6; ++i) {
+            QVERIFY(!columns[i]->cell().isToday);
+            QCOMPARE(columns[i]->value()->text(), QStringLiteral("—"));
+            QCOMPARE(textColour(columns[i]->value()), palette::muted);
+            QCOMPARE(columns[i]->glyphOpacity(), 0.3);
+        }
+        DayColumn* today = columns.last();
+        QVERIFY(today->cell().isToday);
+        QCOMPARE(today->label()->text(), QStringLiteral("Today"));
+        QCOMPARE(today->value()->text(), QStringLiteral("0%")); // today always has a percentage
+        QCOMPARE(textColour(today->value()), palette::rose);
+        QCOMPARE(today->glyphOpacity(), 1.0);
+        QCOMPARE(accessible(today)->text(QAccessible::Name), QStringLiteral("Today: 0 percent of goal"));
+        QCOMPARE(accessible(columns.first())->text(QAccessible::Name), QStringLiteral("Wed: no record"));
+
+        for (ExerciseBarRow* row : s.rows()) {
+            QCOMPARE(row->count()->text(), QStringLiteral("0"));
+            QCOMPARE(row->bar()->fillWidth(), 0.0);
+        }
+    }
+
+    void lastTenOfTwelveBreaks()
+    {
+        Stats s(tuesday(), [](AppData& data) {
+            // The two oldest are done, so counting them would change the label.
+            const QList<qint64> reps = {5, 5, 0, 5, 0, 0, 5, 5, 5, 0, 5, 5};
+            for (int i = 0; i < reps.size(); ++i)
+                data.log.append(entry(i, reps[i]));
+        });
+        BreakDots* dots = s.hero().recentBreaks()->dots();
+        QVERIFY(dots->isVisible());
+        QVERIFY(!s.hero().recentBreaks()->emptyText()->isVisible());
+        QCOMPARE(dots->pattern(), QList<bool>({false, true, false, false, true, true, true, false, true, true}));
+        QCOMPARE(accessible(dots)->text(QAccessible::Name), QStringLiteral("6 of the last 10 breaks done"));
+        QCOMPARE(accessible(dots)->childCount(), 0);
+        QCOMPARE(dots->width(), 10 * 11 + 9 * 7 + 2);
+    }
+
+    void fewBreaksAreAllShown()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 5), entry(2, 0), entry(3, 8)}; });
+        BreakDots* dots = s.hero().recentBreaks()->dots();
+        QCOMPARE(dots->pattern(), QList<bool>({true, false, true}));
+        QCOMPARE(accessible(dots)->text(QAccessible::Name), QStringLiteral("2 of the last 3 breaks done"));
+    }
+
+    void buddyDroopsAfterASkip_data()
+    {
+        QTest::addColumn<QList<LogEntry>>("log");
+        QTest::addColumn<bool>("drooping");
+        QTest::newRow("no breaks") << QList<LogEntry>{} << false;
+        QTest::newRow("last skipped") << QList<LogEntry>{entry(1, 5), entry(2, 0)} << true;
+        QTest::newRow("skip then a set") << QList<LogEntry>{entry(1, 0), entry(2, 5)} << false;
+        // One full round: entries sharing a time and an absence.
+        const auto round = [](qint64 a, qint64 b) {
+            LogEntry first = entry(3, a, "pullups");
+            LogEntry second = first;
+            second.reps = b;
+            second.ex = QStringLiteral("dips");
+            return QList<LogEntry>{entry(1, 5), first, second};
+        };
+        QTest::newRow("full round, nothing ticked") << round(0, 0) << true;
+        QTest::newRow("full round, one ticked") << round(0, 10) << false;
+    }
+    void buddyDroopsAfterASkip()
+    {
+        QFETCH(QList<LogEntry>, log);
+        QFETCH(bool, drooping);
+        Stats s(tuesday(), [&log](AppData& data) { data.log = log; });
+        QCOMPARE(s.view->drooping(), drooping);
+        QCOMPARE(s.buddy().isDrooping(), drooping);
+        QCOMPARE(s.buddy().pose(), drooping ? 1.0 : 0.0); // drawn in place at once
+        QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
+        QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
+                                               : QStringLiteral("Keep it up"));
+        QVERIFY(accessible(&s.buddy())->state().invisible);
+    }
+
+    void buddySpringsBackAfterASet()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 0)}; });
+        QVERIFY(s.buddy().isDrooping());
+        s.store().setPending(Pending{600000, 0, 5});
+        s.store().resolve(5);
+        s.view->refresh(); // at once, so no animation frame has run yet
+        QVERIFY(!s.buddy().isDrooping());
+        QCOMPARE(s.buddy().toolTip(), QStringLiteral("Keep it up"));
+        QCOMPARE(s.buddy().colour(), palette::ink);
+        // It springs from the drooped pose rather than jumping.
+        QCOMPARE(s.buddy().pose(), 1.0);
+        auto* spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring);
+        QCOMPARE(spring->spec().kind, AnimationSpec::Kind::Spring);
+        QCOMPARE(spring->spec().response, 0.5);
+        QCOMPARE(spring->spec().dampingFraction, 0.6);
+        QCOMPARE(spring->endValue().toReal(), 0.0);
+
+        s.store().setPending(Pending{700000, 0, 5});
+        s.store().resolve(0);
+        s.view->refresh();
+        QVERIFY(s.buddy().isDrooping());
+        QCOMPARE(s.buddy().toolTip(), QStringLiteral("You skipped the last one"));
+        spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring);
+        QCOMPARE(spring->endValue().toReal(), 1.0);
+    }
+
+    void tiles_data()
+    {
+        QTest::addColumn<QList<LogEntry>>("log");
+        QTest::addColumn<QStringList>("values");
+        QTest::newRow("nothing") << QList<LogEntry>{} << QStringList{"0", "0", "0", "0 min"};
+        LogEntry byHand = entry(1, 12);
+        byHand.awayMs = 0; // a set logged by hand: no time away
+        QTest::newRow("no time away") << QList<LogEntry>{byHand} << QStringList{"12", "1", "0", "0 min"};
+        QTest::newRow("a skipped break") << QList<LogEntry>{entry(0, 0)} << QStringList{"0", "0", "1", "5 min"};
+        LogEntry shortOne = entry(1, 10);
+        shortOne.awayMs = 42000;
+        QTest::newRow("under a minute") << QList<LogEntry>{shortOne} << QStringList{"10", "1", "0", "42s"};
+        QTest::newRow("busy") << QList<LogEntry>{entry(1, 5), entry(2, 0), entry(3, 15)}
+                              << QStringList{"20", "2", "1", "21 min"};
+    }
+    void tiles()
+    {
+        QFETCH(QList<LogEntry>, log);
+        Stats s(tuesday(), [&log](AppData& data) { data.log = log; });
+        QTEST(s.tileValues(), "values");
+        const QStringList titles = {"Reps today", "Breaks taken", "Skipped", "Time away"};
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(s.view->tiles()->tiles().at(i)->title()->text(), titles.at(i));
+    }
+
+    void narrowLayout()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 12, "dips"), entry(2, 0, "pullups")}; },
+                false, NARROW);
+        QVERIFY(!s.buddy().isVisible());
+        QVERIFY(s.view->drooping()); // still known, only not drawn
+        const QList<StatTile*> tiles = s.view->tiles()->tiles();
+        QCOMPARE(tiles[0]->y(), tiles[1]->y());
+        QCOMPARE(tiles[2]->y(), tiles[3]->y());
+        QVERIFY(tiles[2]->y() >= tiles[0]->y() + tiles[0]->height() + 12);
+        QCOMPARE(tiles[0]->x(), tiles[2]->x());
+        QCOMPARE(tiles[0]->width(), tiles[1]->width());
+        QVERIFY(s.view->week()->y() > s.hero().y() + s.hero().height());
+        for (ExerciseBarRow* row : s.rows()) {
+            QVERIFY(!row->detail()->isVisible());
+            QVERIFY(accessible(row)->text(QAccessible::Name).contains(row->detail()->text()));
+        }
+        QCOMPARE(accessible(s.rows()[2])->text(QAccessible::Name), QStringLiteral("Dips: 12 reps, 1 set · 0 skipped"));
+    }
+
+    void wideLayout()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 12, "dips")}; });
+        QVERIFY(s.buddy().isVisible());
+        QCOMPARE(s.hero().y(), s.view->week()->y());
+        QCOMPARE(s.hero().height(), s.view->week()->height());
+        QVERIFY(qAbs(s.hero().width() - s.view->week()->width()) <= 1);
+        const QList<StatTile*> tiles = s.view->tiles()->tiles();
+        for (StatTile* tile : tiles) {
+            QCOMPARE(tile->y(), tiles[0]->y());
+            QVERIFY(qAbs(tile->width() - tiles[0]->width()) <= 1);
+        }
+        for (ExerciseBarRow* row : s.rows())
+            QVERIFY(row->detail()->isVisible());
+        // Texts that may wrap in a squeezed window keep to one line here.
+        for (QLabel* text : {s.view->week()->streak(), s.hero().headline(), s.hero().reps()})
+            QVERIFY2(text->height() < 2 * text->fontMetrics().lineSpacing(), qPrintable(text->text()));
+
+        // Given more height than it needs (a tall window), it keeps its panels as they were.
+        const QRect tile = tiles[0]->geometry();
+        const QRect exercises = s.view->byExercise()->geometry();
+        s.frame->resize(s.frame->width(), s.frame->height() + 300);
+        QCoreApplication::processEvents();
+        QCOMPARE(tiles[0]->geometry(), tile);
+        QCOMPARE(s.view->byExercise()->geometry(), exercises);
+
+        s.view->setWide(false); // the dashboard narrowing the window
+        s.settle();
+        QVERIFY(!s.buddy().isVisible());
+        QVERIFY(tiles[2]->y() > tiles[0]->y());
+        QVERIFY(!s.rows()[0]->detail()->isVisible());
+    }
+
+    // The narrowest the dashboard gets: an 860-point window when wide, a 380-point one when
+    // narrow, less the page's padding and a scroll bar.
+    void fitsTheNarrowestWindow_data()
+    {
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << true << 804;
+        QTest::newRow("narrow") << false << 324;
+    }
+    void fitsTheNarrowestWindow()
+    {
+        QFETCH(bool, wide);
+        QFETCH(int, width);
+        Stats s(tuesday(), busyDay, wide, width + 40);
+        QCOMPARE(s.view->width(), width);
+        QVERIFY(s.view->minimumSizeHint().width() <= width);
+        const auto inside = [&s](QWidget* part, QWidget* panel) {
+            const QRect rect(part->mapTo(s.view, QPoint(0, 0)), part->size());
+            return QRect(panel->mapTo(s.view, QPoint(0, 0)), panel->size()).contains(rect);
+        };
+        QVERIFY(inside(s.hero().recentBreaks()->dots(), &s.hero()));
+        QVERIFY(inside(s.hero().headline(), &s.hero()));
+        QVERIFY(inside(&s.hero(), s.view));
+        QVERIFY(inside(s.columns().last(), s.view->week()));
+        QVERIFY(inside(s.view->week(), s.view));
+        if (wide) {
+            QVERIFY(inside(&s.buddy(), &s.hero()));
+            // The hero keeps the width its texts want; the strip gives way.
+            QCOMPARE(s.hero().width(), s.hero().sizeHint().width());
+            QCOMPARE(s.hero().headline()->height(), s.hero().headline()->fontMetrics().height());
+        } else {
+            // Too narrow for ten dots on a line: they take two rather than be cut off.
+            QVERIFY(s.hero().recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
+        }
+    }
+
+    void aLongValueShrinksToFit()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 123456789012345)}; }, false, NARROW);
+        FitLabel* value = s.view->tiles()->tiles().first()->value();
+        QCOMPARE(value->text(), QStringLiteral("123456789012345"));
+        QVERIFY(value->scale() < 1.0);
+        QVERIFY(value->scale() >= StatTile::MIN_SCALE);
+    }
+
+    void compositesAreOneElementAndTextsAreReadable()
+    {
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 12, "dips"), entry(2, 0, "pullups")}; });
+        QStringList names;
+        collectNames(accessible(s.view), names);
+        for (const char* text : {"Keep it up", "You skipped the last one"})
+            QVERIFY2(!names.contains(QString::fromUtf8(text)), text); // the buddy is hidden
+        for (const char* text : {"12 percent of today's goal", "Warming up.", "12 of 100 reps today",
+                                 "LAST 10 BREAKS", "1 of the last 2 breaks done", "done", "skipped", "Reps today",
+                                 "12", "Breaks taken", "1", "Skipped", "Time away", "13 min", "This week",
+                                 "Hit your goal to start a streak", "Today: 12 percent of goal", "Mon: no record",
+                                 "By exercise", "Today's reps for each exercise, with sets done and skipped.",
+                                 "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
+            QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+        // Every text on screen is read, either itself or as part of an element read as one.
+        for (QLabel* label : s.view->findChildren<QLabel*>()) {
+            if (!label->isVisibleTo(s.view))
+                continue;
+            bool inOne = false;
+            for (QWidget* up = label->parentWidget(); up && up != s.view; up = up->parentWidget())
+                inOne = inOne || (accessible(up)->childCount() == 0 && !accessible(up)->text(QAccessible::Name).isEmpty());
+            QVERIFY2(inOne || names.contains(label->text()), qPrintable(label->text()));
+        }
+    }
+
+    // The Stats tab in its main states, wide and narrow, for looking at.
+    void pictures_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("wide");
+        QTest::addColumn<int>("width");
+        for (const char* state : {"empty", "busy", "streak"}) {
+            QTest::newRow(state) << QString::fromLatin1(state) << true << WIDE;
+            QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false << NARROW;
+        }
+        // The narrowest windows of either layout.
+        QTest::newRow("busy tightest") << QStringLiteral("busy") << true << 844;
+        QTest::newRow("busy tightest narrow") << QStringLiteral("busy") << false << 364;
+    }
+    void pictures()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, wide);
+        QFETCH(int, width);
+        const auto states = std::map<QString, std::function<void(AppData&)>>{
+            {"empty", [](AppData& data) { data.goal = 150; }},
+            {"busy", busyDay},
+            {"streak", streakHistory},
+        };
+        Stats s(tuesday(), states.at(name), wide, width);
+        const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
+        QDir().mkpath(dir);
+        const QString file = QStringLiteral("%1/stats-%2-%3%4.png")
+                                 .arg(dir, name, wide ? "wide" : "narrow",
+                                      width == WIDE || width == NARROW ? QString() : QStringLiteral("-%1").arg(width));
+        QVERIFY(s.frame->grab().save(file));
+    }
+
+private:
+    // Twelve breaks over five exercises, the last one skipped.
+    static void busyDay(AppData& data)
+    {
+        data.goal = 150;
+        data.custom = {Exercise{"custom-0000000b", "Burpees"}};
+        data.order = {"pullups", "pressups", "dips", "squats", "custom-0000000b"};
+        const char* ex[] = {"pullups", "pressups", "dips", "squats", "custom-0000000b", "pullups",
+                            "pressups", "dips", "squats", "pullups", "pressups", "dips"};
+        const qint64 reps[] = {5, 15, 0, 20, 10, 6, 15, 10, 0, 5, 18, 0};
+        for (int i = 0; i < 12; ++i)
+            data.log.append(entry(i, reps[i], ex[i]));
+    }
+
+    // Five days on goal up to yesterday, one of them at 130 %, and today under way.
+    static void streakHistory(AppData& data)
+    {
+        data.goal = 100;
+        const qint64 back[] = {0, 104, 130, 100, 112, 101, 38};
+        for (int i = 1; i <= 6; ++i)
+            closedDay(data, tuesday(), i, back[i]);
+        data.log = {entry(1, 20, "pullups"), entry(2, 30, "pressups"), entry(3, 12, "dips")};
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    applyTheme(app);
+    StatsViewTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_stats_view.moc"
