@@ -81,9 +81,22 @@ void ExerciseEditor::placeRows(const QList<ExerciseRow*>& rows)
     const AnimationSpec spec =
         AnimationSpec::easeInOut(dragging_.get() ? REORDER_SECONDS : CHANGE_SECONDS);
     for (int i = 0; i < widgets.size(); ++i) {
+        QWidget* row = widgets.at(i);
         if (before.at(i) >= 0)
-            slideFrom(widgets.at(i), before.at(i), spec);
+            slideInto(row, before.at(i), [this, row] { return restingY(row); }, spec);
     }
+}
+
+// Where the rows stack puts `row`: the rows above it, 10 apart, from the stack's top.
+int ExerciseEditor::restingY(const QWidget* row) const
+{
+    int y = rowsStack_->geometry().y();
+    for (const ExerciseRow* above : rows_.rows()) {
+        if (above == row)
+            return y;
+        y += above->height() + rowsStack_->spacing();
+    }
+    return row->y();
 }
 
 bool ExerciseEditor::refresh()

@@ -39,6 +39,7 @@ public:
 
 private:
     void placeRows(const QList<ExerciseRow*>& rows);
+    int restingY(const QWidget* row) const;
 
     Store& store_;
     Binding<std::optional<QString>> dragging_;

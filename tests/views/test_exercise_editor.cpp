@@ -118,6 +118,37 @@ private Q_SLOTS:
         QVERIFY(e.view->removedSection()->chip("dips"));
     }
 
+    void rowsSettleWhereTheLayoutPutsThem()
+    {
+        Editor e({"pullups", "pressups", "dips", "squats"});
+        const auto settle = [&e] {
+            Dashboard::settle();
+            for (ValueAnimation* slide : e.view->findChildren<ValueAnimation*>())
+                slide->setCurrentTime(slide->totalDuration());
+            Dashboard::settle();
+        };
+        const auto stacked = [&e] {
+            const QList<ExerciseRow*>& rows = e.view->rows();
+            for (int i = 1; i < rows.size(); ++i) {
+                if (rows.at(i)->y() != rows.at(i - 1)->geometry().bottom() + 1 + 10)
+                    return false;
+            }
+            // And the add row below the last, clear of it.
+            return e.view->addRow()->mapTo(e.view.get(), QPoint()).y() >
+                   rows.last()->geometry().bottom();
+        };
+        QTest::mouseClick(e.row("pressups")->removeButton(), Qt::LeftButton);
+        settle();
+        QVERIFY(stacked());
+        QTest::mouseClick(e.view->removedSection()->chip("pressups"), Qt::LeftButton);
+        settle();
+        QVERIFY(stacked());
+        e.store().moveExercise(3, 0);
+        settle();
+        QVERIFY(stacked());
+        QCOMPARE(e.view->rows().first()->id(), QStringLiteral("pressups"));
+    }
+
     void repsSteppers()
     {
         Editor e({"pullups", "dips"});
@@ -272,6 +303,17 @@ private Q_SLOTS:
         QCOMPARE(e.store().data().order, QStringList({"pullups", "dips", "squats"}));
         QVERIFY(e.store().data().custom.isEmpty());
         QCOMPARE(e.view->removedSection()->chip("squats"), nullptr);
+    }
+
+    void restoreChipsWaitForThePendingBreak()
+    {
+        Editor e({"pullups", "dips"});
+        e.store().setPending(Pending{1000, 0, 5});
+        Dashboard::settle();
+        QVERIFY(!e.view->removedSection()->chip("squats")->isEnabled());
+        e.store().setPending(std::nullopt);
+        Dashboard::settle();
+        QVERIFY(e.view->removedSection()->chip("squats")->isEnabled());
     }
 
     void restoreChips()

@@ -104,14 +104,14 @@ ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal 
     return animation;
 }
 
-void slideFrom(QWidget* widget, int fromY, const AnimationSpec& spec)
+void slideInto(QWidget* widget, int fromY, std::function<int()> restingY, const AnimationSpec& spec)
 {
-    const int toY = widget->y();
-    if (fromY == toY)
+    const int offset = fromY - restingY();
+    if (offset == 0)
         return;
-    widget->move(widget->x(), fromY);
-    animateValue(widget, "slide", fromY, toY, spec,
-                 [widget](qreal y) { widget->move(widget->x(), int(std::lround(y))); });
+    animateValue(widget, "slide", 1, 0, spec, [widget, offset, restingY = std::move(restingY)](qreal left) {
+        widget->move(widget->x(), restingY() + int(std::lround(offset * left)));
+    });
 }
 
 }  // namespace tarvolin

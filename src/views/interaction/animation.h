@@ -54,9 +54,10 @@ private:
 // takes over from an unfinished one, starting where it had got to.
 ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
                              const AnimationSpec& spec, std::function<void(qreal)> step);
-// Slides `widget` from the height `fromY` in its parent to where it is now, e.g. a row its layout
-// has just moved. A layout pass during the slide leaves it where the slide ends anyway.
-void slideFrom(QWidget* widget, int fromY, const AnimationSpec& spec);
+// Slides `widget` from the height `fromY` in its parent to `restingY()`, e.g. a row its layout has
+// just moved. The resting place is asked again on every frame, so the slide ends where the layouts
+// put the widget even when they settle while it runs.
+void slideInto(QWidget* widget, int fromY, std::function<int()> restingY, const AnimationSpec& spec);
 // Stops the unfinished animation of `owner` and `key`, if any, where it is: its step is not
 // called again. For jumping a value that may still be sliding.
 void stopAnimation(QObject* owner, const char* key);

@@ -24,15 +24,14 @@ public:
     KeyedRows(Make make, Place place) : make_(std::move(make)), place_(std::move(place)) {}
 
     // True when rows were made, removed or reordered.
-    bool sync(const QStringList& keys)
+    bool sync(QStringList keys)
     {
+        keys.removeDuplicates();
         if (keys == keys_)
             return false;
         QHash<QString, Row*> kept;
         QList<Row*> ordered;
-        for (const QString& key : keys) {
-            if (kept.contains(key))
-                continue;
+        for (const QString& key : std::as_const(keys)) {
             Row* row = rows_.take(key);
             if (!row)
                 row = make_(key);
@@ -45,7 +44,6 @@ public:
         }
         rows_ = kept;
         keys_ = keys;
-        keys_.removeDuplicates();
         ordered_ = ordered;
         place_(ordered_);
         return true;
