@@ -73,8 +73,7 @@ ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
 void ProgressBar::setProgress(qreal fraction, const QString& label)
 {
     fraction = std::isnan(fraction) ? 0.0 : qBound(0.0, fraction, 1.0);
-    if (accessibleName() != label)
-        setAccessibleName(label);
+    updateAccessibleName(this, label);
     if (fraction_ != fraction) {
         fraction_ = fraction;
         update();
@@ -106,9 +105,9 @@ void ExerciseChip::setFigures(const QString& name, qint64 reps, bool isNext)
     name_ = name;
     reps_ = repsText;
     next_ = isNext;
-    setAccessibleName(name + QStringLiteral(", ") + repsText + QStringLiteral(" reps today") +
-                      (isNext ? QStringLiteral(", next") : QString()));
-    setToolTip(QStringLiteral("Make ") + name + QStringLiteral(" next"));
+    updateAccessibleName(this, name + QStringLiteral(", ") + repsText + QStringLiteral(" reps today") +
+                                   (isNext ? QStringLiteral(", next") : QString()));
+    updateToolTip(this, QStringLiteral("Make ") + name + QStringLiteral(" next"));
     if (resized)
         updateGeometry();
     update();
@@ -118,8 +117,8 @@ QSize ExerciseChip::sizeHint() const
 {
     const QFontMetricsF name(chipNameFont());
     const QFontMetricsF reps(chipRepsFont());
-    const qreal width = std::max(name.horizontalAdvance(name_) + 8 + QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next")),
-                                 reps.horizontalAdvance(reps_));
+    const qreal badge = QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next"));
+    const qreal width = std::max(name.horizontalAdvance(name_) + 8 + badge, reps.horizontalAdvance(reps_));
     const qreal height = CHIP_PADDING_Y * 2 + name.height() + CHIP_LINE_GAP + reps.height();
     return {int(std::ceil(width + 2 * CHIP_PADDING_X)), int(std::ceil(std::max(height, CHIP_MIN_HEIGHT)))};
 }

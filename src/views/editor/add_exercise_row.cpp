@@ -6,6 +6,7 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -24,10 +25,18 @@ public:
         QHBoxLayout* box = hstack(0, this);
         box->setContentsMargins(12, 0, 12, 0);
         box->addWidget(field);
-        setFocusProxy(field);
     }
 
 protected:
+    // A click on the padding goes to the field. (Not a focus proxy: Tab would then stop at the
+    // frame's own place in the focus chain, wherever that is.)
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (QWidget* field = findChild<QLineEdit*>())
+            field->setFocus(Qt::MouseFocusReason);
+        QWidget::mousePressEvent(event);
+    }
+
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -44,7 +53,10 @@ QLineEdit* plainField()
     field->setFrame(false);
     field->setFont(systemFont(14));
     field->setPlaceholderText(QStringLiteral("Add your own, e.g. Dumbbell rows"));
-    field->setAccessibleName(QStringLiteral("New exercise"));
+    // What a screen reader says of the empty field is what it shows.
+    field->setAccessibleName(field->placeholderText());
+    // A row dragged past would drop its id into the name.
+    field->setAcceptDrops(false);
     QPalette pal = field->palette();
     pal.setColor(QPalette::Base, Qt::transparent);
     pal.setColor(QPalette::Text, palette::ink);

@@ -86,9 +86,10 @@ void ExerciseRow::refresh(const Exercise& exercise, const ExerciseRowState& stat
     const bool several = state.rotationSize >= 2;
     setOpacity(remove_, several ? 1.0 : DIMMED);
     remove_->setEnabled(several && !state.pending);
-    remove_->setAccessibleName(QStringLiteral("Remove ") + exercise.name);
-    remove_->setToolTip(several ? QStringLiteral("Remove ") + exercise.name + QStringLiteral(" from the rotation")
-                                : QStringLiteral("Keep at least one exercise"));
+    updateAccessibleName(remove_, QStringLiteral("Remove ") + exercise.name);
+    updateToolTip(remove_,
+                  several ? QStringLiteral("Remove ") + exercise.name + QStringLiteral(" from the rotation")
+                         : QStringLiteral("Keep at least one exercise"));
     if (highlighted_ != state.dragged) {
         highlighted_ = state.dragged;
         update();

@@ -47,7 +47,7 @@ bool RemovedSection::refresh()
         OutlineButton* chip = chips_.row(exercise.id);
         chip->setText(exercise.name);
         chip->setEnabled(restorable);
-        chip->setToolTip(QStringLiteral("Add ") + exercise.name + QStringLiteral(" back to the rotation"));
+        updateToolTip(chip, QStringLiteral("Add ") + exercise.name + QStringLiteral(" back to the rotation"));
     }
     setVisible(!removed.isEmpty());
     return changed;

@@ -54,9 +54,11 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (widget()->property(SELECTED).toBool()) {
+        // Either tab can be selected; one is.
+        const QVariant selected = widget()->property(SELECTED);
+        if (selected.isValid()) {
             s.selectable = true;
-            s.selected = true;
+            s.selected = selected.toBool();
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget()))
             s.pressed = button->isDown();
@@ -152,13 +154,32 @@ QString accessibleValue(const QWidget* widget)
 
 void setAccessibleSelected(QWidget* widget, bool selected)
 {
+    const QVariant before = widget->property(SELECTED);
     mark(widget, SELECTED, selected);
+    if (before.isValid() && before.toBool() != selected && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.selected = true;
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void readAsOneElement(QWidget* container, const QString& label)
 {
     container->setAccessibleName(label);
     mark(container, LEAF, true);
+}
+
+void updateAccessibleName(QWidget* widget, const QString& name)
+{
+    if (widget->accessibleName() != name)
+        widget->setAccessibleName(name);
+}
+
+void updateToolTip(QWidget* widget, const QString& toolTip)
+{
+    if (widget->toolTip() != toolTip)
+        widget->setToolTip(toolTip);
 }
 
 void hideFromAccessibility(QWidget* widget)

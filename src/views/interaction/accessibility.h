@@ -17,6 +17,11 @@ void setAccessibleSelected(QWidget* widget, bool selected);
 void readAsOneElement(QWidget* container, const QString& label);
 void hideFromAccessibility(QWidget* widget);
 
+// Set only when they differ: every set tells assistive tools of a change, and a refresh that
+// finds the same text must stay silent.
+void updateAccessibleName(QWidget* widget, const QString& name);
+void updateToolTip(QWidget* widget, const QString& toolTip);
+
 // Registers the interface factory; done by the controls themselves, harmless to repeat.
 void installAccessibility();
 
