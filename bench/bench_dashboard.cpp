@@ -32,28 +32,49 @@ AppData busyDocument()
     return data;
 }
 
+// A shown dashboard over a store holding busyDocument().
+struct Busy {
+    QTemporaryDir dir;
+    std::unique_ptr<Store> store;
+    std::unique_ptr<DashboardView> view;
+
+    Busy()
+    {
+        QSaveFile file(dir.filePath(QStringLiteral("data.json")));
+        file.open(QIODevice::WriteOnly);
+        file.write(writeDocument(busyDocument()));
+        file.commit();
+        store = std::make_unique<Store>(dir.path());
+        view = std::make_unique<DashboardView>(*store, Actions{});
+        view->resize(1040, 780);
+        view->show();
+        QCoreApplication::processEvents();
+    }
+};
+
 void BM_DashboardTick(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    QSaveFile file(dir.filePath(QStringLiteral("data.json")));
-    file.open(QIODevice::WriteOnly);
-    file.write(writeDocument(busyDocument()));
-    file.commit();
-    Store store(dir.path());
-    DashboardView view(store, Actions{});
-    view.resize(1040, 780);
-    view.show();
-    QCoreApplication::processEvents();
+    Busy busy;
     double idle = 0;
     for (auto _ : state) {
-        store.setIdle(idle += 2);
-        store.setNow(store.currentTime());
-        view.refresh();
+        busy.store->setIdle(idle += 2);
+        busy.store->setNow(busy.store->currentTime());
+        // The refresh, then the layout and painting the changed texts bring (they run as events).
+        QCoreApplication::processEvents();
     }
-    state.counters["exercises"] = double(store.exercises().size());
-    state.counters["log"] = double(store.data().log.size());
+    state.counters["exercises"] = double(busy.store->exercises().size());
+    state.counters["log"] = double(busy.store->data().log.size());
 }
 BENCHMARK(BM_DashboardTick)->Unit(benchmark::kMicrosecond);
+
+// The whole window drawn again, as when it is uncovered: for scale, not on every tick.
+void BM_DashboardFullRepaint(benchmark::State& state)
+{
+    Busy busy;
+    for (auto _ : state)
+        busy.view->repaint();
+}
+BENCHMARK(BM_DashboardFullRepaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -10,7 +10,9 @@
 #include "views/stats_view.h"
 #include "views/theme.h"
 
+#include <QApplication>
 #include <QBoxLayout>
+#include <QPointer>
 #include <QScrollArea>
 
 namespace tarvolin {
@@ -22,6 +24,12 @@ constexpr int PAGE_TOP = 44;
 constexpr int PAGE_BOTTOM = 28;
 constexpr int WIDE_SIDES = 28;
 constexpr int NARROW_SIDES = 20;
+
+// "stats" selects the Stats tab; anything else, a missing value included, Today.
+QString knownTab(const QString& value)
+{
+    return QString::fromLatin1(value == QLatin1String(TabBar::STATS) ? TabBar::STATS : TabBar::TODAY);
+}
 
 }  // namespace
 
@@ -43,9 +51,11 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
       quit_(quitRow()),
       wideRow_(new QWidget),
       wideLeft_(vstack(16)),
-      wideRight_(vstack(0)),
-      wideColumns_(hstack(20, wideRow_))
+      wideRight_(vstack(0))
 {
+    // Parked under the view until arrange() places them, so they go with it whichever are shown.
+    for (QWidget* widget : std::initializer_list<QWidget*>{stats_, today_, log_, settings_, wideRow_, quit_})
+        widget->setParent(this);
     setMinimumSize(minimumSizeHint());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::bg);
@@ -53,13 +63,13 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
     setAutoFillBackground(true);
 
     // Two columns of equal width whatever their content asks for.
+    QHBoxLayout* columns = hstack(20, wideRow_);
     auto* left = wrap(wideLeft_);
     left->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    wideColumns_->addWidget(left, 1);
+    columns->addWidget(left, 1);
     auto* right = wrap(wideRight_);
     right->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    wideColumns_->addWidget(right, 1);
-    wideColumns_->setAlignment(Qt::AlignTop);
+    columns->addWidget(right, 1);
     // As tall as the taller column, so both end on the same line and the filled panels stretch.
     wideRow_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
@@ -72,8 +82,7 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
     scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     vstack(0, this)->addWidget(scroll_);
 
-    tab_ = tabSetting_.value() == QLatin1String(TabBar::STATS) ? QString::fromLatin1(TabBar::STATS)
-                                                                : QString::fromLatin1(TabBar::TODAY);
+    tab_ = knownTab(tabSetting_.value());
     connect(tabBar_, &TabBar::clicked, this, &DashboardView::selectTab);
     auto* width = new WidthReader(this, WIDE_FROM);
     connect(width, &WidthReader::wideChanged, this, &DashboardView::setWide);
@@ -114,8 +123,7 @@ QString DashboardView::rotationText() const
 
 void DashboardView::selectTab(const QString& tab)
 {
-    const QString chosen = tab == QLatin1String(TabBar::STATS) ? QString::fromLatin1(TabBar::STATS)
-                                                               : QString::fromLatin1(TabBar::TODAY);
+    const QString chosen = knownTab(tab);
     tabSetting_.setValue(chosen);
     if (chosen == tab_)
         return;
@@ -136,6 +144,8 @@ void DashboardView::setWide(bool wide)
 // layout, moved rather than rebuilt, so nothing the user is doing (a drag, typing) is lost.
 void DashboardView::arrange()
 {
+    // Moving a panel takes the keyboard focus from whatever it holds; give it back afterwards.
+    const QPointer<QWidget> focused = isAncestorOf(QApplication::focusWidget()) ? QApplication::focusWidget() : nullptr;
     while (QLayoutItem* item = column_->takeAt(0))
         delete item;
     wideLeft_->removeWidget(today_);
@@ -173,6 +183,8 @@ void DashboardView::arrange()
     tabBar_->select(tab_);
     readInOrder(placed);
     chainTabOrder(this);
+    if (focused && focused->isVisibleTo(this))
+        focused->setFocus();
 }
 
 bool DashboardView::refreshToday()
@@ -188,6 +200,14 @@ void DashboardView::refresh()
     header_->refresh();
     if (tab_ == QLatin1String(TabBar::TODAY) && refreshToday())
         chainTabOrder(this);
+}
+
+void DashboardView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The keyboard starts at the top of the page, on the tab shown.
+    if (!focusWidget())
+        tabBar_->button(tab_)->setFocus(Qt::OtherFocusReason);
 }
 
 void DashboardView::setDragging(const std::optional<QString>& id)

@@ -14,7 +14,6 @@
 
 #include <optional>
 
-class QHBoxLayout;
 class QScrollArea;
 class QVBoxLayout;
 
@@ -64,6 +63,9 @@ public:
     QSize sizeHint() const override { return {1040, 780}; }
     QSize minimumSizeHint() const override { return {380, 480}; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QWidget* quitRow();
     void setWide(bool wide);
@@ -91,7 +93,6 @@ private:
     QWidget* wideRow_;
     QVBoxLayout* wideLeft_;
     QVBoxLayout* wideRight_;
-    QHBoxLayout* wideColumns_;
 };
 
 }  // namespace tarvolin

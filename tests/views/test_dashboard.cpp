@@ -8,9 +8,12 @@
 #include "views/dashboard/settings_panel.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
+#include "views/editor/exercise_row.h"
+#include "views/exercise_editor.h"
 #include "views/stats_view.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 
 using namespace tarvolin;
@@ -131,6 +134,50 @@ private Q_SLOTS:
         QCOMPARE(d.view->isWide(), !wide);
         QCOMPARE(d.view->tab(), QStringLiteral("stats"));
         QCOMPARE(d.view->statsView()->isWide(), !wide);
+    }
+
+    void wideColumnsEndTogether_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("settings taller") << 0;
+        QTest::newRow("log taller") << 40;
+    }
+    void wideColumnsEndTogether()
+    {
+        QFETCH(int, entries);
+        AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+        for (int i = 0; i < entries; ++i)
+            data.log.append(LogEntry{QStringLiteral("09:00"), 60000, 5, QStringLiteral("dips")});
+        Dashboard d(data);
+        QWidget* root = d.view.get();
+        const QRect today = frameIn(d.view->todayPanel(), root);
+        const QRect log = frameIn(d.view->logPanel(), root);
+        const QRect settings = frameIn(d.view->settingsPanel(), root);
+        QCOMPARE(log.bottom(), settings.bottom());
+        QCOMPARE(settings.top(), today.top());
+        // The taller column sets the height: its panels sit at their own heights.
+        if (entries > 0)
+            QCOMPARE(log.height(), d.view->logPanel()->sizeHint().height());
+        else
+            QVERIFY(log.height() > d.view->logPanel()->sizeHint().height());
+    }
+
+    void crossingTheLineKeepsWhatTheUserIsDoing()
+    {
+        Dashboard d(std::nullopt, QSize(1040, 780));
+        d.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.view.get()));
+        QLineEdit* field = d.view->findChild<QLineEdit*>();
+        field->setFocus();
+        QTest::keyClicks(field, QStringLiteral("Burp"));
+        // The rows move with their panel; one under a drag would go on existing.
+        ExerciseRow* row = d.view->settingsPanel()->editor()->row("dips");
+        d.resize(QSize(600, 780));
+        QVERIFY(!d.view->isWide());
+        QCOMPARE(field->text(), QStringLiteral("Burp"));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(d.view->tab(), QStringLiteral("today"));
+        QCOMPARE(d.view->settingsPanel()->editor()->row("dips"), row);
     }
 
     void narrowWindowsKeepTheirMargins()
@@ -297,7 +344,7 @@ private Q_SLOTS:
               "Reset day", "09:12 · away 12 min", "15 press-ups", "Settings", "Away after",
               "Minutes with no keyboard or mouse", "Decrease Away after", "5 min", "Increase Away after",
               "EXERCISES · ORDER & REPS PER BREAK", "Drag to reorder", "Remove Squats", "Decrease Squats",
-              "New exercise", "Fewer reps for the new exercise", "Add", "All 4 every break",
+              "Add your own, e.g. Dumbbell rows", "Fewer reps for the new exercise", "Add", "All 4 every break",
               "Launch at login", "Pause reminders", "Test it: simulate stepping away", "Quit Tarvolin"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
 
@@ -307,6 +354,7 @@ private Q_SLOTS:
         QAccessibleInterface* statsTab = findAccessible(root, "Stats tab");
         QVERIFY(todayTab->state().selected);
         QVERIFY(!statsTab->state().selected);
+        QVERIFY(todayTab->state().selectable && statsTab->state().selectable);
         QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
                  QStringLiteral("Off"));
 
@@ -361,7 +409,7 @@ private Q_SLOTS:
             "Decrease Away after", "Increase Away after", "Decrease Daily goal", "Increase Daily goal",
             "Decrease Press-ups",  "Increase Press-ups",  "Remove Press-ups",    "Decrease Dips",
             "Increase Dips",       "Remove Dips",         "Decrease Burpees",    "Increase Burpees",
-            "Remove Burpees",      "New exercise",        "Fewer reps for the new exercise",
+            "Remove Burpees",      "Add your own, e.g. Dumbbell rows",        "Fewer reps for the new exercise",
             "More reps for the new exercise", "Pull-ups", "Squats", "All 3 every break", "Launch at login",
             "Pause reminders", "Test it: simulate stepping away"};
         QStringList expected = {"Today tab", "Stats tab"};

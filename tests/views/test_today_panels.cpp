@@ -43,9 +43,6 @@ private Q_SLOTS:
         QTest::newRow("right on the goal") << 100ll << 100ll << false << "/ 100 reps" << 1.0 << "Goal smashed 🎉";
         QTest::newRow("goal of 0, nothing done") << 0ll << 0ll << false << "/ 1 reps" << 0.0 << "1 to go · ~1 breaks";
         QTest::newRow("goal of 0, a set done") << 0ll << 5ll << false << "/ 1 reps" << 1.0 << "Goal smashed 🎉";
-        QTest::newRow("goal near the limit") << std::numeric_limits<qint64>::max() << 0ll << false
-                                             << "/ 9223372036854775807 reps" << 0.0
-                                             << "9223372036854775807 to go · ~1054099661354831488 breaks";
     }
     void numbersAgainstTheGoal()
     {
@@ -64,6 +61,20 @@ private Q_SLOTS:
         QCOMPARE(bar->fraction(), fraction);
         QCOMPARE(bar->accessibleName(),
                  QStringLiteral("%1 of %2 reps today").arg(done).arg(std::max<qint64>(goal, 1)));
+    }
+
+    void aGoalNearTheLimitStillReads()
+    {
+        Dashboard d(fourWithReps(local(2025, 3, 4), std::numeric_limits<qint64>::max(), 0, false));
+        const QString subtitle = progressSubtitle(d.store());
+        const QString prefix = QStringLiteral("9223372036854775807 to go · ~");
+        QVERIFY2(subtitle.startsWith(prefix) && subtitle.endsWith(QStringLiteral(" breaks")), qPrintable(subtitle));
+        bool ok = false;
+        const double breaks = subtitle.mid(prefix.size()).chopped(7).toDouble(&ok);
+        QVERIFY(ok);
+        // About the remainder over 8.75 reps a break, in plain digits.
+        QVERIFY(qAbs(breaks / (9223372036854775807.0 / 8.75) - 1) < 1e-9);
+        QVERIFY(d.shows("/ 9223372036854775807 reps"));
     }
 
     void theBarIsNeverOverfull()

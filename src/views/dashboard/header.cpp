@@ -26,14 +26,20 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.fillPath(smoothRoundedRect(QRectF(rect()), 11), palette::lime);
-        const QImage glyph = renderGlyph(24, palette::bg, devicePixelRatioF());
-        painter.drawImage(QPointF(8, 8), glyph);
+        if (glyph_.isNull() || glyph_.devicePixelRatio() != devicePixelRatioF())
+            glyph_ = renderGlyph(24, palette::bg, devicePixelRatioF());
+        painter.drawImage(QPointF(8, 8), glyph_);
     }
+
+private:
+    QImage glyph_;
 };
 
-class Dot : public QWidget {
+}  // namespace
+
+class StatusDot : public QWidget {
 public:
-    Dot()
+    StatusDot()
     {
         setFixedSize(8, 8);
         hideFromAccessibility(this);
@@ -60,8 +66,6 @@ private:
     QColor color_;
 };
 
-}  // namespace
-
 QString statusText(const Store& store)
 {
     if (store.data().paused)
@@ -81,7 +85,7 @@ QColor statusColor(const Store& store)
 }
 
 StatusPill::StatusPill(QWidget* parent)
-    : QWidget(parent), dot_(new Dot), label_(makeText(QString(), systemFont(12.5, weight::SEMIBOLD), palette::lime))
+    : QWidget(parent), dot_(new StatusDot), label_(makeText(QString(), systemFont(12.5, weight::SEMIBOLD), palette::lime))
 {
     QHBoxLayout* row = hstack(8, this);
     row->setContentsMargins(12, 7, 12, 7);
@@ -97,7 +101,7 @@ void StatusPill::setStatus(const QString& text, const QColor& color)
     if (color_ == color)
         return;
     color_ = color;
-    static_cast<Dot*>(dot_)->setColor(color);
+    dot_->setColor(color);
     setTextColor(label_, color);
     update();
 }

@@ -17,6 +17,8 @@ QString statusText(const Store& store);
 // muted when paused, amber when away, lime at the desk.
 QColor statusColor(const Store& store);
 
+class StatusDot;
+
 class StatusPill : public QWidget {
     Q_OBJECT
 public:
@@ -29,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QWidget* dot_;
+    StatusDot* dot_;
     QLabel* label_;
     QColor color_;
 };

@@ -110,13 +110,18 @@ void LogPanel::refresh()
         keys.append(QString::number(position));
     rows_.sync(keys);
 
+    // One look-up per exercise rather than per entry: a long day has hundreds of entries.
     QHash<QString, QString> names;
-    for (const Exercise& exercise : store_.catalog())
-        names.insert(exercise.id, exercise.name);
+    const auto nameOf = [this, &names](const QString& id) {
+        auto found = names.find(id);
+        if (found == names.end())
+            found = names.insert(id, store_.name(id));
+        return *found;
+    };
     const QList<LogRow*>& rows = rows_.rows();
     for (qsizetype i = 0; i < rows.size(); ++i) {
         const LogEntry& entry = log.at(log.size() - 1 - i);
-        rows.at(i)->showEntry(entry, names.value(entry.ex, entry.ex));
+        rows.at(i)->showEntry(entry, nameOf(entry.ex));
     }
     empty_->setVisible(log.isEmpty());
     entries_->setVisible(!log.isEmpty());
