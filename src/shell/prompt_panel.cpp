@@ -31,7 +31,14 @@ public:
 protected:
     // Only an answer ends a break: a close from the window manager (Alt+F4, a pager) would hide
     // the prompt and leave the break pending, and a pending break stops the presence checks.
-    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+    // Quitting closes it like every window, and must not be refused.
+    void closeEvent(QCloseEvent* event) override
+    {
+        if (event->spontaneous())
+            event->ignore();
+        else
+            event->accept();
+    }
 
     void mousePressEvent(QMouseEvent* event) override
     {
@@ -127,9 +134,11 @@ void PromptPanel::placeAndRaise()
         panel_->move(frame.topLeft());
     }
     showOnAllDesktops(panel_);
+    readAsDialog(panel_, PromptView::headline(view_->shown()));
     panel_->show();
     panel_->raise();
     panel_->activateWindow();
+    view_->focusAnswer();
 }
 
 void PromptPanel::finishPrompt(qint64 reps, bool skip)

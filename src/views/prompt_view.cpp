@@ -259,6 +259,11 @@ void PromptView::refresh()
         refreshSingle(pending);
 }
 
+void PromptView::focusAnswer()
+{
+    (shown().circuit ? circuitDone_ : singleDone_)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void PromptView::refreshSingle(const Pending& pending)
 {
     const QString name = store_.exercises().value(pending.ex).name;

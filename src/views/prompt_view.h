@@ -41,6 +41,9 @@ public:
     void changeCircuit(qint64 position, qint64 by);
 
     void refresh();
+    // The keyboard on the answer: a stray Space or Return on coming back logs the set as asked,
+    // rather than changing the reps.
+    void focusAnswer();
 
 private:
     struct CircuitRow {

@@ -5,10 +5,13 @@
 #include "views/toolkit/view_host.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QCloseEvent>
+#include <QSpontaneKeyEvent>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -149,15 +152,51 @@ private Q_SLOTS:
         QCOMPARE(desk.store().data().log.size(), 4);
     }
 
-    void onlyAnAnswerClosesThePanel()
+    void theWindowManagerCannotCloseThePanel()
     {
         Desk desk;
         desk.show(600000);
-        QVERIFY(!desk.prompt->panel()->close());
+        // Alt+F4 or a pager: the close comes from the window system.
+        QCloseEvent close;
+        QSpontaneKeyEvent::setSpontaneous(&close);
+        QCoreApplication::instance()->notify(desk.prompt->panel(), &close);  // sendEvent would clear the flag
+        QVERIFY(!close.isAccepted());
         QVERIFY(desk.prompt->panel()->isVisible());
         QVERIFY(desk.store().pending());
         desk.click("Skip this one");
         QVERIFY(!desk.prompt->panel()->isVisible());
+    }
+
+    void quittingClosesAnOpenPanel()
+    {
+        Desk desk;
+        desk.show(600000);
+        // As the application does with every window when it quits.
+        QVERIFY(desk.prompt->panel()->close());
+        QVERIFY(!desk.prompt->panel()->isVisible());
+    }
+
+    void theAnswerHasTheFocusAndTheDialogItsHeadline_data()
+    {
+        QTest::addColumn<bool>("allInOne");
+        QTest::newRow("single") << false;
+        QTest::newRow("full round") << true;
+    }
+    void theAnswerHasTheFocusAndTheDialogItsHeadline()
+    {
+        QFETCH(bool, allInOne);
+        Desk desk(allInOne);
+        desk.show(720000);
+        QTRY_VERIFY(QApplication::focusWidget());
+        auto* focused = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        QVERIFY(focused && focused->text().startsWith(QStringLiteral("Done")));
+        QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(desk.prompt->panel());
+        QCOMPARE(panel->role(), QAccessible::Dialog);
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("WELCOME BACK · AWAY 12 MIN"));
+        // A stray Space on coming back logs the set as asked.
+        QTest::keyClick(focused, Qt::Key_Space);
+        QCOMPARE(desk.store().data().log.isEmpty(), false);
+        QVERIFY(!desk.store().pending());
     }
 
     void aManualLogReplacesAnOpenPrompt()

@@ -15,6 +15,7 @@ constexpr const char* VALUE = "tarvolinAccessibleValue";
 constexpr const char* SELECTED = "tarvolinAccessibleSelected";
 constexpr const char* LEAF = "tarvolinAccessibleLeaf";
 constexpr const char* HIDDEN = "tarvolinAccessibleHidden";
+constexpr const char* DIALOG = "tarvolinAccessibleDialog";
 
 bool isOurControl(const QObject* object)
 {
@@ -32,6 +33,8 @@ public:
             return QAccessible::Button;
         if (widget->property(LEAF).toBool())
             return QAccessible::StaticText;
+        if (widget->property(DIALOG).toBool())
+            return QAccessible::Dialog;
         return QAccessible::Client;
     }
 
@@ -185,6 +188,12 @@ void updateToolTip(QWidget* widget, const QString& toolTip)
 void hideFromAccessibility(QWidget* widget)
 {
     mark(widget, HIDDEN, true);
+}
+
+void readAsDialog(QWidget* window, const QString& label)
+{
+    updateAccessibleName(window, label);
+    mark(window, DIALOG, true);
 }
 
 }  // namespace tarvolin

@@ -16,6 +16,8 @@ void setAccessibleSelected(QWidget* widget, bool selected);
 // The container is one element named `label`; its children are not exposed.
 void readAsOneElement(QWidget* container, const QString& label);
 void hideFromAccessibility(QWidget* widget);
+// A window that asks something of the user: read as a dialog named `label` when it appears.
+void readAsDialog(QWidget* window, const QString& label);
 
 // Set only when they differ: every set tells assistive tools of a change, and a refresh that
 // finds the same text must stay silent.
