@@ -16,12 +16,6 @@ namespace tarvolin::testing {
 
 namespace {
 
-// A daemon must not outlive a test that crashes or is killed by its time-out.
-void dieWithParent(QProcess& process)
-{
-    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
 QString firstLine(QProcess& process, int timeoutMs)
 {
     while (!process.canReadLine()) {
@@ -31,7 +25,16 @@ QString firstLine(QProcess& process, int timeoutMs)
     return QString::fromUtf8(process.readLine()).trimmed();
 }
 
-void stop(QProcess& process)
+int connectionCount = 0;
+
+} // namespace
+
+void dieWithParent(QProcess& process)
+{
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
+
+void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
@@ -41,10 +44,6 @@ void stop(QProcess& process)
         process.waitForFinished(5000);
     }
 }
-
-int connectionCount = 0;
-
-} // namespace
 
 PrivateBus::PrivateBus()
 {
@@ -86,7 +85,7 @@ PrivateBus::~PrivateBus()
 {
     for (const QString& name : std::as_const(connections_))
         QDBusConnection::disconnectFromBus(name);
-    stop(daemon_);
+    stopProcess(daemon_);
 }
 
 QDBusConnection PrivateBus::connect()
@@ -271,14 +270,14 @@ void SignalProbe::caught()
     ++caught_;
 }
 
-XServer::XServer()
+XServer::XServer(QSize screen)
 {
     dieWithParent(server_);
     // -displayfd picks a free display number and prints it once the server accepts clients.
     server_.start(QStringLiteral("Xvfb"),
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                   QStringLiteral("640x480x24")});
+                   QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     if (!server_.waitForStarted(10000))
         return;
     const QString number = firstLine(server_, 20000);
@@ -290,7 +289,7 @@ XServer::XServer()
 
 XServer::~XServer()
 {
-    stop(server_);
+    stopProcess(server_);
 }
 
 bool XServer::pressKey(const QString& key)

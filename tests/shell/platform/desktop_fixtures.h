@@ -6,6 +6,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QProcess>
+#include <QSize>
 #include <QString>
 #include <QTemporaryDir>
 #include <QThread>
@@ -14,6 +15,11 @@
 #include <memory>
 
 namespace tarvolin::testing {
+
+// A daemon must not outlive a test that crashes or is killed by its time-out.
+void dieWithParent(QProcess& process);
+// Asks a process to end, and ends it if it does not.
+void stopProcess(QProcess& process);
 
 // A dbus-daemon of our own, with no activatable services.
 class PrivateBus {
@@ -89,7 +95,7 @@ private:
 // An Xvfb on a free display number.
 class XServer {
 public:
-    XServer();
+    explicit XServer(QSize screen = QSize(640, 480));
     ~XServer();
     bool isRunning() const { return !display_.isEmpty(); }
     QByteArray display() const { return display_; }

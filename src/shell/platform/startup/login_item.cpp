@@ -1,0 +1,119 @@
+#include "shell/platform/startup/login_item.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace tarvolin {
+
+namespace {
+
+constexpr const char* ENTRY_NAME = "tarvolin.desktop";
+
+QByteArray entryText(const QString& program)
+{
+    return QStringLiteral("[Desktop Entry]\n"
+                          "Type=Application\n"
+                          "Name=Tarvolin\n"
+                          "Comment=Exercise breaks when you come back to your desk\n"
+                          "Exec=%1\n"
+                          "Terminal=false\n"
+                          "X-GNOME-Autostart-enabled=true\n")
+        .arg(desktopEntryExec(program))
+        .toUtf8();
+}
+
+// Keys of the [Desktop Entry] group, as written.
+QString entryValue(const QByteArray& text, const QByteArray& key)
+{
+    bool inGroup = false;
+    for (const QByteArray& raw : text.split('\n')) {
+        const QByteArray line = raw.trimmed();
+        if (line.startsWith('['))
+            inGroup = line == "[Desktop Entry]";
+        else if (inGroup && line.startsWith(key + '='))
+            return QString::fromUtf8(line.mid(key.size() + 1)).trimmed();
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString autostartFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
+}
+
+QString desktopEntryExec(const QString& program)
+{
+    // Inside double quotes, ", `, $ and \ take a backslash...
+    QString quoted = QStringLiteral("\"");
+    for (const QChar c : program) {
+        if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
+            quoted += QLatin1Char('\\');
+        quoted += c;
+    }
+    quoted += QLatin1Char('"');
+    // ...then the value is escaped as any string value is, and % would start a field code.
+    QString value;
+    for (const QChar c : quoted) {
+        if (c == QLatin1Char('\\'))
+            value += QStringLiteral("\\\\");
+        else if (c == QLatin1Char('\n'))
+            value += QStringLiteral("\\n");
+        else if (c == QLatin1Char('\t'))
+            value += QStringLiteral("\\t");
+        else if (c == QLatin1Char('\r'))
+            value += QStringLiteral("\\r");
+        else if (c == QLatin1Char('%'))
+            value += QStringLiteral("%%");
+        else
+            value += c;
+    }
+    return value;
+}
+
+AutostartEntry::AutostartEntry(QString folder, QString program)
+    : folder_(std::move(folder)), program_(std::move(program))
+{
+}
+
+QString AutostartEntry::path() const
+{
+    return folder_ + QLatin1Char('/') + QLatin1String(ENTRY_NAME);
+}
+
+bool AutostartEntry::isRegistered() const
+{
+    QFile file(path());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = file.readAll();
+    return entryValue(text, "Hidden").compare(QLatin1String("true"), Qt::CaseInsensitive) != 0 &&
+           entryValue(text, "X-GNOME-Autostart-enabled").compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
+}
+
+std::optional<QString> AutostartEntry::registerItem()
+{
+    if (!QDir().mkpath(folder_))
+        return QStringLiteral("cannot create the folder %1").arg(folder_);
+    QSaveFile file(path());
+    if (!file.open(QIODevice::WriteOnly))
+        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
+    const QByteArray text = entryText(program_);
+    if (file.write(text) != text.size() || !file.commit())
+        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
+    return std::nullopt;
+}
+
+std::optional<QString> AutostartEntry::unregisterItem()
+{
+    QFile file(path());
+    if (!file.exists() || file.remove())
+        return std::nullopt;
+    return QStringLiteral("cannot remove %1: %2").arg(path(), file.errorString());
+}
+
+}  // namespace tarvolin

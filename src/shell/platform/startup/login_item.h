@@ -1,0 +1,44 @@
+#pragma once
+// Starting with the session: the desktop's autostart entry for Tarvolin, kept in line with the
+// document's launchAtLogin.
+
+#include <QString>
+
+#include <optional>
+
+namespace tarvolin {
+
+class LoginItem {
+public:
+    virtual ~LoginItem() = default;
+    // Whether the desktop will start Tarvolin at login now.
+    virtual bool isRegistered() const = 0;
+    // Each answers nothing on success, otherwise why it failed.
+    virtual std::optional<QString> registerItem() = 0;
+    virtual std::optional<QString> unregisterItem() = 0;
+};
+
+// The freedesktop autostart entry "tarvolin.desktop" in a folder, normally
+// $XDG_CONFIG_HOME/autostart, that starts `program`.
+class AutostartEntry : public LoginItem {
+public:
+    AutostartEntry(QString folder, QString program);
+    QString path() const;
+    // An entry turned off in the desktop's settings (Hidden, or GNOME's enabled key set false)
+    // counts as not registered.
+    bool isRegistered() const override;
+    std::optional<QString> registerItem() override;
+    std::optional<QString> unregisterItem() override;
+
+private:
+    QString folder_;
+    QString program_;
+};
+
+// The user's autostart folder.
+QString autostartFolder();
+// `program` as the Exec key's one argument: quoted and escaped by the Desktop Entry rules, so
+// spaces, quotes, dollars, backslashes and percents in its path stay part of it.
+QString desktopEntryExec(const QString& program);
+
+}  // namespace tarvolin

@@ -1,0 +1,43 @@
+#pragma once
+// One running copy per session, the way GTK and KDE applications do it: the first copy owns the
+// well-known name org.tarvolin.Tarvolin on the session bus and serves org.freedesktop.Application
+// at /org/tarvolin/Tarvolin; a later launch finds the name taken, asks the first copy to come
+// forward (or to run an action) and ends before making any window. Nothing is ever killed, and a
+// copy that crashed leaves nothing behind: the bus frees its name.
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+
+namespace tarvolin {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* SERVICE = "org.tarvolin.Tarvolin";
+    static constexpr const char* PATH = "/org/tarvolin/Tarvolin";
+    static constexpr const char* INTERFACE = "org.freedesktop.Application";
+
+    enum class Claim {
+        First,        // this copy runs, and serves the others
+        HandedOver,   // another copy runs and was asked to come forward: end this one
+        NoBus,        // no session bus: nothing to check, this copy runs
+    };
+
+    explicit SingleInstance(QDBusConnection bus, QObject* parent = nullptr);
+
+    // Takes the name, or hands `action` (empty: just come forward) to the copy that has it.
+    Claim claim(const QString& action = QString());
+
+signals:
+    // Another launch asked this copy to come forward.
+    void activateRequested();
+    // Another launch asked for an action by name (its parameters are not used).
+    void actionRequested(const QString& name);
+
+private:
+    friend class ApplicationAdaptor;
+    QDBusConnection bus_;
+};
+
+}  // namespace tarvolin

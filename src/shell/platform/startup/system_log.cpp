@@ -1,0 +1,17 @@
+#include "shell/platform/startup/system_log.h"
+
+#include <syslog.h>
+
+namespace tarvolin {
+
+Syslog::Syslog()
+{
+    openlog("tarvolin", LOG_PID | LOG_PERROR, LOG_USER);
+}
+
+void Syslog::write(const QString& line)
+{
+    syslog(LOG_WARNING, "%s", line.toUtf8().constData());
+}
+
+}  // namespace tarvolin

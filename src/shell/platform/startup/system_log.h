@@ -1,0 +1,21 @@
+#pragma once
+// The system log, for the one thing worth telling there: a login item that could not be changed.
+
+#include <QString>
+
+namespace tarvolin {
+
+class SystemLog {
+public:
+    virtual ~SystemLog() = default;
+    virtual void write(const QString& line) = 0;
+};
+
+// syslog(3), as "tarvolin", echoed on standard error for whoever started it from a terminal.
+class Syslog : public SystemLog {
+public:
+    Syslog();
+    void write(const QString& line) override;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,106 @@
+// One running copy per session: the first launch takes the name on a private session bus, a later
+// one hands over to it and ends, and a copy that went away leaves the name free.
+
+#include "desktop_fixtures.h"
+#include "shell/platform/startup/single_instance.h"
+
+#include <QThread>
+#include <QtTest>
+
+#include <atomic>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+// The first copy answers from a thread of its own, as a separate process would, while the test's
+// thread waits in the later launch's hand-over.
+struct RunningCopy {
+    QThread thread;
+    SingleInstance* instance = nullptr;
+    std::atomic<int> activations{0};
+    QStringList actions;
+    QMutex mutex;
+    SingleInstance::Claim claim = SingleInstance::Claim::NoBus;
+
+    explicit RunningCopy(const QDBusConnection& bus)
+    {
+        thread.start();
+        instance = new SingleInstance(bus);
+        instance->moveToThread(&thread);
+        QObject::connect(instance, &SingleInstance::activateRequested, instance, [this] { ++activations; },
+                         Qt::DirectConnection);
+        QObject::connect(instance, &SingleInstance::actionRequested, instance,
+                         [this](const QString& name) {
+                             QMutexLocker lock(&mutex);
+                             actions << name;
+                         },
+                         Qt::DirectConnection);
+        QMetaObject::invokeMethod(instance, [this] { claim = instance->claim(); }, Qt::BlockingQueuedConnection);
+    }
+    ~RunningCopy()
+    {
+        QMetaObject::invokeMethod(instance, [this] { delete instance; }, Qt::BlockingQueuedConnection);
+        thread.quit();
+        thread.wait();
+    }
+    QStringList actionsSeen()
+    {
+        QMutexLocker lock(&mutex);
+        return actions;
+    }
+};
+
+}  // namespace
+
+class TestSingleInstance : public QObject {
+    Q_OBJECT
+private slots:
+    void aLaterLaunchHandsOver_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("plain launch") << QString();
+        QTest::newRow("with an action") << QStringLiteral("log");
+    }
+    void aLaterLaunchHandsOver()
+    {
+        QFETCH(QString, action);
+        PrivateBus bus;
+        QVERIFY(bus.isRunning());
+        RunningCopy first(bus.connect());
+        QCOMPARE(first.claim, SingleInstance::Claim::First);
+
+        SingleInstance later(bus.connect());
+        QCOMPARE(later.claim(action), SingleInstance::Claim::HandedOver);
+        if (action.isEmpty()) {
+            QTRY_COMPARE(first.activations.load(), 1);
+        } else {
+            QTRY_COMPARE(first.actionsSeen(), QStringList{action});
+            QCOMPARE(first.activations.load(), 0);
+        }
+    }
+
+    void aCopyThatWentAwayLeavesTheNameFree()
+    {
+        PrivateBus bus;
+        {
+            QDBusConnection crashed = bus.connect();
+            SingleInstance gone(crashed);
+            QCOMPARE(gone.claim(), SingleInstance::Claim::First);
+            // Its connection closes with the process, however it ended.
+            QDBusConnection::disconnectFromBus(crashed.name());
+        }
+        SingleInstance next(bus.connect());
+        QCOMPARE(next.claim(), SingleInstance::Claim::First);
+    }
+
+    void withoutASessionBusEveryCopyRuns()
+    {
+        SingleInstance alone(QDBusConnection(QStringLiteral("tarvolin-no-bus")));
+        QCOMPARE(alone.claim(), SingleInstance::Claim::NoBus);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSingleInstance)
+#include "test_single_instance.moc"
