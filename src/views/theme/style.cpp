@@ -186,6 +186,10 @@ void applyTheme(QApplication& app)
     pal.setColor(QPalette::Dark, palette::line);
     pal.setColor(QPalette::Shadow, palette::bg);
     pal.setColor(QPalette::Link, palette::sky);
+    // What cannot be used now reads as secondary: the figures at the top of the tray menu, a
+    // text field while the rotation is full.
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        pal.setColor(QPalette::Disabled, role, palette::muted);
     app.setPalette(pal);
     QToolTip::setPalette(pal);
 }
