@@ -2,6 +2,8 @@
 // Stand-ins for the desktop adapters, so the shell's logic runs in tests without a desktop.
 
 #include "shell/platform/chime.h"
+#include "shell/platform/startup/login_item.h"
+#include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
 #include "shell/presence_monitor.h"
 
@@ -33,6 +35,38 @@ class FakeChime : public Chime {
 public:
     int plays = 0;
     void play() override { ++plays; }
+};
+
+// Registered or not as the test says; can be told to fail.
+class FakeLoginItem : public LoginItem {
+public:
+    bool registered = false;
+    std::optional<QString> failure;  // what registering and removing answer
+    int registrations = 0;
+    int removals = 0;
+
+    bool isRegistered() const override { return registered; }
+    std::optional<QString> registerItem() override
+    {
+        ++registrations;
+        if (!failure)
+            registered = true;
+        return failure;
+    }
+    std::optional<QString> unregisterItem() override
+    {
+        ++removals;
+        if (!failure)
+            registered = false;
+        return failure;
+    }
+};
+
+// Keeps the lines instead of writing them.
+class FakeSystemLog : public SystemLog {
+public:
+    QStringList lines;
+    void write(const QString& line) override { lines.append(line); }
 };
 
 } // namespace tarvolin

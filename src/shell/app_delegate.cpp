@@ -1,0 +1,167 @@
+#include "shell/app_delegate.h"
+
+#include "shell/main_window.h"
+#include "shell/platform/chime.h"
+#include "shell/platform/startup/login_item.h"
+#include "shell/platform/startup/system_log.h"
+#include "shell/platform/system_events.h"
+#include "shell/presence_monitor.h"
+#include "shell/prompt_panel.h"
+#include "shell/status_item.h"
+
+namespace tarvolin {
+
+AppDelegate::AppDelegate(std::unique_ptr<Store> store, Desktop desktop, QObject* parent)
+    : QObject(parent), store_(std::move(store)), desktop_(std::move(desktop))
+{
+}
+
+AppDelegate::~AppDelegate()
+{
+    delete mainWindow_.data();
+}
+
+MainWindow* AppDelegate::mainWindow() const
+{
+    return mainWindow_;
+}
+
+Actions AppDelegate::dashboardActions()
+{
+    // The dashboard may outlive a step of the delegate's teardown; each callback checks first.
+    const QPointer<AppDelegate> self(this);
+    return Actions{
+        [self] {
+            if (self)
+                self->monitor_->simulate();
+        },
+        [self] {
+            if (self)
+                self->promptPanel_->showPrompt(0);
+        },
+        [self](bool on) {
+            if (self)
+                self->setLogin(on);
+        },
+        [self] {
+            if (self)
+                emit self->quitRequested();
+        },
+    };
+}
+
+void AppDelegate::start()
+{
+    promptPanel_ = std::make_unique<PromptPanel>(*store_, *desktop_.chime);
+    const QPointer<AppDelegate> self(this);
+    monitor_ = std::make_unique<PresenceMonitor>(
+        *store_, *desktop_.idle,
+        [self](double awayMs) {
+            if (self)
+                self->promptPanel_->showPrompt(awayMs);
+        },
+        [self] {
+            if (self && self->mainWindow_)
+                self->mainWindow_->hide();
+        });
+
+    statusItem_ = std::make_unique<StatusItem>(
+        *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
+                                      [this] { menuLog(); }, [this] { menuPause(); },
+                                      [this] { menuLogin(); }, [this] { menuQuit(); }});
+
+    mainWindow_ = new MainWindow(*store_, dashboardActions());
+    mainWindow_->restoreFrame();
+    connect(mainWindow_, &MainWindow::quitRequested, this, &AppDelegate::menuQuit);
+
+    connect(store_.get(), &Store::changed, this, &AppDelegate::updateStatusTitle);
+    connect(desktop_.events.get(), &SystemEvents::screenLocked, monitor_.get(), &PresenceMonitor::markAway);
+    connect(desktop_.events.get(), &SystemEvents::aboutToSleep, monitor_.get(), &PresenceMonitor::markAway);
+    applyLoginItem(store_->data().launchAtLogin);
+    updateStatusTitle();
+
+    connect(&timer_, &QTimer::timeout, monitor_.get(), &PresenceMonitor::tick);
+    timer_.start(TICK_MS);
+    monitor_->tick();
+    const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
+    const bool tray = !desktop_.hasTray || desktop_.hasTray();
+    if (showsWindowAtStart(store_->isFirstRun(), uptime, tray))
+        QTimer::singleShot(SHOW_DELAY_MS, this, &AppDelegate::showPopover);
+}
+
+bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool hasTray)
+{
+    return firstRun || uptimeSeconds > LATE_LAUNCH_SECONDS || !hasTray;
+}
+
+void AppDelegate::updateStatusTitle()
+{
+    // After this turn: every change of a tick lands first, then one refresh reads them all.
+    if (titleQueued_)
+        return;
+    titleQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        titleQueued_ = false;
+        if (statusItem_)
+            statusItem_->update();
+    });
+}
+
+void AppDelegate::statusClicked()
+{
+    if (!mainWindow_)
+        return;
+    if (mainWindow_->isFrontmost())
+        mainWindow_->hide();
+    else
+        mainWindow_->bringForward();
+}
+
+void AppDelegate::menuOpen()
+{
+    showPopover();
+}
+
+void AppDelegate::menuLog()
+{
+    promptPanel_->showPrompt(0);
+}
+
+void AppDelegate::menuPause()
+{
+    store_->setPaused(!store_->data().paused);
+}
+
+void AppDelegate::menuLogin()
+{
+    setLogin(!store_->data().launchAtLogin);
+}
+
+void AppDelegate::menuQuit()
+{
+    emit quitRequested();
+}
+
+void AppDelegate::showPopover()
+{
+    if (mainWindow_)
+        mainWindow_->bringForward();
+}
+
+void AppDelegate::setLogin(bool on)
+{
+    store_->setLaunchAtLogin(on);
+    applyLoginItem(on);
+}
+
+void AppDelegate::applyLoginItem(bool on)
+{
+    LoginItem* item = desktop_.loginItem.get();
+    if (!item || item->isRegistered() == on)
+        return;
+    const std::optional<QString> failure = on ? item->registerItem() : item->unregisterItem();
+    if (failure && desktop_.log)
+        desktop_.log->write(QStringLiteral("Tarvolin: login item change failed: ") + *failure);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,98 @@
+#pragma once
+// The application: it owns the store, the tray icon, the main window, the prompt panel and the
+// presence timer, runs the start-up sequence and carries the commands of the tray menu and the
+// dashboard into the store and onto the desktop.
+
+#include "model/store.h"
+#include "views/dashboard/actions.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tarvolin {
+
+class Chime;
+class IdleSource;
+class LoginItem;
+class MainWindow;
+class PresenceMonitor;
+class PromptPanel;
+class StatusItem;
+class SystemEvents;
+class SystemLog;
+
+// What the application takes from the desktop, each behind a small interface so tests can stand
+// in for it.
+struct Desktop {
+    std::unique_ptr<IdleSource> idle;
+    std::unique_ptr<SystemEvents> events;
+    std::unique_ptr<Chime> chime;
+    std::unique_ptr<LoginItem> loginItem;
+    std::unique_ptr<SystemLog> log;
+    std::function<double()> uptimeSeconds;
+    // Whether a tray is there to hold the icon; without one the window is the way in.
+    std::function<bool()> hasTray;
+};
+
+class AppDelegate : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int TICK_MS = 2000;
+    static constexpr int SHOW_DELAY_MS = 600;
+    // A launch this long after the machine started is the user's, not the session's autostart.
+    static constexpr double LATE_LAUNCH_SECONDS = 180;
+
+    AppDelegate(std::unique_ptr<Store> store, Desktop desktop, QObject* parent = nullptr);
+    ~AppDelegate() override;
+
+    // Whether start-up shows the main window: on a first run, on a launch well after the machine
+    // started (the user's own, not the session's autostart), and whenever there is no tray to
+    // find the application in.
+    static bool showsWindowAtStart(bool firstRun, double uptimeSeconds, bool hasTray);
+
+    // Everything after the single running copy is settled: main window, tray icon, observers,
+    // login item, timer, the first tick, and whether to show the window.
+    void start();
+
+    // The tray.
+    void updateStatusTitle();
+    void statusClicked();
+    void menuOpen();
+    void menuLog();
+    void menuPause();
+    void menuLogin();
+    void menuQuit();
+    // The main window in front with the focus; also what a second launch asks for.
+    void showPopover();
+    void setLogin(bool on);
+    void applyLoginItem(bool on);
+
+    Store& store() const { return *store_; }
+    MainWindow* mainWindow() const;
+    StatusItem* statusItem() const { return statusItem_.get(); }
+    PromptPanel* promptPanel() const { return promptPanel_.get(); }
+    PresenceMonitor* monitor() const { return monitor_.get(); }
+    const QTimer& timer() const { return timer_; }
+
+signals:
+    // Quit was chosen, from the tray, the main window or the dashboard.
+    void quitRequested();
+
+private:
+    Actions dashboardActions();
+
+    std::unique_ptr<Store> store_;
+    Desktop desktop_;
+    std::unique_ptr<PromptPanel> promptPanel_;
+    std::unique_ptr<PresenceMonitor> monitor_;
+    std::unique_ptr<StatusItem> statusItem_;
+    QPointer<MainWindow> mainWindow_;
+    QTimer timer_;
+    bool titleQueued_ = false;
+};
+
+}  // namespace tarvolin

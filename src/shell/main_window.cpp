@@ -1,0 +1,129 @@
+#include "shell/main_window.h"
+
+#include "views/dashboard.h"
+#include "views/theme.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QVBoxLayout>
+
+namespace tarvolin {
+
+namespace {
+
+// Moving or resizing sends a stream of events; the frame is written once it settles.
+constexpr int FRAME_SAVE_DELAY_MS = 400;
+
+QSettings userSettings()
+{
+    return QSettings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Store& store, Actions actions, QWidget* parent)
+    : QWidget(parent), dashboard_(new DashboardView(store, std::move(actions)))
+{
+    setWindowTitle(QStringLiteral("Tarvolin"));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, palette::bg);
+    setPalette(pal);
+    setAutoFillBackground(true);
+    vstack(0, this)->addWidget(dashboard_);
+    setMinimumSize(MINIMUM_SIZE);
+    resize(CONTENT_SIZE);
+    addCommands();
+    frameSave_.setSingleShot(true);
+    frameSave_.setInterval(FRAME_SAVE_DELAY_MS);
+    connect(&frameSave_, &QTimer::timeout, this, &MainWindow::saveFrame);
+}
+
+MainWindow::~MainWindow()
+{
+    if (frameSave_.isActive())
+        saveFrame();
+}
+
+void MainWindow::addCommands()
+{
+    const auto add = [this](const QString& text, const QKeySequence& key, auto slot) {
+        auto* action = new QAction(text, this);
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        connect(action, &QAction::triggered, this, slot);
+        addAction(action);
+    };
+    add(QStringLiteral("About Tarvolin"), QKeySequence(), [this] {
+        QMessageBox::about(this, QStringLiteral("About Tarvolin"),
+                           QStringLiteral("Tarvolin %1\nStep away, come back stronger.")
+                               .arg(QApplication::applicationVersion()));
+    });
+    add(QStringLiteral("Hide Tarvolin"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { hide(); });
+    add(QStringLiteral("Quit Tarvolin"), QKeySequence::Quit, [this] { emit quitRequested(); });
+    add(QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { showMinimized(); });
+    add(QStringLiteral("Close"), QKeySequence::Close, [this] { close(); });
+}
+
+bool MainWindow::restoreFrame()
+{
+    const QByteArray frame = userSettings().value(QString::fromLatin1(FRAME_KEY)).toByteArray();
+    // Qt moves a frame saved on a monitor that has gone onto one that is there.
+    if (!frame.isEmpty() && restoreGeometry(frame))
+        return true;
+    resize(CONTENT_SIZE);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect centred(QPoint(), frameGeometry().size());
+        centred.moveCenter(screen->availableGeometry().center());
+        move(centred.topLeft());
+    }
+    return false;
+}
+
+void MainWindow::saveFrame()
+{
+    QSettings settings = userSettings();
+    settings.setValue(QString::fromLatin1(FRAME_KEY), saveGeometry());
+}
+
+void MainWindow::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (isVisible())
+        frameSave_.start();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        frameSave_.start();
+}
+
+void MainWindow::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    // Hidden, maybe for the last time this run: keep a frame changed a moment ago.
+    if (frameSave_.isActive()) {
+        frameSave_.stop();
+        saveFrame();
+    }
+}
+
+void MainWindow::bringForward()
+{
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+bool MainWindow::isFrontmost() const
+{
+    return isVisible() && !isMinimized() && isActiveWindow();
+}
+
+}  // namespace tarvolin

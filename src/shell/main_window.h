@@ -1,0 +1,51 @@
+#pragma once
+// The main window: the dashboard on the dark background, made once and then hidden and shown.
+// Closing it only hides it. Its frame is kept in the user's settings and restored at the next
+// launch, on a screen that is still there. The application's commands (about, hide, quit,
+// minimise, close) sit on it with the desktop's usual keys.
+
+#include "views/dashboard/actions.h"
+
+#include <QTimer>
+#include <QWidget>
+
+namespace tarvolin {
+
+class DashboardView;
+class Store;
+
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* FRAME_KEY = "TarvolinWide";
+    static constexpr QSize CONTENT_SIZE{1040, 780};
+    static constexpr QSize MINIMUM_SIZE{380, 480};
+
+    MainWindow(Store& store, Actions actions, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    DashboardView* dashboard() const { return dashboard_; }
+    // Puts the saved frame back; false when none was saved (the window is then centred).
+    bool restoreFrame();
+    // Shows the window in front of the others with the keyboard focus.
+    void bringForward();
+    // Whether the window is showing, in front, with the keyboard focus.
+    bool isFrontmost() const;
+
+signals:
+    void quitRequested();
+
+protected:
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void addCommands();
+    void saveFrame();
+
+    DashboardView* dashboard_;
+    QTimer frameSave_;
+};
+
+}  // namespace tarvolin

@@ -1,0 +1,139 @@
+#include "shell/status_item.h"
+
+#include "model/store.h"
+#include "views/theme.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QSystemTrayIcon>
+
+namespace tarvolin {
+
+namespace {
+
+// What trays ask for, small to large.
+constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64};
+
+QPixmap trayPixmap(int size, qreal fraction)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal ring = qMax(1.5, size / 11.0);
+    const QRectF disc(0, 0, size, size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::bg);
+    painter.drawEllipse(disc);
+
+    const QRectF track = disc.adjusted(ring / 2 + 0.5, ring / 2 + 0.5, -ring / 2 - 0.5, -ring / 2 - 0.5);
+    QColor dim = palette::ink;
+    dim.setAlphaF(0.22f);
+    painter.setPen(QPen(dim, ring));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(track);
+    if (fraction > 0) {
+        painter.setPen(QPen(palette::lime, ring, Qt::SolidLine, Qt::RoundCap));
+        // Clockwise from the top, as far as the day has come.
+        painter.drawArc(track, 90 * 16, -int(std::lround(qMin(fraction, 1.0) * 360 * 16)));
+    }
+    const qreal inner = size - 4 * ring;
+    const QImage glyph = renderGlyphPixels(inner, palette::ink, int(std::lround(inner)));
+    painter.drawImage(QPointF((size - glyph.width()) / 2.0, (size - glyph.height()) / 2.0), glyph);
+    return pixmap;
+}
+
+}  // namespace
+
+QString statusTitle(const Store& store)
+{
+    return QStringLiteral(" %1/%2").arg(store.total()).arg(store.data().goal);
+}
+
+QString statusToolTip(const Store& store)
+{
+    if (store.data().paused)
+        return QStringLiteral("Tarvolin — paused");
+    return QStringLiteral("Tarvolin — next up: ") + store.nextExercise().name;
+}
+
+QIcon trayIcon(qint64 total, qint64 goal)
+{
+    const qreal fraction = double(total) / double(std::max<qint64>(goal, 1));
+    QIcon icon;
+    for (int size : ICON_SIZES)
+        icon.addPixmap(trayPixmap(size, fraction));
+    return icon;
+}
+
+StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
+    : QObject(parent), store_(store), commands_(std::move(commands)), menu_(std::make_unique<QMenu>()),
+      tray_(new QSystemTrayIcon(this))
+{
+    tray_->setContextMenu(menu_.get());
+    // Trays that show the menu themselves (over D-Bus) may ask for it before the first opening.
+    connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::buildMenu);
+    connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        // A double click is a request to see the window, whatever the first click did.
+        if (reason == QSystemTrayIcon::Trigger && commands_.clicked)
+            commands_.clicked();
+        else if (reason == QSystemTrayIcon::DoubleClick && commands_.open)
+            commands_.open();
+    });
+    update();
+    buildMenu();
+    tray_->show();
+}
+
+StatusItem::~StatusItem() = default;
+
+QString StatusItem::toolTip() const
+{
+    return tray_->toolTip();
+}
+
+void StatusItem::update()
+{
+    title_ = statusTitle(store_);
+    const QString tip = title_.trimmed() + QLatin1Char('\n') + statusToolTip(store_);
+    if (tray_->toolTip() != tip)
+        tray_->setToolTip(tip);
+    const qint64 total = store_.total();
+    const qint64 goal = store_.data().goal;
+    if (total != iconTotal_ || goal != iconGoal_) {
+        iconTotal_ = total;
+        iconGoal_ = goal;
+        tray_->setIcon(tarvolin::trayIcon(total, goal));
+    }
+}
+
+QAction* StatusItem::item(const QString& title, const std::function<void()>& action, const QKeySequence& key)
+{
+    QAction* added = menu_->addAction(title);
+    added->setShortcut(key);
+    connect(added, &QAction::triggered, this, [action] {
+        if (action)
+            action();
+    });
+    return added;
+}
+
+void StatusItem::buildMenu()
+{
+    const AppData& data = store_.data();
+    menu_->clear();
+    menu_->addAction(QStringLiteral("Today: %1 / %2 reps").arg(store_.total()).arg(data.goal))->setEnabled(false);
+    menu_->addAction(QStringLiteral("Next up: %1 (%2)").arg(store_.nextExercise().name).arg(store_.reps(data.next)))
+        ->setEnabled(false);
+    menu_->addSeparator();
+    item(QStringLiteral("Open Tarvolin"), commands_.open);
+    item(QStringLiteral("Log a set now…"), commands_.log);
+    item(data.paused ? QStringLiteral("Resume reminders") : QStringLiteral("Pause reminders"), commands_.pause);
+    QAction* login = item(QStringLiteral("Launch at login"), commands_.login);
+    login->setCheckable(true);
+    login->setChecked(data.launchAtLogin);
+    menu_->addSeparator();
+    item(QStringLiteral("Quit"), commands_.quit, QKeySequence::Quit);
+}
+
+}  // namespace tarvolin

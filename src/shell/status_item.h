@@ -1,0 +1,68 @@
+#pragma once
+// The tray icon: today's reps against the goal, drawn as a ring round the glyph (trays show no
+// text beside an icon, so the title leads the tooltip), a left click that shows or hides the main
+// window, and a menu with today's figures and the commands.
+
+#include <QIcon>
+#include <QKeySequence>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QSystemTrayIcon;
+
+namespace tarvolin {
+
+class Store;
+
+// " 35/100": a blank, today's reps, a slash and the goal.
+QString statusTitle(const Store& store);
+// "Tarvolin — next up: Squats", or "Tarvolin — paused".
+QString statusToolTip(const Store& store);
+// The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
+// it reads on dark and on light panels alike.
+QIcon trayIcon(qint64 total, qint64 goal);
+
+class StatusItem : public QObject {
+    Q_OBJECT
+public:
+    struct Commands {
+        std::function<void()> clicked;  // a left click on the icon
+        std::function<void()> open;
+        std::function<void()> log;
+        std::function<void()> pause;
+        std::function<void()> login;
+        std::function<void()> quit;
+    };
+
+    StatusItem(const Store& store, Commands commands, QObject* parent = nullptr);
+    ~StatusItem() override;
+
+    // Title, tooltip and icon from the store now; the icon is drawn again only when the day's
+    // figures change.
+    void update();
+    // The menu's nine items afresh from the store.
+    void buildMenu();
+
+    QString title() const { return title_; }
+    QString toolTip() const;
+    QMenu* menu() const { return menu_.get(); }
+    QSystemTrayIcon* trayIcon() const { return tray_; }
+
+private:
+    QAction* item(const QString& title, const std::function<void()>& action, const QKeySequence& key = {});
+
+    const Store& store_;
+    Commands commands_;
+    std::unique_ptr<QMenu> menu_;
+    QSystemTrayIcon* tray_;
+    QString title_;
+    qint64 iconTotal_ = -1;
+    qint64 iconGoal_ = -1;
+};
+
+}  // namespace tarvolin

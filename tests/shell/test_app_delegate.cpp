@@ -1,0 +1,309 @@
+// The running application over fakes of the desktop: start-up, the tray's texts and menu, the
+// login item, the main window's toggling, and the dashboard's way into the shell.
+
+#include "model/fixture.h"
+#include "shell/app_delegate.h"
+#include "shell/fakes.h"
+#include "shell/main_window.h"
+#include "shell/prompt_panel.h"
+#include "shell/status_item.h"
+#include "views/dashboard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+struct App {
+    Fixture f;
+    FakeIdleSource* idle = nullptr;
+    FakeSystemEvents* events = nullptr;
+    FakeLoginItem* login = nullptr;
+    FakeSystemLog* log = nullptr;
+    double uptime = 3600;
+    bool tray = true;
+    int quits = 0;
+    std::unique_ptr<AppDelegate> delegate;
+
+    // Today's document `data`, or a first run without one.
+    explicit App(std::optional<AppData> data = std::nullopt, bool registered = false)
+    {
+        if (data) {
+            if (data->day.isEmpty())
+                data->day = dayString(f.clockNow);
+            f.writeData(*data);
+        }
+        Desktop desktop;
+        desktop.idle = std::make_unique<FakeIdleSource>();
+        idle = static_cast<FakeIdleSource*>(desktop.idle.get());
+        desktop.events = std::make_unique<FakeSystemEvents>();
+        events = static_cast<FakeSystemEvents*>(desktop.events.get());
+        desktop.chime = std::make_unique<FakeChime>();
+        desktop.loginItem = std::make_unique<FakeLoginItem>();
+        login = static_cast<FakeLoginItem*>(desktop.loginItem.get());
+        login->registered = registered;
+        desktop.log = std::make_unique<FakeSystemLog>();
+        log = static_cast<FakeSystemLog*>(desktop.log.get());
+        desktop.uptimeSeconds = [this] { return uptime; };
+        desktop.hasTray = [this] { return tray; };
+        delegate = std::make_unique<AppDelegate>(std::make_unique<Store>(f.dir.path(), f.clock()), std::move(desktop));
+        QObject::connect(delegate.get(), &AppDelegate::quitRequested, delegate.get(), [this] { ++quits; });
+    }
+    Store& store() { return delegate->store(); }
+    MainWindow* window() { return delegate->mainWindow(); }
+    StatusItem* item() { return delegate->statusItem(); }
+    static void settle() { QCoreApplication::processEvents(); }
+
+    QList<QAction*> menu()
+    {
+        item()->buildMenu();
+        return item()->menu()->actions();
+    }
+    void choose(const QString& text)
+    {
+        for (QAction* action : menu()) {
+            if (action->text() == text) {
+                action->trigger();
+                settle();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("no menu item ") + text));
+    }
+};
+
+AppData day(qint64 goal, qint64 done, qint64 next = 3)
+{
+    AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
+    data.goal = goal;
+    data.next = next;
+    if (done > 0)
+        data.log = {{"09:00", 60000, done, "pressups"}};
+    return data;
+}
+
+}  // namespace
+
+class AppDelegateTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void whenTheWindowShowsAtStart_data()
+    {
+        QTest::addColumn<bool>("firstRun");
+        QTest::addColumn<double>("uptime");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("shows");
+        QTest::newRow("first run at login") << true << 30.0 << true << true;
+        QTest::newRow("at login") << false << 30.0 << true << false;
+        QTest::newRow("at 180 s") << false << 180.0 << true << false;
+        QTest::newRow("at 181 s") << false << 181.0 << true << true;
+        QTest::newRow("no tray at login") << false << 30.0 << false << true;
+    }
+    void whenTheWindowShowsAtStart()
+    {
+        QFETCH(bool, firstRun);
+        QFETCH(double, uptime);
+        QFETCH(bool, tray);
+        QTEST(AppDelegate::showsWindowAtStart(firstRun, uptime, tray), "shows");
+    }
+
+    void startUp()
+    {
+        App app;  // no document yet: a first run
+        app.uptime = 20;
+        app.delegate->start();
+        QVERIFY(app.store().isFirstRun());
+        QVERIFY(app.window());
+        QVERIFY(!app.window()->isVisible());
+        QCOMPARE(app.window()->windowTitle(), QStringLiteral("Tarvolin"));
+        QCOMPARE(app.window()->minimumSize(), QSize(380, 480));
+        QCOMPARE(app.window()->size(), QSize(1040, 780));
+        QCOMPARE(app.delegate->timer().interval(), 2000);
+        QVERIFY(app.delegate->timer().isActive());
+        QCOMPARE(app.idle->samples, 1);  // the first tick ran at once
+        QTRY_VERIFY(app.window()->isVisible());
+        // The document's login setting reached the desktop.
+        QCOMPARE(app.login->registered, app.store().data().launchAtLogin);
+    }
+
+    void trayTexts()
+    {
+        AppData data = day(100, 35);
+        data.repsBy.insert("squats", 15);
+        App app(data);
+        app.delegate->start();
+        QCOMPARE(statusTitle(app.store()), QStringLiteral(" 35/100"));
+        QCOMPARE(app.item()->title(), QStringLiteral(" 35/100"));
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — next up: Squats"));
+        QStringList texts;
+        for (QAction* action : app.menu())
+            texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
+        QCOMPARE(texts, QStringList({"Today: 35 / 100 reps", "Next up: Squats (15)", "---", "Open Tarvolin",
+                                     "Log a set now…", "Pause reminders", "Launch at login", "---", "Quit"}));
+        const QList<QAction*> items = app.menu();
+        QVERIFY(!items.at(0)->isEnabled());
+        QVERIFY(!items.at(1)->isEnabled());
+        QVERIFY(items.at(3)->isEnabled());
+        QCOMPARE(items.at(6)->isChecked(), app.store().data().launchAtLogin);
+        QCOMPARE(items.at(8)->shortcut(), QKeySequence(QKeySequence::Quit));
+    }
+
+    void theTitleFollowsTheStoreAfterTheTurn()
+    {
+        App app(day(100, 35));
+        app.delegate->start();
+        App::settle();
+        app.store().setPending(Pending{1000, 0, 5});
+        app.store().resolve(10);
+        // Deferred: the change lands whole before the tray reads it.
+        QCOMPARE(app.item()->title(), QStringLiteral(" 35/100"));
+        App::settle();
+        QCOMPARE(app.item()->title(), QStringLiteral(" 45/100"));
+        QCOMPARE(app.menu().first()->text(), QStringLiteral("Today: 45 / 100 reps"));
+    }
+
+    void pausingFromTheTray()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        app.store().setAwayStart(app.store().currentTime());
+        app.store().setAway(true);
+        app.choose("Pause reminders");
+        QVERIFY(app.store().data().paused);
+        QVERIFY(!app.store().away());
+        QVERIFY(app.f.saved().paused);
+        App::settle();
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("0/100\nTarvolin — paused"));
+        app.choose("Resume reminders");
+        QVERIFY(!app.f.saved().paused);
+    }
+
+    void otherTrayCommands()
+    {
+        AppData data = day(100, 0);
+        data.launchAtLogin = false;
+        App app(data);
+        app.delegate->start();
+        app.choose("Launch at login");
+        QVERIFY(app.f.saved().launchAtLogin);
+        QVERIFY(app.login->registered);
+        app.choose("Log a set now…");
+        QCOMPARE(app.store().pending()->awayMs, 0.0);
+        QTRY_VERIFY(app.delegate->promptPanel()->panel() && app.delegate->promptPanel()->panel()->isVisible());
+        app.choose("Open Tarvolin");
+        QVERIFY(app.window()->isVisible());
+        app.choose("Quit");
+        QCOMPARE(app.quits, 1);
+    }
+
+    void loginItemFollowsTheDocumentAtStart_data()
+    {
+        QTest::addColumn<bool>("setting");
+        QTest::addColumn<bool>("registered");
+        QTest::addColumn<int>("registrations");
+        QTest::addColumn<int>("removals");
+        QTest::newRow("on, not registered") << true << false << 1 << 0;
+        QTest::newRow("off, registered") << false << true << 0 << 1;
+        QTest::newRow("on, registered") << true << true << 0 << 0;
+        QTest::newRow("off, not registered") << false << false << 0 << 0;
+    }
+    void loginItemFollowsTheDocumentAtStart()
+    {
+        QFETCH(bool, setting);
+        QFETCH(bool, registered);
+        AppData data = day(100, 0);
+        data.launchAtLogin = setting;
+        App app(data, registered);
+        app.delegate->start();
+        QTEST(app.login->registrations, "registrations");
+        QTEST(app.login->removals, "removals");
+        QCOMPARE(app.login->registered, setting);
+        QVERIFY(app.log->lines.isEmpty());
+    }
+
+    void aFailedLoginChangeIsLoggedAndTheSettingKept()
+    {
+        AppData data = day(100, 0);
+        data.launchAtLogin = false;
+        App app(data);
+        app.login->failure = QStringLiteral("cannot write the entry");
+        app.delegate->start();
+        app.delegate->setLogin(true);
+        QCOMPARE(app.log->lines, QStringList{"Tarvolin: login item change failed: cannot write the entry"});
+        QVERIFY(app.store().data().launchAtLogin);
+        QVERIFY(app.f.saved().launchAtLogin);
+    }
+
+    void aLeftClickShowsOrHidesTheWindow()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        QVERIFY(!app.window()->isVisible());
+        app.delegate->statusClicked();
+        QVERIFY(app.window()->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        app.delegate->statusClicked();
+        QVERIFY(!app.window()->isVisible());
+        // Closing hides the same window, with its state, for the next click.
+        app.delegate->statusClicked();
+        DashboardView* dashboard = app.window()->dashboard();
+        QVERIFY(app.window()->close());
+        QVERIFY(!app.window()->isVisible());
+        app.delegate->statusClicked();
+        QVERIFY(app.window()->isVisible());
+        QCOMPARE(app.window()->dashboard(), dashboard);
+    }
+
+    void theDashboardReachesTheShell()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        app.delegate->showPopover();
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        const auto press = [&app](const QString& text) {
+            for (QAbstractButton* b : app.window()->findChildren<QAbstractButton*>()) {
+                if (b->isVisible() && b->text() == text) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    App::settle();
+                    return;
+                }
+            }
+            QFAIL(qPrintable(text));
+        };
+        press("Test it: simulate stepping away");
+        QVERIFY(app.store().away());
+        QVERIFY(!app.window()->isVisible());
+        app.delegate->showPopover();
+        press("Log a set now");
+        QCOMPARE(app.store().pending()->awayMs, 0.0);
+        app.delegate->promptPanel()->finishPrompt(5, false);
+        press("Quit Tarvolin");
+        QCOMPARE(app.quits, 1);
+    }
+
+    void locksAndSleepMarkTheUserAway()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        app.events->lockScreen();
+        QVERIFY(app.store().away());
+        app.store().setAway(false);
+        app.events->sleep();
+        QVERIFY(app.store().away());
+    }
+};
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    AppDelegateTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_app_delegate.moc"
