@@ -1,42 +1,66 @@
-// Until the tray and the dashboard arrive, the program is its break loop: it watches for absences
-// and raises the prompt when the user comes back.
+// Tarvolin: one running copy per session, living in the tray, with its window, the break loop and
+// the prompt. main() settles where to draw and whether this copy runs, then hands over to the
+// application delegate.
 
 #include "model/store.h"
+#include "shell/app_delegate.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/idle_sources.h"
+#include "shell/platform/startup/display.h"
+#include "shell/platform/startup/login_item.h"
+#include "shell/platform/startup/single_instance.h"
+#include "shell/platform/startup/system_log.h"
+#include "shell/platform/startup/uptime.h"
 #include "shell/platform/system_events.h"
-#include "shell/presence_monitor.h"
-#include "shell/prompt_panel.h"
 #include "views/theme.h"
 
 #include <QApplication>
 #include <QDBusConnection>
-#include <QTimer>
+#include <QSystemTrayIcon>
+
+#include <cstdio>
 
 using namespace tarvolin;
 
+namespace {
+
+Desktop realDesktop()
+{
+    Desktop desktop;
+    desktop.idle = makeIdleSource(QDBusConnection::sessionBus());
+    desktop.events = std::make_unique<DBusSystemEvents>(QDBusConnection::sessionBus(), QDBusConnection::systemBus());
+    desktop.chime = makeChime();
+    desktop.loginItem = std::make_unique<AutostartEntry>(autostartFolder(), QCoreApplication::applicationFilePath());
+    desktop.log = std::make_unique<Syslog>();
+    desktop.uptimeSeconds = systemUptimeSeconds;
+    desktop.hasTray = QSystemTrayIcon::isSystemTrayAvailable;
+    return desktop;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const std::optional<QString> missing = missingDisplay()) {
+        std::fprintf(stderr, "tarvolin: %s\n", qPrintable(*missing));
+        return 1;
+    }
+    choosePlatform();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvolin"));
     QApplication::setApplicationName(QStringLiteral("Tarvolin"));
-    QApplication::setQuitOnLastWindowClosed(false); // the prompt comes and goes
+    QApplication::setApplicationVersion(QStringLiteral(TARVOLIN_VERSION));
+    // It lives in the tray: closing the window or answering the prompt ends nothing.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    SingleInstance instance(QDBusConnection::sessionBus());
+    if (instance.claim() == SingleInstance::Claim::HandedOver)
+        return 0;
+
     applyTheme(app);
-
-    Store store;
-    const std::unique_ptr<IdleSource> idle = makeIdleSource(QDBusConnection::sessionBus());
-    const std::unique_ptr<Chime> chime = makeChime();
-    PromptPanel prompt(store, *chime);
-    PresenceMonitor monitor(
-        store, *idle, [&prompt](double awayMs) { prompt.showPrompt(awayMs); }, [] {});
-
-    DBusSystemEvents events(QDBusConnection::sessionBus(), QDBusConnection::systemBus());
-    QObject::connect(&events, &SystemEvents::screenLocked, &monitor, &PresenceMonitor::markAway);
-    QObject::connect(&events, &SystemEvents::aboutToSleep, &monitor, &PresenceMonitor::markAway);
-
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, &monitor, &PresenceMonitor::tick);
-    timer.start(2000);
-    monitor.tick();
+    AppDelegate delegate(std::make_unique<Store>(), realDesktop());
+    QObject::connect(&instance, &SingleInstance::activateRequested, &delegate, &AppDelegate::showPopover);
+    QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
+    delegate.start();
     return app.exec();
 }

@@ -1,0 +1,184 @@
+// The real tarvolin in a session of the test's own: the first run's window, one running copy, the
+// break from "simulate" to a logged set, a screen lock, the tray icon and its menu, and what a
+// restart keeps.
+
+#include "session.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QJsonArray>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tarvolin::testing;
+
+namespace {
+
+// Waits in real time, however long each look takes (QTRY counts its own steps instead).
+constexpr int WAIT_MS = 20000;
+#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
+
+bool anyStartsWith(const QStringList& names, const QString& prefix)
+{
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
+}
+
+// The tray icon: a small window of the app on the tray host's panel along the top.
+qulonglong trayIcon(const Session& session)
+{
+    for (const Session::Window& window : session.appWindows()) {
+        if (window.frame.width() <= 48 && window.frame.top() < 28)
+            return window.id;
+    }
+    return 0;
+}
+
+// A pop-up menu of the app: neither the tray icon nor a window as wide as the main one.
+bool menuIsOpen(const Session& session)
+{
+    const QList<Session::Window> windows = session.appWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const Session::Window& w) {
+        return w.frame.width() > 100 && w.frame.width() < 380 && w.frame.height() > 100;
+    });
+}
+
+int logSize(const Session& session)
+{
+    return int(session.data().value(QStringLiteral("log")).toArray().size());
+}
+
+}  // namespace
+
+class RunningAppTest : public QObject {
+    Q_OBJECT
+private slots:
+    void firstRunShowsTheWindowAndASecondLaunchBringsItBack()
+    {
+        Session session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);
+        const qulonglong window = session.mainWindow();
+        QCOMPARE(session.frameOf(window).size(), QSize(1040, 780));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Today tab")));
+        QVERIFY(session.screenshot(QStringLiteral("main-today")));
+        QVERIFY(session.press(QStringLiteral("Stats tab")));
+        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("0 percent of today")));
+        QVERIFY(session.screenshot(QStringLiteral("main-stats")));
+
+        // Closing only hides; a second launch brings the same window back and ends.
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+w")}), 0);
+        WAIT_FOR(session.mainWindow() == 0);
+        QVERIFY(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy(), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+        QCOMPARE(session.app().state(), QProcess::Running);
+    }
+
+    void simulateLeadsToThePromptAndReturnLogsASet()
+    {
+        Session session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Test it: simulate stepping away")));
+        QVERIFY(session.press(QStringLiteral("Test it: simulate stepping away")));
+        WAIT_FOR(session.mainWindow() == 0);
+        // Back at the desk: any input.
+        QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("400")}), 0);
+        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 7 MIN")));
+        QVERIFY(session.screenshot(QStringLiteral("prompt")));
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        WAIT_FOR(logSize(session) == 1);
+        const QJsonObject entry = session.data().value(QStringLiteral("log")).toArray().first().toObject();
+        QCOMPARE(entry.value(QStringLiteral("ex")).toString(), QStringLiteral("pullups"));
+        QCOMPARE(entry.value(QStringLiteral("reps")).toInt(), 5);
+        QVERIFY(entry.value(QStringLiteral("awayMs")).toDouble() >= 420000);
+        QCOMPARE(session.data().value(QStringLiteral("next")).toInt(), 1);
+    }
+
+    void aScreenLockMarksTheUserAway()
+    {
+        Session session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
+        // A screensaver owning its name says the screen is locked.
+        QDBusConnection saver = QDBusConnection::connectToBus(session.busAddress(), QStringLiteral("saver"));
+        QVERIFY(saver.isConnected());
+        QVERIFY(saver.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
+        WAIT_FOR(saver.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
+                                                       QStringLiteral("org.freedesktop.ScreenSaver"),
+                                                       QStringLiteral("ActiveChanged"))
+                            << true) &&
+                 anyStartsWith(session.readNames(), QStringLiteral("Away · ")));
+        QVERIFY(session.screenshot(QStringLiteral("main-away")));
+        QDBusConnection::disconnectFromBus(QStringLiteral("saver"));
+    }
+
+    void theTrayIconAndItsMenu()
+    {
+        Session session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(trayIcon(session) != 0);
+        WAIT_FOR(session.mainWindow() != 0);
+        // A left click hides the window in front, and brings it back (a quick second click
+        // counts as a double click, which shows it too).
+        const qulonglong icon = trayIcon(session);
+        const QStringList onIcon = {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
+                                    QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("click")};
+        QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("1")}), 0);
+        WAIT_FOR(session.mainWindow() == 0);
+        QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("1")}), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+
+        // A right click opens the menu: its first enabled items are Open, Log a set, Pause.
+        QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("3")}), 0);
+        WAIT_FOR(menuIsOpen(session));
+        QVERIFY(session.screenshot(QStringLiteral("tray-menu")));
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
+                                  QStringLiteral("Down"), QStringLiteral("Return")}),
+                 0);
+        WAIT_FOR(session.data().value(QStringLiteral("paused")).toBool());
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Paused")));
+    }
+
+    void aRestartKeepsTheLogTheTabAndTheFrame()
+    {
+        Session session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);
+        const qulonglong window = session.mainWindow();
+        WAIT_FOR(session.press(QStringLiteral("Log a set now")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("LOG A SET")));
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        WAIT_FOR(logSize(session) == 1);
+        WAIT_FOR(session.mainWindow() != 0);
+        QVERIFY(session.press(QStringLiteral("Stats tab")));
+        QCOMPARE(session.xdotool({QStringLiteral("windowsize"), QString::number(window), QStringLiteral("900"),
+                                  QStringLiteral("700"), QStringLiteral("windowmove"), QString::number(window),
+                                  QStringLiteral("60"), QStringLiteral("50")}),
+                 0);
+        WAIT_FOR(session.frameOf(window) == QRect(60, 50, 900, 700));
+        // The Stats tab has no quit button: the window's quit key.
+        QCOMPARE(session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                  QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+q")}),
+                 0);
+        WAIT_FOR(session.app().state() == QProcess::NotRunning);
+        QCOMPARE(session.app().exitCode(), 0);
+
+        session.startApp();
+        // Whether it shows itself depends on the machine's uptime: ask, as a later launch would.
+        WAIT_FOR(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy(), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+        QCOMPARE(session.frameOf(session.mainWindow()), QRect(60, 50, 900, 700));
+        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("3 percent of today")));
+        QCOMPARE(logSize(session), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(RunningAppTest)
+#include "test_running_app.moc"
