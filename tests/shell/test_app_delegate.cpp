@@ -13,6 +13,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QScreen>
+#include <QSettings>
 #include <QTest>
 
 using namespace tarvolin;
@@ -285,6 +287,34 @@ private Q_SLOTS:
         app.delegate->promptPanel()->finishPrompt(5, false);
         press("Quit Tarvolin");
         QCOMPARE(app.quits, 1);
+    }
+
+    void theFrameIsKeptAndComesBackOnAScreen()
+    {
+        QSettings(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin")).remove(MainWindow::FRAME_KEY);
+        {
+            App app(day(100, 0));
+            app.delegate->start();
+            // Nothing saved yet: centred on the screen.
+            const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+            QCOMPARE(app.window()->frameGeometry().center(), screen.center());
+            app.delegate->showPopover();
+            app.window()->setGeometry(40, 30, 700, 500);
+            app.window()->hide();  // a frame changed a moment ago is saved on the way out
+        }
+        {
+            App app(day(100, 0));
+            app.delegate->start();
+            QCOMPARE(app.window()->geometry(), QRect(40, 30, 700, 500));
+            // On a monitor that has since gone.
+            app.delegate->showPopover();
+            app.window()->setGeometry(9000, 7000, 700, 500);
+            app.window()->hide();
+        }
+        App app(day(100, 0));
+        app.delegate->start();
+        QVERIFY(QGuiApplication::primaryScreen()->availableGeometry().intersects(app.window()->geometry()));
+        QCOMPARE(app.window()->size(), QSize(700, 500));
     }
 
     void locksAndSleepMarkTheUserAway()
