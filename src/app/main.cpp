@@ -5,7 +5,7 @@
 #include "model/store.h"
 #include "shell/app_delegate.h"
 #include "shell/platform/chime.h"
-#include "shell/platform/idle_sources.h"
+#include "shell/platform/idle/idle_sources.h"
 #include "shell/platform/startup/display.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/single_instance.h"

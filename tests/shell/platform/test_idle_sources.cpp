@@ -2,7 +2,7 @@
 // a real X server (Xvfb) driven by xdotool.
 
 #include "desktop_fixtures.h"
-#include "shell/platform/idle_sources.h"
+#include "shell/platform/idle/idle_sources.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "shell/platform/idle_sources.h"
+#include "shell/platform/idle/idle_sources.h"
 
 #include <QDBusMessage>
 #include <QMetaType>

@@ -1,6 +1,6 @@
 // Kept apart from the D-Bus sources: the X11 headers define macros (None, Bool, Status...) that
 // clash with Qt's names.
-#include "shell/platform/idle_sources.h"
+#include "shell/platform/idle/idle_sources.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/scrnsaver.h>
