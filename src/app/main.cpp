@@ -56,6 +56,7 @@ int main(int argc, char* argv[])
     SingleInstance instance(QDBusConnection::sessionBus());
     if (instance.claim() == SingleInstance::Claim::HandedOver)
         return 0;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
 
     applyTheme(app);
     AppDelegate delegate(std::make_unique<Store>(), realDesktop());

@@ -4,6 +4,7 @@
 #include "desktop_fixtures.h"
 #include "shell/platform/startup/single_instance.h"
 
+#include <QDBusConnectionInterface>
 #include <QThread>
 #include <QtTest>
 
@@ -91,6 +92,19 @@ private slots:
             // Its connection closes with the process, however it ended.
             QDBusConnection::disconnectFromBus(crashed.name());
         }
+        QDBusConnection next_ = bus.connect();
+        QVERIFY(QTest::qWaitFor(
+            [&] { return !next_.interface()->isServiceRegistered(QString::fromLatin1(SingleInstance::SERVICE)); }));
+        SingleInstance next(next_);
+        QCOMPARE(next.claim(), SingleInstance::Claim::First);
+    }
+
+    void aCopyOnItsWayOutLetsTheNextOneRun()
+    {
+        PrivateBus bus;
+        SingleInstance quitting(bus.connect());
+        QCOMPARE(quitting.claim(), SingleInstance::Claim::First);
+        quitting.release();
         SingleInstance next(bus.connect());
         QCOMPARE(next.claim(), SingleInstance::Claim::First);
     }

@@ -4,6 +4,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QLoggingCategory>
 #include <QVariantMap>
 
 namespace tarvolin {
@@ -12,6 +13,8 @@ namespace {
 
 // Long enough for a busy first copy to answer; the launch that waits has no window yet.
 constexpr int HAND_OVER_TIMEOUT_MS = 5000;
+
+Q_LOGGING_CATEGORY(lcInstance, "tarvolin.instance")
 
 }  // namespace
 
@@ -54,27 +57,50 @@ SingleInstance::Claim SingleInstance::claim(const QString& action)
     // The object first, so a launch that loses the race for the name finds someone to talk to.
     new ApplicationAdaptor(this);
     bus_.registerObject(QString::fromLatin1(PATH), this);
-    const auto reply = bus_.interface()->registerService(QString::fromLatin1(SERVICE),
-                                                         QDBusConnectionInterface::DontQueueService,
-                                                         QDBusConnectionInterface::DontAllowReplacement);
-    if (reply.isValid() && reply.value() == QDBusConnectionInterface::ServiceRegistered)
-        return Claim::First;
-
+    // Twice at most: a copy that holds the name but does not answer may be quitting.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto reply = bus_.interface()->registerService(QString::fromLatin1(SERVICE),
+                                                             QDBusConnectionInterface::DontQueueService,
+                                                             QDBusConnectionInterface::DontAllowReplacement);
+        if (!reply.isValid()) {
+            qCWarning(lcInstance) << "cannot check for a running copy:" << reply.error().message();
+            return Claim::NoBus;
+        }
+        if (reply.value() == QDBusConnectionInterface::ServiceRegistered) {
+            owner_ = true;
+            return Claim::First;
+        }
+        if (handOver(action))
+            break;
+    }
     bus_.unregisterObject(QString::fromLatin1(PATH));
-    QDBusMessage call = action.isEmpty()
-                            ? QDBusMessage::createMethodCall(QString::fromLatin1(SERVICE), QString::fromLatin1(PATH),
-                                                             QString::fromLatin1(INTERFACE), QStringLiteral("Activate"))
-                            : QDBusMessage::createMethodCall(QString::fromLatin1(SERVICE), QString::fromLatin1(PATH),
-                                                             QString::fromLatin1(INTERFACE),
-                                                             QStringLiteral("ActivateAction"));
+    return Claim::HandedOver;
+}
+
+bool SingleInstance::handOver(const QString& action)
+{
+    const QString method = action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction");
+    QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(SERVICE), QString::fromLatin1(PATH),
+                                                       QString::fromLatin1(INTERFACE), method);
     if (action.isEmpty())
         call << QVariantMap();
     else
         call << action << QVariantList() << QVariantMap();
-    // Answered or not, this copy ends: the name is taken, so another copy is running.
+    // This launch has no window yet: waiting here holds up nothing.
     QDBusPendingCall pending = bus_.asyncCall(call, HAND_OVER_TIMEOUT_MS);
     pending.waitForFinished();
-    return Claim::HandedOver;
+    if (pending.isError())
+        qCWarning(lcInstance) << "the running copy did not answer:" << pending.error().message();
+    return !pending.isError();
+}
+
+void SingleInstance::release()
+{
+    if (!owner_)
+        return;
+    owner_ = false;
+    bus_.interface()->unregisterService(QString::fromLatin1(SERVICE));
+    bus_.unregisterObject(QString::fromLatin1(PATH));
 }
 
 }  // namespace tarvolin

@@ -26,8 +26,13 @@ public:
 
     explicit SingleInstance(QDBusConnection bus, QObject* parent = nullptr);
 
-    // Takes the name, or hands `action` (empty: just come forward) to the copy that has it.
+    // Takes the name, or hands `action` (empty: just come forward) to the copy that has it. A bus
+    // that refuses the name for another reason than its owner is no reason not to run: the copy
+    // then runs unchecked and says why.
     Claim claim(const QString& action = QString());
+    // Gives the name up, when quitting starts: a launch from then on runs instead of handing over
+    // to a copy on its way out.
+    void release();
 
 signals:
     // Another launch asked this copy to come forward.
@@ -37,7 +42,10 @@ signals:
 
 private:
     friend class ApplicationAdaptor;
+    bool handOver(const QString& action);
+
     QDBusConnection bus_;
+    bool owner_ = false;
 };
 
 }  // namespace tarvolin
