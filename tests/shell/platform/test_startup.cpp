@@ -67,18 +67,26 @@ private slots:
         QVERIFY(!QFile::exists(entry.path()));
         QVERIFY(!entry.isRegistered());
         QCOMPARE(entry.unregisterItem(), std::nullopt);  // nothing to remove
+
+        // An entry left by a copy in another place is put right.
+        AutostartEntry moved(folder, QStringLiteral("/opt/tarvolin/bin/tarvolin"));
+        QCOMPARE(entry.registerItem(), std::nullopt);
+        QVERIFY(!moved.isRegistered());
+        QCOMPARE(moved.registerItem(), std::nullopt);
+        QVERIFY(moved.isRegistered());
+        QVERIFY(read(moved.path()).contains("\nExec=\"/opt/tarvolin/bin/tarvolin\"\n"));
     }
 
     void anEntryTurnedOffDoesNotCount_data()
     {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("registered");
-        QTest::newRow("ours") << QByteArray("[Desktop Entry]\nExec=tarvolin\n") << true;
-        QTest::newRow("hidden") << QByteArray("[Desktop Entry]\nExec=tarvolin\nHidden=true\n") << false;
-        QTest::newRow("turned off in GNOME")
-            << QByteArray("[Desktop Entry]\nExec=tarvolin\nX-GNOME-Autostart-enabled=false\n") << false;
-        QTest::newRow("keys of another group") << QByteArray("[Desktop Entry]\nExec=tarvolin\n[Desktop Action x]\nHidden=true\n")
-                                               << true;
+        const QByteArray ours = "[Desktop Entry]\nExec=\"/usr/bin/tarvolin\"\n";
+        QTest::newRow("ours") << ours << true;
+        QTest::newRow("hidden") << ours + "Hidden=true\n" << false;
+        QTest::newRow("turned off in GNOME") << ours + "X-GNOME-Autostart-enabled=false\n" << false;
+        QTest::newRow("keys of another group") << ours + "[Desktop Action x]\nHidden=true\n" << true;
+        QTest::newRow("another program") << QByteArray("[Desktop Entry]\nExec=\"/old/place/tarvolin\"\n") << false;
     }
     void anEntryTurnedOffDoesNotCount()
     {

@@ -24,8 +24,9 @@ class AutostartEntry : public LoginItem {
 public:
     AutostartEntry(QString folder, QString program);
     QString path() const;
-    // An entry turned off in the desktop's settings (Hidden, or GNOME's enabled key set false)
-    // counts as not registered.
+    // An entry that starts another program (this one moved, or was installed elsewhere), or one
+    // turned off in the desktop's settings (Hidden, or GNOME's enabled key set false), counts as
+    // not registered, so that registering puts it right.
     bool isRegistered() const override;
     std::optional<QString> registerItem() override;
     std::optional<QString> unregisterItem() override;
