@@ -84,9 +84,21 @@ void AppDelegate::start()
     timer_.start(TICK_MS);
     monitor_->tick();
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
-    const bool tray = !desktop_.hasTray || desktop_.hasTray();
-    if (showsWindowAtStart(store_->isFirstRun(), uptime, tray))
+    if (showsWindowAtStart(store_->isFirstRun(), uptime, true)) {
         QTimer::singleShot(SHOW_DELAY_MS, this, &AppDelegate::showPopover);
+    } else if (!hasTray()) {
+        // At login the panel's tray may come up after us: only a tray still missing a little
+        // later means the window is the way in.
+        QTimer::singleShot(TRAY_GRACE_MS, this, [this] {
+            if (!hasTray())
+                showPopover();
+        });
+    }
+}
+
+bool AppDelegate::hasTray() const
+{
+    return !desktop_.hasTray || desktop_.hasTray();
 }
 
 bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool hasTray)

@@ -45,6 +45,7 @@ public:
     static constexpr int SHOW_DELAY_MS = 600;
     // A launch this long after the machine started is the user's, not the session's autostart.
     static constexpr double LATE_LAUNCH_SECONDS = 180;
+    static constexpr int TRAY_GRACE_MS = 5000;
 
     AppDelegate(std::unique_ptr<Store> store, Desktop desktop, QObject* parent = nullptr);
     ~AppDelegate() override;
@@ -75,7 +76,6 @@ public:
     MainWindow* mainWindow() const;
     StatusItem* statusItem() const { return statusItem_.get(); }
     PromptPanel* promptPanel() const { return promptPanel_.get(); }
-    PresenceMonitor* monitor() const { return monitor_.get(); }
     const QTimer& timer() const { return timer_; }
 
 signals:
@@ -84,6 +84,7 @@ signals:
 
 private:
     Actions dashboardActions();
+    bool hasTray() const;
 
     std::unique_ptr<Store> store_;
     Desktop desktop_;

@@ -49,22 +49,25 @@ MainWindow::~MainWindow()
 
 void MainWindow::addCommands()
 {
-    const auto add = [this](const QString& text, const QKeySequence& key, auto slot) {
+    const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {
         auto* action = new QAction(text, this);
-        action->setShortcut(key);
+        action->setShortcuts(keys);
         action->setShortcutContext(Qt::WindowShortcut);
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    add(QStringLiteral("About Tarvolin"), QKeySequence(), [this] {
+    add(QStringLiteral("About Tarvolin"), {}, [this] {
         QMessageBox::about(this, QStringLiteral("About Tarvolin"),
                            QStringLiteral("Tarvolin %1\nStep away, come back stronger.")
                                .arg(QApplication::applicationVersion()));
     });
-    add(QStringLiteral("Hide Tarvolin"), QKeySequence(Qt::CTRL | Qt::Key_H), [this] { hide(); });
-    add(QStringLiteral("Quit Tarvolin"), QKeySequence::Quit, [this] { emit quitRequested(); });
-    add(QStringLiteral("Minimize"), QKeySequence(Qt::CTRL | Qt::Key_M), [this] { showMinimized(); });
-    add(QStringLiteral("Close"), QKeySequence::Close, [this] { close(); });
+    add(QStringLiteral("Hide Tarvolin"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { hide(); });
+    add(QStringLiteral("Quit Tarvolin"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { emit quitRequested(); });
+    add(QStringLiteral("Minimize"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { showMinimized(); });
+    add(QStringLiteral("Close"), QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
+    // There is no menu bar on most Linux desktops: a right click on the window's background
+    // offers the same commands.
+    setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 bool MainWindow::restoreFrame()

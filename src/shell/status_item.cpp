@@ -57,7 +57,7 @@ QString statusToolTip(const Store& store)
     return QStringLiteral("Tarvolin — next up: ") + store.nextExercise().name;
 }
 
-QIcon trayIcon(qint64 total, qint64 goal)
+QIcon progressIcon(qint64 total, qint64 goal)
 {
     const qreal fraction = double(total) / double(std::max<qint64>(goal, 1));
     QIcon icon;
@@ -85,7 +85,11 @@ StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
     tray_->show();
 }
 
-StatusItem::~StatusItem() = default;
+StatusItem::~StatusItem()
+{
+    // The icon goes before the menu it shows.
+    delete tray_;
+}
 
 QString StatusItem::toolTip() const
 {
@@ -103,7 +107,7 @@ void StatusItem::update()
     if (total != iconTotal_ || goal != iconGoal_) {
         iconTotal_ = total;
         iconGoal_ = goal;
-        tray_->setIcon(tarvolin::trayIcon(total, goal));
+        tray_->setIcon(progressIcon(total, goal));
     }
 }
 
@@ -123,7 +127,10 @@ void StatusItem::buildMenu()
     const AppData& data = store_.data();
     menu_->clear();
     menu_->addAction(QStringLiteral("Today: %1 / %2 reps").arg(store_.total()).arg(data.goal))->setEnabled(false);
-    menu_->addAction(QStringLiteral("Next up: %1 (%2)").arg(store_.nextExercise().name).arg(store_.reps(data.next)))
+    // The name is the user's: an "&" in it is no keyboard accelerator, a "%1" no placeholder.
+    QString name = store_.nextExercise().name;
+    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    menu_->addAction(QStringLiteral("Next up: %1 (%2)").arg(name, QString::number(store_.reps(data.next))))
         ->setEnabled(false);
     menu_->addSeparator();
     item(QStringLiteral("Open Tarvolin"), commands_.open);

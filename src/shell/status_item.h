@@ -25,7 +25,7 @@ QString statusTitle(const Store& store);
 QString statusToolTip(const Store& store);
 // The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
 // it reads on dark and on light panels alike.
-QIcon trayIcon(qint64 total, qint64 goal);
+QIcon progressIcon(qint64 total, qint64 goal);
 
 class StatusItem : public QObject {
     Q_OBJECT

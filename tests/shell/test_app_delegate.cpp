@@ -95,6 +95,9 @@ AppData day(qint64 goal, qint64 done, qint64 next = 3)
 class AppDelegateTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Each test starts from the user's settings as a new user has them.
+    void init() { QSettings(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin")).clear(); }
+
     void whenTheWindowShowsAtStart_data()
     {
         QTest::addColumn<bool>("firstRun");
@@ -134,6 +137,24 @@ private Q_SLOTS:
         QCOMPARE(app.login->registered, app.store().data().launchAtLogin);
     }
 
+    void withoutATrayTheWindowIsTheWayIn()
+    {
+        App app(day(100, 0));
+        app.uptime = 20;  // at login, not a first run
+        app.tray = false;
+        app.delegate->start();
+        QVERIFY(!app.window()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), AppDelegate::TRAY_GRACE_MS + 3000);
+    }
+
+    void aLateLaunchShowsTheWindow()
+    {
+        App app(day(100, 0));
+        app.uptime = 181;
+        app.delegate->start();
+        QTRY_VERIFY(app.window()->isVisible());
+    }
+
     void trayTexts()
     {
         AppData data = day(100, 35);
@@ -154,6 +175,21 @@ private Q_SLOTS:
         QVERIFY(items.at(3)->isEnabled());
         QCOMPARE(items.at(6)->isChecked(), app.store().data().launchAtLogin);
         QCOMPARE(items.at(8)->shortcut(), QKeySequence(QKeySequence::Quit));
+    }
+
+    void namesAreShownAsTyped()
+    {
+        AppData data = day(100, 0, 4);
+        data.order.append("custom-00000001");
+        data.custom = {{"custom-00000001", "Push & pull %1"}};
+        data.repsBy.insert("custom-00000001", 7);
+        App app(data);
+        app.delegate->start();
+        const QAction* next = app.menu().at(1);
+        QCOMPARE(next->text(), QStringLiteral("Next up: Push && pull %1 (7)"));
+        // What the menu shows: the "&" is a character, not an accelerator.
+        QCOMPARE(next->iconText(), QStringLiteral("Next up: Push & pull %1 (7)"));
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("0/100\nTarvolin — next up: Push & pull %1"));
     }
 
     void theTitleFollowsTheStoreAfterTheTurn()
@@ -244,6 +280,7 @@ private Q_SLOTS:
 
     void aLeftClickShowsOrHidesTheWindow()
     {
+        // (A double click always shows it: see StatusItem.)
         App app(day(100, 0));
         app.delegate->start();
         QVERIFY(!app.window()->isVisible());
@@ -291,7 +328,6 @@ private Q_SLOTS:
 
     void theFrameIsKeptAndComesBackOnAScreen()
     {
-        QSettings(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin")).remove(MainWindow::FRAME_KEY);
         {
             App app(day(100, 0));
             app.delegate->start();
