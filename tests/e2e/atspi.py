@@ -3,7 +3,6 @@
 
     atspi.py names            every name in Tarvolin's accessible tree, one per line
     atspi.py press NAME       presses the first element named NAME that can be pressed
-    atspi.py has NAME         exits 0 when an element is named NAME, 1 otherwise
 
 The end-to-end tests call it; it exits 2 when Tarvolin is not on the accessibility bus.
 """
@@ -56,8 +55,6 @@ def main(argv):
         return 0
     if argv[:1] == ["press"] and len(argv) == 2:
         return 0 if press(app, argv[1]) else 1
-    if argv[:1] == ["has"] and len(argv) == 2:
-        return 0 if any(node.name == argv[1] for node in walk(app)) else 1
     print(__doc__, file=sys.stderr)
     return 2
 

@@ -50,9 +50,9 @@ Session::Session() : x_(QSize(1280, 900))
     a11y_.setProcessEnvironment(environment());
     a11y_.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
     // Ready once it owns its name on the session bus.
-    QDBusConnection probe = bus_.connect();
+    probe_ = bus_.connect();
     a11yReady_ = a11y_.waitForStarted(10000) &&
-                 QTest::qWaitFor([&] { return probe.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")); },
+                 QTest::qWaitFor([&] { return probe_.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")); },
                                  20000);
 
     dieWithParent(trayer_);
@@ -115,9 +115,7 @@ int Session::runSecondCopy()
 
 bool Session::appIsOnTheBus() const
 {
-    // A connection by name is shared: one per bus, as each session has a bus of its own.
-    QDBusConnection probe = QDBusConnection::connectToBus(bus_.address(), QStringLiteral("probe ") + bus_.address());
-    return probe.interface() && probe.interface()->isServiceRegistered(QStringLiteral("org.tarvolin.Tarvolin"));
+    return probe_.interface() && probe_.interface()->isServiceRegistered(QStringLiteral("org.tarvolin.Tarvolin"));
 }
 
 int Session::run(const QString& program, const QStringList& arguments, QString* output) const
@@ -166,10 +164,25 @@ QList<Session::Window> Session::appWindows() const
 qulonglong Session::mainWindow() const
 {
     for (const Window& window : appWindows()) {
-        if (window.frame.width() >= 380)
+        if (window.frame.width() >= 380 && window.frame.height() >= 480)
             return window.id;
     }
     return 0;
+}
+
+QRect Session::trayPanel() const
+{
+    QString ids;
+    if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^panel$")},
+                &ids) != 0)
+        return {};
+    return frameOf(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong());
+}
+
+qulonglong Session::focusedWindow() const
+{
+    QString id;
+    return xdotool({QStringLiteral("getwindowfocus")}, &id) == 0 ? id.trimmed().toULongLong() : 0;
 }
 
 QStringList Session::readNames() const

@@ -43,8 +43,13 @@ public:
         QRect frame;
     };
     QList<Window> appWindows() const;
-    // The main window if it is shown (it is the only one as wide as 380), or 0.
+    // The main window if it is shown, or 0: the only window of the app at least 480 high (its
+    // smallest height; the prompt of a single set is lower, the tray icon and menus too).
     qulonglong mainWindow() const;
+    // The tray host's panel.
+    QRect trayPanel() const;
+    // The window with the keyboard focus.
+    qulonglong focusedWindow() const;
     QRect frameOf(qulonglong window) const;
     // Every name a screen reader can read in the app now.
     QStringList readNames() const;
@@ -54,9 +59,8 @@ public:
 
     QString dataPath() const;
     QJsonObject data() const;
-    QString home() const { return home_.path(); }
-    QByteArray display() const { return x_.display(); }
-    QString busAddress() const { return bus_.address(); }
+    // A new connection to the session's bus, closed with the session.
+    QDBusConnection connectToBus() { return bus_.connect(); }
 
 private:
     XServer x_;
@@ -65,6 +69,7 @@ private:
     QProcess a11y_;
     QProcess trayer_;
     std::unique_ptr<QProcess> app_;
+    QDBusConnection probe_{QString()};
     bool a11yReady_ = false;
 };
 

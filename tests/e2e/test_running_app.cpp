@@ -24,11 +24,12 @@ bool anyStartsWith(const QStringList& names, const QString& prefix)
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
 }
 
-// The tray icon: a small window of the app on the tray host's panel along the top.
+// The tray icon: a small window of the app docked in the tray host's panel.
 qulonglong trayIcon(const Session& session)
 {
+    const QRect panel = session.trayPanel();
     for (const Session::Window& window : session.appWindows()) {
-        if (window.frame.width() <= 48 && window.frame.top() < 28)
+        if (window.frame.width() <= 48 && panel.contains(window.frame.center()))
             return window.id;
     }
     return 0;
@@ -61,6 +62,9 @@ private slots:
         WAIT_FOR(session.mainWindow() != 0);
         const qulonglong window = session.mainWindow();
         QCOMPARE(session.frameOf(window).size(), QSize(1040, 780));
+        QString title;
+        QCOMPARE(session.xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &title), 0);
+        QCOMPARE(title.trimmed(), QStringLiteral("Tarvolin"));
         WAIT_FOR(session.readNames().contains(QStringLiteral("Today tab")));
         QVERIFY(session.screenshot(QStringLiteral("main-today")));
         QVERIFY(session.press(QStringLiteral("Stats tab")));
@@ -73,6 +77,8 @@ private slots:
         QVERIFY(session.appIsOnTheBus());
         QCOMPARE(session.runSecondCopy(), 0);
         WAIT_FOR(session.mainWindow() != 0);
+        // In front, with the keyboard.
+        WAIT_FOR(session.focusedWindow() == session.mainWindow());
         QCOMPARE(session.app().state(), QProcess::Running);
     }
 
@@ -103,9 +109,9 @@ private slots:
         QVERIFY(session.isReady());
         session.startApp();
         WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
-        // A screensaver owning its name says the screen is locked.
-        QDBusConnection saver = QDBusConnection::connectToBus(session.busAddress(), QStringLiteral("saver"));
-        QVERIFY(saver.isConnected());
+        // A screensaver owning its name says the screen is locked. The app follows the name to
+        // its new owner on its own time, so the signal is said again until it is heard.
+        QDBusConnection saver = session.connectToBus();
         QVERIFY(saver.registerService(QStringLiteral("org.freedesktop.ScreenSaver")));
         WAIT_FOR(saver.send(QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/ScreenSaver"),
                                                        QStringLiteral("org.freedesktop.ScreenSaver"),
@@ -113,7 +119,6 @@ private slots:
                             << true) &&
                  anyStartsWith(session.readNames(), QStringLiteral("Away · ")));
         QVERIFY(session.screenshot(QStringLiteral("main-away")));
-        QDBusConnection::disconnectFromBus(QStringLiteral("saver"));
     }
 
     void theTrayIconAndItsMenu()
