@@ -1,10 +1,17 @@
 #include "shell/platform/idle/idle_sources.h"
 
+#include "shell/platform/idle/wayland_idle_source.h"
+
 #include <QDBusMessage>
+#include <QLoggingCategory>
 #include <QMetaType>
 #include <QVariant>
 
 namespace tarvolin {
+
+namespace {
+Q_LOGGING_CATEGORY(lcIdle, "tarvolin.idle")
+}
 
 IdleMethod mutterIdleMonitor()
 {
@@ -81,22 +88,49 @@ void SessionIdleSource::probe(int timeoutMs)
     samplesSinceProbe_ = 0;
     failedSamples_ = 0;
     lastGood_ = 0;
-    for (const IdleMethod& method : {mutterIdleMonitor(), freedesktopScreenSaver()}) {
-        if (const auto seconds = DBusIdleSource(session_, method, timeoutMs).query()) {
-            // Samples keep the tick's bound, whatever the probe waited.
-            current_ = std::make_unique<DBusIdleSource>(session_, method, timing_.queryTimeoutMs);
-            lastGood_ = *seconds;
-            return;
+    QStringList tried;
+    current_ = firstAnswering(timeoutMs, tried);
+    if (!announced_) {
+        announced_ = true;
+        qCInfo(lcIdle).noquote() << "idle time from" << currentName_ << "(tried" << tried.join(QStringLiteral(", "))
+                                 + QLatin1Char(')');
+    }
+}
+
+std::unique_ptr<IdleSource> SessionIdleSource::firstAnswering(int timeoutMs, QStringList& tried)
+{
+    const auto dbus = [&](const IdleMethod& method) -> std::unique_ptr<IdleSource> {
+        tried << method.service;
+        const auto seconds = DBusIdleSource(session_, method, timeoutMs).query();
+        if (!seconds)
+            return nullptr;
+        currentName_ = method.service;
+        lastGood_ = *seconds;
+        // Samples keep the tick's bound, whatever the probe waited.
+        return std::make_unique<DBusIdleSource>(session_, method, timing_.queryTimeoutMs);
+    };
+    if (auto mutter = dbus(mutterIdleMonitor()))
+        return mutter;
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+    if (!wayland.isEmpty()) {
+        tried << QStringLiteral("Wayland idle protocols");
+        if (auto compositor = WaylandIdleSource::open(wayland)) {
+            currentName_ = compositor->protocol();
+            return compositor;
         }
     }
+    if (auto screenSaver = dbus(freedesktopScreenSaver()))
+        return screenSaver;
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty() && !waylandSession()) {
+        tried << QStringLiteral("XScreenSaver");
         if (auto source = XScreenSaverIdleSource::open(display)) {
-            current_ = std::move(source);
-            return;
+            currentName_ = QStringLiteral("XScreenSaver");
+            return source;
         }
     }
-    current_ = std::make_unique<NullIdleSource>();
+    currentName_ = QStringLiteral("none");
+    return std::make_unique<NullIdleSource>();
 }
 
 double SessionIdleSource::secondsSinceLastInput()
@@ -105,6 +139,10 @@ double SessionIdleSource::secondsSinceLastInput()
         if (++samplesSinceProbe_ < timing_.reprobeAfterSamples)
             return 0;
         // Probes from here on run inside a tick, so they keep its bound.
+        probe(timing_.queryTimeoutMs);
+        return sampleAfterProbe();
+    }
+    if (auto* compositor = dynamic_cast<WaylandIdleSource*>(current_.get()); compositor && !compositor->isConnected()) {
         probe(timing_.queryTimeoutMs);
         return sampleAfterProbe();
     }

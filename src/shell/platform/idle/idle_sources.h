@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QDBusConnection>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -87,26 +88,33 @@ struct IdleProbeTiming {
     int reprobeAfterSamples = IDLE_REPROBE_AFTER_SAMPLES;
 };
 
-// The session's idle time from the first source that answers, in this order: Mutter, the
-// freedesktop ScreenSaver, XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees
+// The session's idle time from the first source that answers, in this order: Mutter (GNOME,
+// which speaks no idle protocol), the compositor's idle protocols when $WAYLAND_DISPLAY is set,
+// the freedesktop ScreenSaver, XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees
 // only XWayland's input), and otherwise the null source. The choice is not final: without a
-// source the services are probed again now and then, and a D-Bus service that keeps failing is
-// dropped, its last value with it, and the services probed again.
+// source the services are probed again now and then, and a D-Bus service that keeps failing, or
+// a compositor that has gone, is dropped, its last value with it, and the services probed again.
+// The first choice is logged, with what was tried, so a user can tell what their desktop offers.
 class SessionIdleSource : public IdleSource {
 public:
     explicit SessionIdleSource(QDBusConnection session, IdleProbeTiming timing = {});
     double secondsSinceLastInput() override;
-    // The source samples come from now.
+    // The source samples come from now, and its name ("org.gnome.Mutter.IdleMonitor",
+    // "ext_idle_notifier_v1", "XScreenSaver", "none"...).
     IdleSource& current() const { return *current_; }
+    const QString& currentName() const { return currentName_; }
     const IdleProbeTiming& timing() const { return timing_; }
 
 private:
     void probe(int timeoutMs);
+    std::unique_ptr<IdleSource> firstAnswering(int timeoutMs, QStringList& tried);
     double sampleAfterProbe();
 
     QDBusConnection session_;
     IdleProbeTiming timing_;
     std::unique_ptr<IdleSource> current_;
+    QString currentName_;
+    bool announced_ = false;
     int samplesSinceProbe_ = 0; // without a source
     int failedSamples_ = 0;     // in a row, from a D-Bus source
     double lastGood_ = 0;

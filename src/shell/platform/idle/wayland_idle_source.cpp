@@ -1,0 +1,159 @@
+#include "shell/platform/idle/wayland_idle_source.h"
+
+#include "ext-idle-notify-v1-client-protocol.h"
+#include "idle-client-protocol.h"
+
+#include <QSocketNotifier>
+
+#include <wayland-client.h>
+
+#include <cerrno>
+#include <cstring>
+
+namespace tarvolin {
+
+// What the registry offered, and the one notification asked for.
+struct WaylandIdleSource::Globals {
+    wl_registry* registry = nullptr;
+    wl_seat* seat = nullptr;
+    ext_idle_notifier_v1* notifier = nullptr;
+    ext_idle_notification_v1* notification = nullptr;
+    org_kde_kwin_idle* kdeIdle = nullptr;
+    org_kde_kwin_idle_timeout* kdeTimeout = nullptr;
+
+    ~Globals()
+    {
+        if (notification)
+            ext_idle_notification_v1_destroy(notification);
+        if (notifier)
+            ext_idle_notifier_v1_destroy(notifier);
+        if (kdeTimeout)
+            org_kde_kwin_idle_timeout_release(kdeTimeout);
+        if (kdeIdle)
+            org_kde_kwin_idle_destroy(kdeIdle);
+        if (seat)
+            wl_seat_destroy(seat);
+        if (registry)
+            wl_registry_destroy(registry);
+    }
+};
+
+namespace {
+
+void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
+{
+    auto* globals = static_cast<WaylandIdleSource::Globals*>(data);
+    // The first seat: the protocols watch one seat, and a desktop has one.
+    if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
+        globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    else if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 && !globals->notifier)
+        globals->notifier = static_cast<ext_idle_notifier_v1*>(
+            wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
+    else if (std::strcmp(interface, org_kde_kwin_idle_interface.name) == 0 && !globals->kdeIdle)
+        globals->kdeIdle =
+            static_cast<org_kde_kwin_idle*>(wl_registry_bind(registry, name, &org_kde_kwin_idle_interface, 1));
+}
+
+void onGlobalRemove(void*, wl_registry*, uint32_t) {}
+
+const wl_registry_listener REGISTRY_LISTENER = {onGlobal, onGlobalRemove};
+
+}  // namespace
+
+// The listeners call back into the source; they are set up once it exists.
+struct WaylandIdleCallbacks {
+    static void idled(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdleSource*>(data)->idled(); }
+    static void resumed(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdleSource*>(data)->resumed(); }
+    static void kdeIdled(void* data, org_kde_kwin_idle_timeout*) { static_cast<WaylandIdleSource*>(data)->idled(); }
+    static void kdeResumed(void* data, org_kde_kwin_idle_timeout*)
+    {
+        static_cast<WaylandIdleSource*>(data)->resumed();
+    }
+};
+
+std::unique_ptr<WaylandIdleSource> WaylandIdleSource::open(const QByteArray& display, quint32 timeoutMs)
+{
+    if (display.isEmpty())
+        return nullptr;
+    wl_display* connection = wl_display_connect(display.constData());
+    if (!connection)
+        return nullptr;
+    auto globals = std::make_unique<Globals>();
+    globals->registry = wl_display_get_registry(connection);
+    wl_registry_add_listener(globals->registry, &REGISTRY_LISTENER, globals.get());
+    if (wl_display_roundtrip(connection) < 0 || !globals->seat || (!globals->notifier && !globals->kdeIdle)) {
+        globals.reset();
+        wl_display_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<WaylandIdleSource>(new WaylandIdleSource(connection, std::move(globals), timeoutMs));
+}
+
+WaylandIdleSource::WaylandIdleSource(wl_display* display, std::unique_ptr<Globals> globals, quint32 timeoutMs)
+    : display_(display), globals_(std::move(globals)), timeoutMs_(timeoutMs)
+{
+    // The standard protocol where both are offered.
+    if (globals_->notifier) {
+        static const ext_idle_notification_v1_listener listener = {WaylandIdleCallbacks::idled,
+                                                                   WaylandIdleCallbacks::resumed};
+        globals_->notification =
+            ext_idle_notifier_v1_get_idle_notification(globals_->notifier, timeoutMs_, globals_->seat);
+        ext_idle_notification_v1_add_listener(globals_->notification, &listener, this);
+    } else {
+        static const org_kde_kwin_idle_timeout_listener listener = {WaylandIdleCallbacks::kdeIdled,
+                                                                   WaylandIdleCallbacks::kdeResumed};
+        globals_->kdeTimeout = org_kde_kwin_idle_get_idle_timeout(globals_->kdeIdle, globals_->seat, timeoutMs_);
+        org_kde_kwin_idle_timeout_add_listener(globals_->kdeTimeout, &listener, this);
+    }
+    wl_display_flush(display_);
+    // Woken only when the compositor writes: no thread, no polling.
+    notifier_ = new QSocketNotifier(wl_display_get_fd(display_), QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, &WaylandIdleSource::readEvents);
+}
+
+WaylandIdleSource::~WaylandIdleSource()
+{
+    delete notifier_;
+    globals_.reset();
+    wl_display_disconnect(display_);
+}
+
+QString WaylandIdleSource::protocol() const
+{
+    return QString::fromLatin1(globals_->notifier ? ext_idle_notifier_v1_interface.name
+                                                  : org_kde_kwin_idle_interface.name);
+}
+
+void WaylandIdleSource::readEvents()
+{
+    // The socket is readable, so this reads what is there without waiting for more.
+    if (wl_display_dispatch(display_) < 0) {
+        // The compositor went away (or broke the connection): stop listening to a dead socket.
+        connected_ = false;
+        notifier_->setEnabled(false);
+        idleSince_.reset();
+        return;
+    }
+    wl_display_flush(display_);
+}
+
+void WaylandIdleSource::idled()
+{
+    idleSince_.emplace();
+    idleSince_->start();
+}
+
+void WaylandIdleSource::resumed()
+{
+    idleSince_.reset();
+}
+
+double WaylandIdleSource::secondsSinceLastInput()
+{
+    if (!connected_ || !idleSince_)
+        return 0;
+    // "idled" came when the timeout had passed without input.
+    return double(timeoutMs_) / 1000.0 + double(idleSince_->elapsed()) / 1000.0;
+}
+
+}  // namespace tarvolin
