@@ -3,6 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QMutex>
@@ -301,6 +302,64 @@ bool XServer::pressKey(const QString& key)
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
     return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit
            && xdotool.exitCode() == 0;
+}
+
+SwayCompositor::SwayCompositor()
+{
+    if (!runtime_.isValid())
+        return;
+    // Its runtime folder and (empty) configuration belong to the user it runs as.
+    const QString config = runtime_.filePath(QStringLiteral("config"));
+    QFile(config).open(QIODevice::WriteOnly);
+    const auto owned = [](const QString& path) {
+        return QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), path}) == 0;
+    };
+    if (!owned(runtime_.path()) || !owned(config))
+        return;
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), runtime_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+    env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+    server_.setProcessEnvironment(env);
+    // setpriv drops to nobody; the death signal is set again after the change of user.
+    server_.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
+                   QStringLiteral("--pdeathsig"), QStringLiteral("SIGKILL"), QStringLiteral("sway"), QStringLiteral("-c"),
+                   config});
+    if (!server_.waitForStarted(10000))
+        return;
+    // Ready when its socket is there (the lock file comes first).
+    QDir dir(runtime_.path());
+    const bool ready = QTest::qWaitFor(
+        [&] {
+            for (const QString& name : dir.entryList({QStringLiteral("wayland-*")}, QDir::System)) {
+                if (!name.endsWith(QLatin1String(".lock"))) {
+                    socket_ = dir.filePath(name).toUtf8();
+                    return true;
+                }
+            }
+            return server_.state() != QProcess::Running;
+        },
+        20000);
+    if (!ready || server_.state() != QProcess::Running)
+        socket_.clear();
+}
+
+SwayCompositor::~SwayCompositor()
+{
+    stopProcess(server_);
+}
+
+bool SwayCompositor::typeKey()
+{
+    QProcess wtype;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(socket_));
+    wtype.setProcessEnvironment(env);
+    wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
+    return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit && wtype.exitCode() == 0;
 }
 
 } // namespace tarvolin::testing

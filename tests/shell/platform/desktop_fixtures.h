@@ -107,4 +107,22 @@ private:
     QByteArray display_;
 };
 
+// sway, headless and without input devices, as an unprivileged user (it will not run as root)
+// in a runtime folder of its own. Offers KDE's idle protocol; input comes from wtype.
+class SwayCompositor {
+public:
+    SwayCompositor();
+    ~SwayCompositor();
+    bool isRunning() const { return !socket_.isEmpty(); }
+    // The absolute path of its Wayland socket, for WAYLAND_DISPLAY.
+    QByteArray socket() const { return socket_; }
+    // A key press and release through the virtual keyboard, as input from the user.
+    bool typeKey();
+
+private:
+    QTemporaryDir runtime_;
+    QProcess server_;
+    QByteArray socket_;
+};
+
 } // namespace tarvolin::testing

@@ -1,0 +1,105 @@
+// Idle time from real Wayland compositors started by the test, headless: KDE's idle protocol
+// under sway, and the session's choice of source on a compositor and under Xvfb.
+
+#include "desktop_fixtures.h"
+#include "shell/platform/idle/idle_sources.h"
+#include "shell/platform/idle/wayland_idle_source.h"
+
+#include <QtTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+// Short, so the test does not wait long for "idled".
+constexpr quint32 TIMEOUT_MS = 400;
+constexpr int WAIT_MS = 20000;
+
+} // namespace
+
+class TestWaylandIdle : public QObject {
+    Q_OBJECT
+private slots:
+    void idleTimeGrowsAndInputEndsIt()
+    {
+        SwayCompositor sway;
+        QVERIFY(sway.isRunning());
+        auto source = WaylandIdleSource::open(sway.socket(), TIMEOUT_MS);
+        QVERIFY(source);
+        QCOMPARE(source->protocol(), QStringLiteral("org_kde_kwin_idle"));
+        // No input at all: the compositor says "idled" after the timeout, and the time grows.
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
+        // "idled" may come a little early.
+        QVERIFY(source->secondsSinceLastInput() >= TIMEOUT_MS / 1000.0 - 0.05);
+        const double first = source->secondsSinceLastInput();
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() >= first + 0.5; }, WAIT_MS));
+        // Input: back at the desk.
+        QVERIFY(sway.typeKey());
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() < 3; }, WAIT_MS));
+        QVERIFY(source->isConnected());
+    }
+
+    void aCompositorThatGoesIsNoticed()
+    {
+        auto sway = std::make_unique<SwayCompositor>();
+        QVERIFY(sway->isRunning());
+        auto source = WaylandIdleSource::open(sway->socket(), TIMEOUT_MS);
+        QVERIFY(source);
+        sway.reset();
+        QVERIFY(QTest::qWaitFor([&] { return !source->isConnected(); }, WAIT_MS));
+        QCOMPARE(source->secondsSinceLastInput(), 0.0);
+    }
+
+    void noCompositorNoSource()
+    {
+        QTemporaryDir nowhere;
+        QVERIFY(!WaylandIdleSource::open(nowhere.filePath(QStringLiteral("wayland-9")).toUtf8()));
+        QVERIFY(!WaylandIdleSource::open(QByteArray()));
+    }
+
+    void theSessionChoosesTheCompositorThenX11()
+    {
+        PrivateBus bus;  // no idle service on it
+        {
+            SwayCompositor sway;
+            QVERIFY(sway.isRunning());
+            qputenv("WAYLAND_DISPLAY", sway.socket());
+            qputenv("XDG_SESSION_TYPE", "wayland");
+            // Said once, so a user can tell what their desktop offers.
+            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
+                                                "^idle time from org_kde_kwin_idle \\(tried org.gnome.Mutter.IdleMonitor, "
+                                                "Wayland idle protocols\\)$")));
+            SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+            QCOMPARE(session.currentName(), QStringLiteral("org_kde_kwin_idle"));
+            QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
+        }
+        qunsetenv("WAYLAND_DISPLAY");
+        qunsetenv("XDG_SESSION_TYPE");
+        XServer x;
+        QVERIFY(x.isRunning());
+        qputenv("DISPLAY", x.display());
+        SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+        QCOMPARE(session.currentName(), QStringLiteral("XScreenSaver"));
+        qunsetenv("DISPLAY");
+    }
+
+    void aGoneCompositorIsReplaced()
+    {
+        PrivateBus bus;
+        auto sway = std::make_unique<SwayCompositor>();
+        QVERIFY(sway->isRunning());
+        qputenv("WAYLAND_DISPLAY", sway->socket());
+        SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+        QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
+        sway.reset();
+        auto* compositor = dynamic_cast<WaylandIdleSource*>(&session.current());
+        QVERIFY(QTest::qWaitFor([&] { return !compositor->isConnected(); }, WAIT_MS));
+        QCOMPARE(session.secondsSinceLastInput(), 0.0);
+        QCOMPARE(session.currentName(), QStringLiteral("none"));
+        qunsetenv("WAYLAND_DISPLAY");
+    }
+};
+
+QTEST_GUILESS_MAIN(TestWaylandIdle)
+#include "test_wayland_idle.moc"
