@@ -10,7 +10,12 @@
 #include <QMutexLocker>
 #include <QTest>
 
+#include "fake-input-client-protocol.h"
+
+#include <wayland-client.h>
+
 #include <csignal>
+#include <cstring>
 #include <sys/prctl.h>
 
 namespace tarvolin::testing {
@@ -360,6 +365,72 @@ bool SwayCompositor::typeKey()
     wtype.setProcessEnvironment(env);
     wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit && wtype.exitCode() == 0;
+}
+
+KWinCompositor::KWinCompositor()
+{
+    const QString binary = runtime_.filePath(QStringLiteral("kwin_wayland"));
+    if (!runtime_.isValid() || !QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), binary))
+        return;
+    QFile::setPermissions(binary, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), runtime_.path());
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_.path());
+    env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
+    server_.setProcessEnvironment(env);
+    dieWithParent(server_);
+    server_.start(binary, {QStringLiteral("--virtual"), QStringLiteral("--no-lockscreen"), QStringLiteral("--socket"),
+                           QStringLiteral("wayland-test")});
+    const QString socket = runtime_.filePath(QStringLiteral("wayland-test"));
+    if (server_.waitForStarted(10000) &&
+        QTest::qWaitFor([&] { return QFile::exists(socket) || server_.state() != QProcess::Running; }, 30000) &&
+        server_.state() == QProcess::Running)
+        socket_ = socket.toUtf8();
+}
+
+KWinCompositor::~KWinCompositor()
+{
+    stopProcess(server_);
+}
+
+namespace {
+
+struct FakeInputGlobals {
+    org_kde_kwin_fake_input* input = nullptr;
+};
+
+void onFakeInputGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
+{
+    if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0)
+        static_cast<FakeInputGlobals*>(data)->input =
+            static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 1));
+}
+
+void onFakeInputGlobalRemove(void*, wl_registry*, uint32_t) {}
+
+const wl_registry_listener FAKE_INPUT_REGISTRY = {onFakeInputGlobal, onFakeInputGlobalRemove};
+
+} // namespace
+
+bool KWinCompositor::movePointer()
+{
+    wl_display* display = wl_display_connect(socket_.constData());
+    if (!display)
+        return false;
+    FakeInputGlobals globals;
+    wl_registry* registry = wl_display_get_registry(display);
+    wl_registry_add_listener(registry, &FAKE_INPUT_REGISTRY, &globals);
+    bool moved = false;
+    if (wl_display_roundtrip(display) >= 0 && globals.input) {
+        org_kde_kwin_fake_input_authenticate(globals.input, "tarvolin tests", "input as from the user");
+        org_kde_kwin_fake_input_pointer_motion(globals.input, wl_fixed_from_int(3), wl_fixed_from_int(2));
+        moved = wl_display_roundtrip(display) >= 0;
+        org_kde_kwin_fake_input_destroy(globals.input);
+    }
+    wl_registry_destroy(registry);
+    wl_display_disconnect(display);
+    return moved;
 }
 
 } // namespace tarvolin::testing

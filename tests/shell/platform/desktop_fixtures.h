@@ -125,4 +125,22 @@ private:
     QByteArray socket_;
 };
 
+// KWin, virtual and without a lock screen. Offers ext-idle-notify-v1 and KDE's idle protocol;
+// input comes through its fake-input protocol. Its packaged binary carries file capabilities
+// that a root sandbox refuses, so a plain copy runs (under the same name, which KWin checks).
+class KWinCompositor {
+public:
+    KWinCompositor();
+    ~KWinCompositor();
+    bool isRunning() const { return !socket_.isEmpty(); }
+    QByteArray socket() const { return socket_; }
+    // A small pointer motion through fake input, as input from the user.
+    bool movePointer();
+
+private:
+    QTemporaryDir runtime_;
+    QProcess server_;
+    QByteArray socket_;
+};
+
 } // namespace tarvolin::testing

@@ -40,6 +40,22 @@ private slots:
         QVERIFY(source->isConnected());
     }
 
+    void kwinOffersTheStandardProtocol()
+    {
+        KWinCompositor kwin;
+        QVERIFY(kwin.isRunning());
+        auto source = WaylandIdleSource::open(kwin.socket(), TIMEOUT_MS);
+        QVERIFY(source);
+        // It offers KDE's own protocol too; the standard one is preferred.
+        QCOMPARE(source->protocol(), QStringLiteral("ext_idle_notifier_v1"));
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
+        QVERIFY(source->secondsSinceLastInput() >= TIMEOUT_MS / 1000.0 - 0.05);
+        const double first = source->secondsSinceLastInput();
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() >= first + 0.5; }, WAIT_MS));
+        QVERIFY(kwin.movePointer());
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() < 3; }, WAIT_MS));
+    }
+
     void aCompositorThatGoesIsNoticed()
     {
         auto sway = std::make_unique<SwayCompositor>();
