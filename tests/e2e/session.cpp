@@ -3,6 +3,7 @@
 #include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -95,6 +96,10 @@ QProcessEnvironment Session::environment() const
     env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + home + QStringLiteral("/no-sound-server"));
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    if (!wayland_.isEmpty()) {
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(wayland_));
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    }
     return env;
 }
 
@@ -203,6 +208,13 @@ bool Session::screenshot(const QString& name) const
     QDir().mkpath(QStringLiteral(TARVOLIN_PICTURES_DIR));
     return run(QStringLiteral(TARVOLIN_SCREENSHOT),
                {QStringLiteral(TARVOLIN_PICTURES_DIR "/") + name + QStringLiteral(".png")}) == 0;
+}
+
+bool Session::writeData(const QByteArray& json) const
+{
+    QDir().mkpath(QFileInfo(dataPath()).path());
+    QFile file(dataPath());
+    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
 }
 
 QString Session::dataPath() const

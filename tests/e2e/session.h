@@ -25,6 +25,11 @@ public:
     bool isReady() const;
 
     QProcessEnvironment environment() const;
+    // Runs the app in a Wayland session too: the compositor's socket, for the idle time (the
+    // windows still go to the X server, as through XWayland).
+    void setWaylandDisplay(const QByteArray& socket) { wayland_ = socket; }
+    // Writes the app's document before it starts.
+    bool writeData(const QByteArray& json) const;
     // Starts a copy of tarvolin; the first one stays in app().
     void startApp();
     QProcess& app() { return *app_; }
@@ -70,6 +75,7 @@ private:
     QProcess trayer_;
     std::unique_ptr<QProcess> app_;
     QDBusConnection probe_{QString()};
+    QByteArray wayland_;
     bool a11yReady_ = false;
 };
 

@@ -149,6 +149,29 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Paused")));
     }
 
+    // A minute without input, so this one takes a little over a minute.
+    void aWaylandSessionsIdleTimeRaisesThePrompt()
+    {
+        SwayCompositor sway;
+        QVERIFY(sway.isRunning());
+        Session session;
+        QVERIFY(session.isReady());
+        session.setWaylandDisplay(sway.socket());
+        QVERIFY(session.writeData(R"({"idleMin": 1})"));
+        session.startApp();
+        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
+        // The compositor counts the minute; the X server's idle time plays no part.
+        QVERIFY2(QTest::qWaitFor([&] { return anyStartsWith(session.readNames(), QStringLiteral("Away · ")); }, 90000),
+                 "not away after 90 s without input");
+        QVERIFY(sway.typeKey());
+        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        WAIT_FOR(logSize(session) == 1);
+        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
+                    QStringLiteral("awayMs")).toDouble() >= 60000);
+    }
+
     void aRestartKeepsTheLogTheTabAndTheFrame()
     {
         Session session;
