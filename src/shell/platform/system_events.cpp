@@ -23,14 +23,12 @@ struct ScreenSaverSignal {
     const char* interface;
 };
 
-// KDE puts org.freedesktop.ScreenSaver on both paths, and GNOME Shell says a lock of its own
-// even when its screensaver helper is not running; a lock heard twice counts once, because
+// KDE puts org.freedesktop.ScreenSaver on both paths; a doubled signal is harmless because
 // marking away twice changes nothing.
 constexpr ScreenSaverSignal SCREENSAVERS[] = {
     {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
-    {"org.gnome.Shell", "/org/gnome/Shell/ScreenShield", "org.gnome.Shell.ScreenShield"},
 };
 
 } // namespace

@@ -78,21 +78,17 @@ private slots:
     {
         QTest::addColumn<QString>("service");
         QTest::addColumn<QString>("objectPath");
-        QTest::addColumn<QString>("interface");
         QTest::addColumn<bool>("startsAfterUs");
-        QTest::newRow("freedesktop") << FDO_SAVER << FDO_SAVER_PATH << FDO_SAVER << false;
-        QTest::newRow("freedesktop, KDE's older path") << FDO_SAVER << "/ScreenSaver" << FDO_SAVER << false;
-        QTest::newRow("GNOME") << GNOME_SAVER << GNOME_SAVER_PATH << GNOME_SAVER << false;
-        QTest::newRow("screensaver started after us") << GNOME_SAVER << GNOME_SAVER_PATH << GNOME_SAVER << true;
-        QTest::newRow("GNOME Shell's own lock") << "org.gnome.Shell" << "/org/gnome/Shell/ScreenShield"
-                                                << "org.gnome.Shell.ScreenShield" << false;
+        QTest::newRow("freedesktop") << FDO_SAVER << FDO_SAVER_PATH << false;
+        QTest::newRow("freedesktop, KDE's older path") << FDO_SAVER << "/ScreenSaver" << false;
+        QTest::newRow("GNOME") << GNOME_SAVER << GNOME_SAVER_PATH << false;
+        QTest::newRow("screensaver started after us") << GNOME_SAVER << GNOME_SAVER_PATH << true;
     }
 
     void screenSaverLockIsReported()
     {
         QFETCH(QString, service);
         QFETCH(QString, objectPath);
-        QFETCH(QString, interface);
         QFETCH(bool, startsAfterUs);
 
         std::unique_ptr<FakeService> saver;
@@ -106,11 +102,11 @@ private slots:
         SignalProbe probe(session_);
 
         // The saver going away again is no absence.
-        saver->emitSignal(objectPath, interface, ACTIVE_CHANGED, {false});
+        saver->emitSignal(objectPath, service, ACTIVE_CHANGED, {false});
         QVERIFY(probe.drain(*saver));
         QCOMPARE(locked.count(), 0);
 
-        saver->emitSignal(objectPath, interface, ACTIVE_CHANGED, {true});
+        saver->emitSignal(objectPath, service, ACTIVE_CHANGED, {true});
         QVERIFY(probe.drain(*saver));
         QCOMPARE(locked.count(), 1);
         QCOMPARE(sleeping.count(), 0);
