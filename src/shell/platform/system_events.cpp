@@ -23,12 +23,15 @@ struct ScreenSaverSignal {
     const char* interface;
 };
 
-// KDE puts org.freedesktop.ScreenSaver on both paths; a doubled signal is harmless because
-// marking away twice changes nothing.
+// KDE puts org.freedesktop.ScreenSaver on both paths. GNOME Shell says its lock under a name of
+// its own, org.gnome.Shell.ScreenShield; org.gnome.ScreenSaver is a helper started on demand that
+// only repeats it, and is often not running. A lock heard twice counts once: marking away twice
+// changes nothing.
 constexpr ScreenSaverSignal SCREENSAVERS[] = {
     {"org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.freedesktop.ScreenSaver", "/ScreenSaver", "org.freedesktop.ScreenSaver"},
     {"org.gnome.ScreenSaver", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
+    {"org.gnome.Shell.ScreenShield", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
 };
 
 } // namespace

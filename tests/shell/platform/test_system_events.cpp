@@ -83,6 +83,7 @@ private slots:
         QTest::newRow("freedesktop, KDE's older path") << FDO_SAVER << "/ScreenSaver" << false;
         QTest::newRow("GNOME") << GNOME_SAVER << GNOME_SAVER_PATH << false;
         QTest::newRow("screensaver started after us") << GNOME_SAVER << GNOME_SAVER_PATH << true;
+        QTest::newRow("GNOME Shell itself") << "org.gnome.Shell.ScreenShield" << GNOME_SAVER_PATH << false;
     }
 
     void screenSaverLockIsReported()
@@ -102,11 +103,13 @@ private slots:
         SignalProbe probe(session_);
 
         // The saver going away again is no absence.
-        saver->emitSignal(objectPath, service, ACTIVE_CHANGED, {false});
+        // The shell says it with the screensaver's interface.
+        const QString interface = service == QLatin1String("org.gnome.Shell.ScreenShield") ? GNOME_SAVER : service;
+        saver->emitSignal(objectPath, interface, ACTIVE_CHANGED, {false});
         QVERIFY(probe.drain(*saver));
         QCOMPARE(locked.count(), 0);
 
-        saver->emitSignal(objectPath, service, ACTIVE_CHANGED, {true});
+        saver->emitSignal(objectPath, interface, ACTIVE_CHANGED, {true});
         QVERIFY(probe.drain(*saver));
         QCOMPARE(locked.count(), 1);
         QCOMPARE(sleeping.count(), 0);
