@@ -3,6 +3,7 @@
 
     atspi.py names            every name in Tarvolin's accessible tree, one per line
     atspi.py press NAME       presses the first element named NAME that can be pressed
+    atspi.py focused          the name of the element with the keyboard focus, if any
 
 The end-to-end tests call it; it exits 2 when Tarvolin is not on the accessibility bus.
 """
@@ -51,6 +52,11 @@ def main(argv):
     if argv[:1] == ["names"]:
         for node in walk(app):
             if node.name:
+                print(node.name)
+        return 0
+    if argv[:1] == ["focused"]:
+        for node in walk(app):
+            if node.getState().contains(pyatspi.STATE_FOCUSED):
                 print(node.name)
         return 0
     if argv[:1] == ["press"] and len(argv) == 2:

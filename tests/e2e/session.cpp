@@ -1,60 +1,15 @@
 #include "session.h"
 
 #include <QDBusConnectionInterface>
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QJsonDocument>
 #include <QTest>
 
-#include <csignal>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 namespace tarvolin::testing {
-
-namespace {
-
-// Long enough for a loaded machine; short, so that a wait for a condition notices its deadline.
-constexpr int RUN_TIMEOUT_MS = 5000;
-
-// The accessibility bus launcher starts a bus and a registry of its own: all three go together.
-void ownProcessGroup(QProcess& process)
-{
-    process.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-}
-
-void stopGroup(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(-pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(5000)) {
-        ::kill(-pid_t(process.processId()), SIGKILL);
-        process.waitForFinished(5000);
-    }
-}
-
-}  // namespace
 
 Session::Session() : x_(QSize(1280, 900))
 {
     if (!x_.isRunning() || !bus_.isRunning() || !home_.isValid())
         return;
-    QDir(home_.path()).mkpath(QStringLiteral("run"));
-    QFile::setPermissions(home_.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-
-    ownProcessGroup(a11y_);
-    a11y_.setProcessEnvironment(environment());
-    a11y_.start(QStringLiteral("/usr/libexec/at-spi-bus-launcher"), {QStringLiteral("--launch-immediately")});
-    // Ready once it owns its name on the session bus.
-    probe_ = bus_.connect();
-    a11yReady_ = a11y_.waitForStarted(10000) &&
-                 QTest::qWaitFor([&] { return probe_.interface()->isServiceRegistered(QStringLiteral("org.a11y.Bus")); },
-                                 20000);
+    a11yReady_ = startAccessibilityBus();
 
     dieWithParent(trayer_);
     trayer_.setProcessEnvironment(environment());
@@ -63,16 +18,12 @@ Session::Session() : x_(QSize(1280, 900))
                                              QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--height"),
                                              QStringLiteral("28")});
     trayer_.waitForStarted(10000);
-    (void)QTest::qWaitFor([this] { return xdotool({QStringLiteral("search"), QStringLiteral("--name"), QStringLiteral("^panel$")}) == 0; },
-                    20000);
+    (void)QTest::qWaitFor([this] { return !trayPanel().isEmpty(); }, 20000);
 }
 
 Session::~Session()
 {
-    if (app_)
-        stopProcess(*app_);
     stopProcess(trayer_);
-    stopGroup(a11y_);
 }
 
 bool Session::isReady() const
@@ -80,99 +31,18 @@ bool Session::isReady() const
     return x_.isRunning() && bus_.isRunning() && a11yReady_ && trayer_.state() == QProcess::Running;
 }
 
-QProcessEnvironment Session::environment() const
+void Session::addDesktop(QProcessEnvironment& env) const
 {
-    QProcessEnvironment env;
-    const QString home = home_.path();
-    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
-    env.insert(QStringLiteral("HOME"), home);
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home + QStringLiteral("/run"));
     env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(x_.display()));
-    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_.address());
-    // No system bus and no sound server: the app must do without both.
-    env.insert(QStringLiteral("DBUS_SYSTEM_BUS_ADDRESS"), QStringLiteral("unix:path=") + home + QStringLiteral("/no-system-bus"));
-    env.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:") + home + QStringLiteral("/no-sound-server"));
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     if (!wayland_.isEmpty()) {
         env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(wayland_));
         env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     }
-    return env;
 }
 
-void Session::startApp()
+bool Session::screenshot(const QString& name)
 {
-    app_ = std::make_unique<QProcess>();
-    dieWithParent(*app_);
-    app_->setProcessEnvironment(environment());
-    app_->setProcessChannelMode(QProcess::ForwardedChannels);
-    app_->start(QStringLiteral(TARVOLIN_BINARY), {});
-    app_->waitForStarted(10000);
-}
-
-int Session::runSecondCopy()
-{
-    return run(QStringLiteral(TARVOLIN_BINARY), {});
-}
-
-bool Session::appIsOnTheBus() const
-{
-    return probe_.interface() && probe_.interface()->isServiceRegistered(QStringLiteral("org.tarvolin.Tarvolin"));
-}
-
-int Session::run(const QString& program, const QStringList& arguments, QString* output) const
-{
-    QProcess process;
-    dieWithParent(process);
-    process.setProcessEnvironment(environment());
-    process.start(program, arguments);
-    if (!process.waitForFinished(RUN_TIMEOUT_MS) || process.exitStatus() != QProcess::NormalExit)
-        return -1;
-    if (output)
-        *output = QString::fromUtf8(process.readAllStandardOutput());
-    return process.exitCode();
-}
-
-int Session::xdotool(const QStringList& arguments, QString* output) const
-{
-    return run(QStringLiteral("xdotool"), arguments, output);
-}
-
-QRect Session::frameOf(qulonglong window) const
-{
-    // "Window 123\n  Position: 60,50 (screen: 0)\n  Geometry: 900x700"
-    QString out;
-    if (xdotool({QStringLiteral("getwindowgeometry"), QString::number(window)}, &out) != 0)
-        return {};
-    const QString position = out.section(QStringLiteral("Position:"), 1).section(QLatin1Char('('), 0, 0).trimmed();
-    const QString size = out.section(QStringLiteral("Geometry:"), 1).trimmed();
-    return QRect(position.section(QLatin1Char(','), 0, 0).toInt(), position.section(QLatin1Char(','), 1).toInt(),
-                 size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
-}
-
-QList<Session::Window> Session::appWindows() const
-{
-    QString ids;
-    if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                 QStringLiteral("tarvolin")},
-                &ids) != 0)
-        return {};
-    QList<Window> windows;
-    for (const QString& id : ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-        windows.append(Window{id.toULongLong(), frameOf(id.toULongLong())});
-    return windows;
-}
-
-qulonglong Session::mainWindow() const
-{
-    for (const Window& window : appWindows()) {
-        if (window.frame.width() >= 380 && window.frame.height() >= 480)
-            return window.id;
-    }
-    return 0;
+    return run(QStringLiteral(TARVOLIN_SCREENSHOT), {picturePath(name)}) == 0;
 }
 
 QRect Session::trayPanel() const
@@ -182,52 +52,6 @@ QRect Session::trayPanel() const
                 &ids) != 0)
         return {};
     return frameOf(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong());
-}
-
-qulonglong Session::focusedWindow() const
-{
-    QString id;
-    return xdotool({QStringLiteral("getwindowfocus")}, &id) == 0 ? id.trimmed().toULongLong() : 0;
-}
-
-QStringList Session::readNames() const
-{
-    QString names;
-    if (run(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("names")}, &names) != 0)
-        return {};
-    return names.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-}
-
-bool Session::press(const QString& name) const
-{
-    return run(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("press"), name}) == 0;
-}
-
-bool Session::screenshot(const QString& name) const
-{
-    QDir().mkpath(QStringLiteral(TARVOLIN_PICTURES_DIR));
-    return run(QStringLiteral(TARVOLIN_SCREENSHOT),
-               {QStringLiteral(TARVOLIN_PICTURES_DIR "/") + name + QStringLiteral(".png")}) == 0;
-}
-
-bool Session::writeData(const QByteArray& json) const
-{
-    QDir().mkpath(QFileInfo(dataPath()).path());
-    QFile file(dataPath());
-    return file.open(QIODevice::WriteOnly) && file.write(json) == json.size();
-}
-
-QString Session::dataPath() const
-{
-    return home_.path() + QStringLiteral("/.local/share/Tarvolin/data.json");
-}
-
-QJsonObject Session::data() const
-{
-    QFile file(dataPath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QJsonDocument::fromJson(file.readAll()).object();
 }
 
 }  // namespace tarvolin::testing

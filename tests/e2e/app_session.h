@@ -1,0 +1,96 @@
+#pragma once
+// What every end-to-end test stands on: a private session bus, a temporary home, and the real
+// tarvolin binary started in them on a desktop of the test's own. The test drives the app as a
+// user would, reads it as a screen reader does (AT-SPI, through atspi.py) and checks what it
+// saved. The desktops (Xvfb with a tray host, a headless GNOME Shell) derive from it.
+
+#include "shell/platform/desktop_fixtures.h"
+
+#include <QDBusConnection>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace tarvolin::testing {
+
+class AppSession {
+public:
+    AppSession();
+    virtual ~AppSession();
+    AppSession(const AppSession&) = delete;
+    AppSession& operator=(const AppSession&) = delete;
+
+    // Everything came up.
+    virtual bool isReady() const = 0;
+    // The whole screen as a PNG in the pictures folder of the build tree.
+    virtual bool screenshot(const QString& name) = 0;
+
+    QProcessEnvironment environment() const;
+    // Starts a copy of tarvolin; the first one stays in app().
+    void startApp();
+    QProcess& app() { return *app_; }
+    // What the app has written on its standard error so far.
+    QString appLog() const;
+    // Runs another copy to its end; its exit code, -1 if it did not end.
+    int runSecondCopy();
+    // Whether a running copy owns the name later launches hand over to.
+    bool appIsOnTheBus() const;
+
+    // A program on the session's display and bus; its exit code, -1 if it did not run or end.
+    int run(const QString& program, const QStringList& arguments, QString* output = nullptr) const;
+    int xdotool(const QStringList& arguments, QString* output = nullptr) const;
+    // The shown windows of tarvolin (the main window, the prompt, the tray icon, a menu), each as
+    // its id and frame.
+    struct Window {
+        qulonglong id = 0;
+        QRect frame;
+    };
+    QList<Window> appWindows() const;
+    // The main window if it is shown, or 0: the only window of the app at least 480 high (its
+    // smallest height; the prompt of a single set is lower, the tray icon and menus too).
+    qulonglong mainWindow() const;
+    QRect frameOf(qulonglong window) const;
+    // The window with the keyboard focus.
+    qulonglong focusedWindow() const;
+
+    // Every name a screen reader can read in the app now.
+    QStringList readNames() const;
+    bool press(const QString& name) const;
+    // The name of the element with the keyboard focus: the app's window is in front with it.
+    QString focusedName() const;
+
+    // Writes the app's document before it starts.
+    bool writeData(const QByteArray& json) const;
+    QString dataPath() const;
+    QJsonObject data() const;
+    // A new connection to the session's bus, closed with the session.
+    QDBusConnection connectToBus() { return bus_.connect(); }
+
+protected:
+    // What the desktop adds to the app's environment: its display, its buses.
+    virtual void addDesktop(QProcessEnvironment& env) const = 0;
+    QString picturePath(const QString& name) const;
+    // Ends the app before the desktop it runs on goes.
+    void stopApp();
+    // The accessibility bus on the session bus, for reading the app as a screen reader does.
+    bool startAccessibilityBus();
+
+    PrivateBus bus_;
+    QTemporaryDir home_;
+    QDBusConnection probe_{QString()};
+
+private:
+    std::unique_ptr<QProcess> app_;
+    QProcess a11y_;
+};
+
+// Process groups for daemons that start helpers of their own: all of them go together.
+void ownProcessGroup(QProcess& process);
+void stopGroup(QProcess& process);
+
+}  // namespace tarvolin::testing

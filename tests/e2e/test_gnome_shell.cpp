@@ -1,0 +1,144 @@
+// The real tarvolin on a real GNOME Shell, headless: idle time from Mutter, the prompt after a
+// minute away (centred, in front, focused), the shell's lock, and the window as the way in on a
+// desktop without a tray.
+
+#include "gnome_session.h"
+
+#include <QJsonArray>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tarvolin::testing;
+
+namespace {
+
+constexpr int WAIT_MS = 30000;
+constexpr quint32 KEYSYM_RETURN = 0xff0d;
+#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
+
+// The status pill's text, e.g. "At desk · idle 5s", "Away · 0s".
+QString pill(const AppSession& session)
+{
+    for (const QString& name : session.readNames()) {
+        if (name.startsWith(QStringLiteral("At desk · ")) || name.startsWith(QStringLiteral("Away · ")) ||
+            name == QStringLiteral("Paused"))
+            return name;
+    }
+    return {};
+}
+
+// The seconds of "At desk · idle 5s"; -1 for anything else (minutes included).
+int idleSeconds(const QString& pill)
+{
+    const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("^At desk · idle (\\d+)s$")).match(pill);
+    return match.hasMatch() ? match.captured(1).toInt() : -1;
+}
+
+// The prompt: the app's window 400 wide.
+AppSession::Window prompt(const AppSession& session)
+{
+    const QList<AppSession::Window> windows = session.appWindows();
+    const auto found = std::find_if(windows.begin(), windows.end(), [](const auto& w) { return w.frame.width() == 400; });
+    return found == windows.end() ? AppSession::Window{} : *found;
+}
+
+}  // namespace
+
+class GnomeShellTest : public QObject {
+    Q_OBJECT
+private slots:
+    void idleTimeComesFromMutter()
+    {
+        GnomeSession session;
+        QVERIFY(session.isReady());
+        session.startApp();
+        WAIT_FOR(idleSeconds(pill(session)) >= 0);
+        QVERIFY2(session.appLog().contains(QStringLiteral("idle time from org.gnome.Mutter.IdleMonitor")),
+                 "the app did not take Mutter's idle time");
+        // It grows with no input...
+        WAIT_FOR(idleSeconds(pill(session)) >= 4);
+        QVERIFY(session.mutterIdleMs() >= 4000);
+        // ...and drops with input.
+        QVERIFY(session.movePointer());
+        WAIT_FOR(session.mutterIdleMs() < 1000);
+        WAIT_FOR(idleSeconds(pill(session)) >= 0 && idleSeconds(pill(session)) < 3);
+    }
+
+    // A minute without input, so this one takes a little over a minute.
+    void aMinuteAwayRaisesThePromptInFront()
+    {
+        GnomeSession session;
+        QVERIFY(session.isReady());
+        QVERIFY(session.writeData(R"({"idleMin": 1})"));
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);  // the first run opens it
+        QVERIFY(session.screenshot(QStringLiteral("gnome-main")));
+        QVERIFY2(QTest::qWaitFor([&] { return pill(session).startsWith(QStringLiteral("Away · ")); }, 90000),
+                 "not away after 90 s without input");
+        QVERIFY(session.movePointer());
+        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        WAIT_FOR(prompt(session).id != 0);
+        const AppSession::Window panel = prompt(session);
+        // Centred on the monitor's free area (the shell's top bar takes a strip along the top),
+        // in front with the keyboard.
+        const QPoint centre = panel.frame.center();
+        QVERIFY2(qAbs(centre.x() - session.monitor().center().x()) <= 2 && centre.y() >= session.monitor().center().y() &&
+                     centre.y() <= session.monitor().center().y() + 24,
+                 qPrintable(QStringLiteral("prompt centred at %1,%2").arg(centre.x()).arg(centre.y())));
+        // (Xwayland does not tell X clients which window has the focus; the app's own view does.)
+        WAIT_FOR(session.focusedName() == QStringLiteral("Done — log 5"));
+        QVERIFY(session.screenshot(QStringLiteral("gnome-prompt")));
+        QVERIFY(session.pressKeys({KEYSYM_RETURN}));
+        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
+                    QStringLiteral("awayMs")).toDouble() >= 60000);
+    }
+
+    void aLockMarksTheUserAway_data()
+    {
+        QTest::addColumn<bool>("helper");
+        QTest::addColumn<QString>("through");
+        // The helper repeats the shell's signal: the app hears the lock twice, and counts it once.
+        QTest::newRow("org.gnome.ScreenSaver") << true << QStringLiteral("org.gnome.ScreenSaver");
+        QTest::newRow("the shell alone") << false << QStringLiteral("org.gnome.Shell.ScreenShield");
+    }
+    void aLockMarksTheUserAway()
+    {
+        QFETCH(bool, helper);
+        QFETCH(QString, through);
+        GnomeSession session;
+        QVERIFY(session.isReady());
+        if (helper)
+            QVERIFY(session.startScreenSaverHelper());
+        session.startApp();
+        WAIT_FOR(idleSeconds(pill(session)) >= 0);
+        QVERIFY(session.lockScreen(through));
+        // Away from the lock's time, not dated back by the idle time. (The lock screen counts as
+        // activity for Mutter, so the next ticks may see the user back at once: an absence too
+        // short for a break, which ends silently.)
+        QString away;
+        WAIT_FOR((away = pill(session)).startsWith(QStringLiteral("Away · ")));
+        QVERIFY2(away.contains(QRegularExpression(QStringLiteral("^Away · [0-3]s$"))), qPrintable(away));
+    }
+
+    void withoutATrayTheWindowIsTheWayIn()
+    {
+        GnomeSession session;
+        QVERIFY(session.isReady());
+        // Not a first run: the window shows because nothing else would let the user in.
+        QVERIFY(session.writeData(R"({"goal": 150})"));
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);
+        // Out of sight (the window may not have the keyboard to close it with).
+        QVERIFY(session.press(QStringLiteral("Test it: simulate stepping away")));
+        WAIT_FOR(session.mainWindow() == 0);
+        WAIT_FOR(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy(), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(GnomeShellTest)
+#include "test_gnome_shell.moc"
