@@ -14,8 +14,9 @@ namespace tarvolin {
 StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     QVBoxLayout* body = vstack(16, this);
-    // Side by side, hero and week share the width and stand at the taller one's height, which is
-    // the row's height for its width (their texts may wrap), also in a taller view.
+    // Side by side, hero and week share the width equally (neither asks for more than it must
+    // have) and stand at the taller one's height, which is the row's height for its width (their
+    // texts may wrap), also in a taller view.
     auto* top = new QWidget;
     top_ = new QBoxLayout(QBoxLayout::TopToBottom, top);
     top_->setContentsMargins(0, 0, 0, 0);

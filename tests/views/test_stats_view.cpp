@@ -2,9 +2,14 @@
 // pictures of its main states.
 #include "stats_fixture.h"
 
+#include "views/dashboard.h"
+#include "views/dashboard/tab_bar.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -270,40 +275,93 @@ private Q_SLOTS:
         QVERIFY(!s.rows()[0]->detail()->isVisible());
     }
 
-    // The narrowest the dashboard gets: an 860-point window when wide, a 380-point one when
-    // narrow, less the page's padding and a scroll bar.
+    // Side by side, hero and week split the row equally, the hero's texts wrapping in its half.
+    // Only where half the row cannot hold the last ten breaks on one line is the hero wider,
+    // and then just as wide as the dots need.
+    void heroAndWeekShareTheRow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("no breaks, 900") << "empty" << 900 << false; // the legend sets the hero's minimum
+        QTest::newRow("no breaks, 966") << "empty" << 966 << true;
+        QTest::newRow("3 breaks, 966") << "streak" << 966 << true;
+        QTest::newRow("10 breaks, 844") << "busy" << 844 << false;
+        QTest::newRow("10 breaks, 1040") << "busy" << WIDE << false;
+        QTest::newRow("10 breaks, 1100") << "busy" << 1100 << true;
+    }
+    void heroAndWeekShareTheRow()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, width);
+        QFETCH(bool, equal);
+        Stats s(tuesday(), states().at(state), true, width);
+        HeroPanel& hero = s.hero();
+        WeekCard* week = s.view->week();
+        BreakDots* dots = hero.recentBreaks()->dots();
+        QCOMPARE(hero.y(), week->y());
+        QCOMPARE(hero.height(), week->height());
+        QCOMPARE(hero.width() + 20 + week->width(), s.view->width());
+        QCOMPARE(qAbs(hero.width() - week->width()) <= 1, equal);
+        QVERIFY(hero.width() >= week->width());
+        if (!equal && dots->isVisible())
+            QCOMPARE(dots->height(), dots->heightForWidth(QWIDGETSIZE_MAX)); // one line
+        for (QWidget* part : std::initializer_list<QWidget*>{hero.ring(), hero.headline(), hero.reps(),
+                                                             hero.recentBreaks(), &s.buddy()})
+            QVERIFY2(shownWhole(part, &hero), part->metaObject()->className());
+        for (DayColumn* column : s.columns())
+            QVERIFY2(shownWhole(column, week), qPrintable(column->cell().label));
+    }
+
+    // The narrowest windows the dashboard shows either layout in, laid out by the dashboard
+    // itself: its page's padding and a scroll bar come off the window's width.
     void fitsTheNarrowestWindow_data()
     {
+        QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("wide");
-        QTest::addColumn<int>("width");
-        QTest::newRow("wide") << true << 804;
-        QTest::newRow("narrow") << false << 324;
+        for (const char* state : {"busy", "streak"}) {
+            QTest::newRow(QByteArray(state) + " wide") << QString::fromLatin1(state) << true;
+            QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false;
+        }
     }
     void fitsTheNarrowestWindow()
     {
+        QFETCH(QString, state);
         QFETCH(bool, wide);
-        QFETCH(int, width);
-        Stats s(tuesday(), busyDay, wide, width + 40);
-        QCOMPARE(s.view->width(), width);
-        QVERIFY(s.view->minimumSizeHint().width() <= width);
-        const auto inside = [&s](QWidget* part, QWidget* panel) {
-            const QRect rect(part->mapTo(s.view, QPoint(0, 0)), part->size());
-            return QRect(panel->mapTo(s.view, QPoint(0, 0)), panel->size()).contains(rect);
-        };
-        QVERIFY(inside(s.hero().recentBreaks()->dots(), &s.hero()));
-        QVERIFY(inside(s.hero().headline(), &s.hero()));
-        QVERIFY(inside(&s.hero(), s.view));
-        QVERIFY(inside(s.columns().last(), s.view->week()));
-        QVERIFY(inside(s.view->week(), s.view));
-        if (wide) {
-            QVERIFY(inside(&s.buddy(), &s.hero()));
-            // The hero keeps the width its texts want; the strip gives way.
-            QCOMPARE(s.hero().width(), s.hero().sizeHint().width());
-            QCOMPARE(s.hero().headline()->height(), s.hero().headline()->fontMetrics().height());
-        } else {
-            // Too narrow for ten dots on a line: they take two rather than be cut off.
-            QVERIFY(s.hero().recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
-        }
+        Fixture f;
+        f.clockNow = tuesday();
+        AppData data = document(tuesday());
+        states().at(state)(data);
+        f.open(std::move(data));
+        DashboardView board(*f.store, Actions{});
+        board.selectTab(QString::fromLatin1(TabBar::STATS));
+        board.resize(wide ? DashboardView::WIDE_FROM : board.minimumSizeHint().width(), 600);
+        board.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(board.isWide(), wide);
+        QVERIFY(board.scrollArea()->verticalScrollBar()->isVisible());
+
+        StatsView* view = board.statsView();
+        HeroPanel* hero = view->hero();
+        WeekCard* week = view->week();
+        QVERIFY(view->width() >= view->minimumSizeHint().width());
+        for (QWidget* panel : std::initializer_list<QWidget*>{hero, week, view->tiles(), view->byExercise()})
+            QVERIFY2(shownWhole(panel, view), panel->metaObject()->className());
+        for (QWidget* part : std::initializer_list<QWidget*>{hero->ring(), hero->headline(), hero->reps(),
+                                                             hero->recentBreaks()->dots()})
+            QVERIFY2(shownWhole(part, hero), part->metaObject()->className());
+        QCOMPARE(hero->buddy()->isVisible(), wide);
+        if (wide)
+            QVERIFY(shownWhole(hero->buddy(), hero));
+        for (DayColumn* column : week->columns())
+            QVERIFY2(shownWhole(column, week), qPrintable(column->cell().label));
+        // Today's texts keep clear of its outline.
+        DayColumn* today = week->columns().last();
+        for (QLabel* text : {today->label(), today->value()})
+            QVERIFY2(sideClearance(text, today) >= 3, qPrintable(text->text()));
+        if (!wide && state == QLatin1String("busy")) // too narrow for ten dots on a line: two lines, not cut off
+            QVERIFY(hero->recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
     }
 
     void aLongValueShrinksToFit()
@@ -359,12 +417,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(bool, wide);
         QFETCH(int, width);
-        const auto states = std::map<QString, std::function<void(AppData&)>>{
-            {"empty", [](AppData& data) { data.goal = 150; }},
-            {"busy", busyDay},
-            {"streak", streakHistory},
-        };
-        Stats s(tuesday(), states.at(name), wide, width);
+        Stats s(tuesday(), states().at(name), wide, width);
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
         const QString file = QStringLiteral("%1/stats-%2-%3%4.png")
@@ -374,6 +427,12 @@ private Q_SLOTS:
     }
 
 private:
+    // The states the pictures show.
+    static std::map<QString, std::function<void(AppData&)>> states()
+    {
+        return {{"empty", [](AppData& data) { data.goal = 150; }}, {"busy", busyDay}, {"streak", streakHistory}};
+    }
+
     // Twelve breaks over five exercises, the last one skipped.
     static void busyDay(AppData& data)
     {

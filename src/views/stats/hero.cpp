@@ -22,7 +22,8 @@ HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
     ring_ = new ProgressRing;
     buddy_ = new Buddy;
     row->addWidget(ring_, 0, Qt::AlignVCenter);
-    row->addWidget(buildTexts(), 0, Qt::AlignVCenter);
+    texts_ = buildTexts();
+    row->addWidget(texts_, 0, Qt::AlignVCenter);
     addSpacer(row);
     row->addWidget(buddy_, 0, Qt::AlignVCenter);
     buddy_->hide();
@@ -49,6 +50,12 @@ QWidget* HeroPanel::buildTexts()
 void HeroPanel::setWide(bool wide)
 {
     buddy_->setVisible(wide);
+}
+
+QSize HeroPanel::sizeHint() const
+{
+    const int dots = qMax(0, recent_->dots()->sizeHint().width() - texts_->minimumSizeHint().width());
+    return {minimumSizeHint().width() + dots, QWidget::sizeHint().height()};
 }
 
 QString HeroPanel::repsText(qint64 total, qint64 goal)

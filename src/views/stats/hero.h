@@ -36,6 +36,11 @@ public:
     void display(const HeroFigures& figures);
     static QString repsText(qint64 total, qint64 goal);
 
+    // Asks only for the width that keeps the dots on one line, its texts wrapping: beside the
+    // week card (which asks for its minimum) the two share the row equally whenever half the
+    // row holds that much.
+    QSize sizeHint() const override;
+
     ProgressRing* ring() const { return ring_; }
     QLabel* headline() const { return headline_; }
     QLabel* reps() const { return reps_; }
@@ -49,6 +54,7 @@ private:
     QWidget* buildTexts();
 
     ProgressRing* ring_;
+    QWidget* texts_ = nullptr;
     QLabel* headline_ = nullptr;
     QLabel* reps_ = nullptr;
     RecentBreaks* recent_ = nullptr;
