@@ -112,12 +112,13 @@ inline QAccessibleInterface* accessible(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-// Read as a screen reader reads it: the names of every visible element under `node`.
+// Read as a screen reader reads it: the names of every visible element under `node`, but not
+// of fillers (role Client), which Orca passes over.
 inline void collectNames(QAccessibleInterface* node, QStringList& names)
 {
     if (node->state().invisible)
         return;
-    if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
+    if (const QString name = node->text(QAccessible::Name); !name.isEmpty() && node->role() != QAccessible::Client)
         names.append(name);
     for (int i = 0; i < node->childCount(); ++i)
         collectNames(node->child(i), names);

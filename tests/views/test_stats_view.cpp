@@ -387,6 +387,12 @@ private Q_SLOTS:
                                  "By exercise", "Today's reps for each exercise, with sets done and skipped.",
                                  "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+        // The tiles' values are painted: each is read as a text of its own.
+        for (StatTile* tile : s.view->tiles()->tiles()) {
+            QAccessibleInterface* value = accessible(tile->value());
+            QCOMPARE(value->role(), QAccessible::StaticText);
+            QCOMPARE(value->text(QAccessible::Name), tile->value()->text());
+        }
         // Every text on screen is read, either itself or as part of an element read as one.
         for (QLabel* label : s.view->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(s.view))
