@@ -59,6 +59,38 @@ private Q_SLOTS:
         QCOMPARE(s.hero().reps()->text(), QStringLiteral("%1 of 100 reps today").arg(reps));
     }
 
+    // The arc as painted over the track: from twelve o'clock, clockwise, and nothing at 0 %.
+    void ringArcRunsClockwiseFromTheTop_data()
+    {
+        QTest::addColumn<qint64>("reps");
+        QTest::addColumn<QList<QColor>>("clock"); // at 12, 3, 6 and 9 o'clock
+        const QColor lime = palette::lime;
+        const QColor line = palette::line;
+        QTest::newRow("0") << 0ll << QList<QColor>{line, line, line, line};
+        QTest::newRow("25") << 25ll << QList<QColor>{lime, lime, line, line};
+        QTest::newRow("60") << 60ll << QList<QColor>{lime, lime, lime, line};
+        QTest::newRow("140") << 140ll << QList<QColor>{lime, lime, lime, lime};
+    }
+    void ringArcRunsClockwiseFromTheTop()
+    {
+        QFETCH(qint64, reps);
+        QFETCH(QList<QColor>, clock);
+        Stats s(tuesday(), [reps](AppData& data) {
+            if (reps > 0)
+                data.log = {entry(1, reps)}; // a goal of 100
+        });
+        const QImage picture = s.hero().grab().toImage();
+        const qreal dpr = picture.devicePixelRatio();
+        // The stroke is centred on the ring's frame, a circle of 64 points' radius.
+        const QRectF ring(s.hero().ring()->geometry());
+        const qreal r = ring.width() / 2;
+        const QList<QPointF> hours = {{0, -r}, {r, 0}, {0, r}, {-r, 0}};
+        for (int i = 0; i < hours.size(); ++i) {
+            const QPoint pixel = ((ring.center() + hours[i]) * dpr).toPoint();
+            QCOMPARE(picture.pixelColor(pixel), clock[i]);
+        }
+    }
+
     void theVerdictMovesWithTheStore()
     {
         Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 39)}; });
