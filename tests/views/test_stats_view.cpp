@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
 
@@ -198,6 +199,31 @@ private Q_SLOTS:
         QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
                                                : QStringLiteral("Keep it up"));
         QVERIFY(accessible(&s.buddy())->state().invisible);
+    }
+
+    // The buddy as painted: in its colour, upright in its frame, and after a skip the same
+    // glyph turned 14 degrees anticlockwise about its centre and dropped 10 points.
+    void buddyIsPaintedInItsPose()
+    {
+        Stats upright(tuesday());
+        Stats drooped(tuesday(), [](AppData& data) { data.log = {entry(1, 5), entry(2, 0)}; });
+        const Painted up = paintedBuddy(upright);
+        const Painted down = paintedBuddy(drooped);
+        QCOMPARE(up.body, upright.buddy().colour());
+        QCOMPARE(up.body, palette::ink);
+        QCOMPARE(down.body, drooped.buddy().colour());
+        QCOMPARE(down.body, palette::muted);
+
+        const QImage glyph = renderGlyph(Buddy::SIZE, palette::ink, up.dpr);
+        const qreal inPlace = overlap(up.glyph, posed(glyph, up.dpr, 0, 0));
+        const qreal asDrooped = overlap(down.glyph, posed(glyph, down.dpr, -14, 10));
+        const qreal otherWay = overlap(down.glyph, posed(glyph, down.dpr, 14, 10));
+        const qreal notDropped = overlap(down.glyph, posed(glyph, down.dpr, -14, 0));
+        const qreal notTurned = overlap(down.glyph, posed(glyph, down.dpr, 0, 10));
+        QVERIFY(inPlace > 0.95);
+        QVERIFY(asDrooped > 0.95);
+        for (qreal wrong : {otherWay, notDropped, notTurned})
+            QVERIFY2(wrong < asDrooped - 0.1, qPrintable(QString::number(wrong)));
     }
 
     void buddySpringsBackAfterASet()
@@ -465,6 +491,75 @@ private Q_SLOTS:
     }
 
 private:
+    // Room around the buddy's frame for its tilt and drop.
+    static constexpr int REACH = 24;
+
+    // The buddy as painted over its panel, in the frame it may reach: which pixels are glyph,
+    // and the colour most of them have.
+    struct Painted {
+        QImage glyph;
+        QColor body;
+        qreal dpr;
+    };
+    static Painted paintedBuddy(Stats& s)
+    {
+        const QImage picture = s.hero().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal dpr = picture.devicePixelRatio();
+        const QRectF reach = QRectF(s.buddy().geometry()).adjusted(-REACH, -REACH, REACH, REACH);
+        const QImage area = picture.copy(QRectF(reach.topLeft() * dpr, reach.size() * dpr).toRect());
+        const QRgb card = palette::card.rgb();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (area.pixel(x, y) != card)
+                    ++counts[area.pixel(x, y)];
+        QRgb body = card;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(body))
+                body = it.key();
+        // A pixel is glyph when it is nearer the glyph's colour than the card's.
+        const auto distance = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        };
+        QImage glyph(area.size(), QImage::Format_ARGB32);
+        glyph.fill(Qt::transparent);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (distance(area.pixel(x, y), body) < distance(area.pixel(x, y), card))
+                    glyph.setPixel(x, y, 0xFFFFFFFF);
+        return {glyph, QColor(body), dpr};
+    }
+    // `glyph` (rendered at `dpr`) placed in the buddy's frame as Painted holds it, turned by
+    // `degrees` about its centre and dropped by `drop` points.
+    static QImage posed(QImage glyph, qreal dpr, qreal degrees, qreal drop)
+    {
+        const int side = qRound((Buddy::SIZE + 2 * REACH) * dpr);
+        QImage out(side, side, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        glyph.setDevicePixelRatio(1);
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal centre = side / 2.0;
+        painter.translate(centre, centre + drop * dpr);
+        painter.rotate(degrees);
+        painter.drawImage(QPointF(-glyph.width() / 2.0, -glyph.height() / 2.0), glyph);
+        return out;
+    }
+    // How far two pictures' opaque pixels coincide: shared over either's.
+    static qreal overlap(const QImage& a, const QImage& b)
+    {
+        int both = 0;
+        int either = 0;
+        for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+            for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+                const bool inA = qAlpha(a.pixel(x, y)) > 127;
+                const bool inB = qAlpha(b.pixel(x, y)) > 127;
+                both += inA && inB;
+                either += inA || inB;
+            }
+        return either ? qreal(both) / either : 0;
+    }
+
     // The states the pictures show.
     static std::map<QString, std::function<void(AppData&)>> states()
     {

@@ -12,10 +12,7 @@ const AnimationSpec POSE_SPRING = AnimationSpec::spring(0.5, 0.6);
 
 }  // namespace
 
-Buddy::Buddy(QWidget* parent)
-    : QWidget(parent),
-      upright_(makeGlyph(SIZE, fromHex(0xF2F4F7), false)),
-      drooped_(makeGlyph(SIZE, fromHex(0x9AA4B2), false))
+Buddy::Buddy(QWidget* parent) : QWidget(parent), glyph_(makeGlyph(SIZE, colour(), false))
 {
     setObjectName(QStringLiteral("buddy"));
     setFixedSize(SIZE, SIZE);
@@ -29,6 +26,7 @@ void Buddy::setDrooping(bool drooping)
         return;
     const bool first = !drooping_.has_value();
     drooping_ = drooping;
+    glyph_ = makeGlyph(SIZE, colour(), false);
     setToolTip(drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
     const qreal target = drooping ? 1.0 : 0.0;
     if (first) {
@@ -64,13 +62,12 @@ QRect Buddy::reach() const
 
 void Buddy::paintBuddy(QPainter& painter) const
 {
-    const QIcon& glyph = isDrooping() ? drooped_ : upright_;
     const QPointF centre = QRectF(geometry()).center();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(centre.x(), centre.y() + DROOP_DROP * pose_);
     painter.rotate(DROOP_DEGREES * pose_);
-    glyph.paint(&painter, QRect(-SIZE / 2, -SIZE / 2, SIZE, SIZE));
+    glyph_.paint(&painter, QRect(-SIZE / 2, -SIZE / 2, SIZE, SIZE));
     painter.restore();
 }
 

@@ -39,8 +39,7 @@ private:
 
     std::optional<bool> drooping_;
     qreal pose_ = 0;
-    QIcon upright_;
-    QIcon drooped_;
+    QIcon glyph_; // in colour()
 };
 
 }  // namespace tarvolin
