@@ -176,16 +176,6 @@ private Q_SLOTS:
         QTest::newRow("no breaks") << QList<LogEntry>{} << false;
         QTest::newRow("last skipped") << QList<LogEntry>{entry(1, 5), entry(2, 0)} << true;
         QTest::newRow("skip then a set") << QList<LogEntry>{entry(1, 0), entry(2, 5)} << false;
-        // One full round: entries sharing a time and an absence.
-        const auto round = [](qint64 a, qint64 b) {
-            LogEntry first = entry(3, a, "pullups");
-            LogEntry second = first;
-            second.reps = b;
-            second.ex = QStringLiteral("dips");
-            return QList<LogEntry>{entry(1, 5), first, second};
-        };
-        QTest::newRow("full round, nothing ticked") << round(0, 0) << true;
-        QTest::newRow("full round, one ticked") << round(0, 10) << false;
     }
     void buddyDroopsAfterASkip()
     {
@@ -199,6 +189,37 @@ private Q_SLOTS:
         QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
                                                : QStringLiteral("Keep it up"));
         QVERIFY(accessible(&s.buddy())->state().invisible);
+    }
+
+    // A full round answered in the prompt is one break: skipped when nothing was ticked (its
+    // reps total 0) or when it was skipped as a whole.
+    void aFullRoundIsOneBreak_data()
+    {
+        QTest::addColumn<QList<bool>>("ticked");
+        QTest::addColumn<bool>("skipped");
+        QTest::addColumn<bool>("drooping");
+        QTest::newRow("nothing ticked") << QList<bool>{false, false, false, false} << false << true;
+        QTest::newRow("one ticked") << QList<bool>{false, false, true, false} << false << false;
+        QTest::newRow("skipped as a whole") << QList<bool>{true, true, true, true} << true << true;
+    }
+    void aFullRoundIsOneBreak()
+    {
+        QFETCH(QList<bool>, ticked);
+        QFETCH(bool, skipped);
+        QFETCH(bool, drooping);
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 5)}; });
+        QVERIFY(!s.buddy().isDrooping());
+        s.store().setPending(Pending{600000, 0, 0, true, {5, 15, 10, 20}, ticked});
+        s.store().resolveCircuit(skipped);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.view->drooping(), drooping);
+        QCOMPARE(s.buddy().isDrooping(), drooping);
+        QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
+        QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
+                                               : QStringLiteral("Keep it up"));
+        // One dot for the round, however many exercises it had.
+        QCOMPARE(s.hero().recentBreaks()->dots()->pattern(), QList<bool>({true, !drooping}));
+        QCOMPARE(s.tileValues().at(2), drooping ? QStringLiteral("1") : QStringLiteral("0"));
     }
 
     // The buddy as painted: in its colour, upright in its frame, and after a skip the same
