@@ -158,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(dots->pattern(), QList<bool>({false, true, false, false, true, true, true, false, true, true}));
         QCOMPARE(accessible(dots)->text(QAccessible::Name), QStringLiteral("6 of the last 10 breaks done"));
         QCOMPARE(accessible(dots)->childCount(), 0);
-        QCOMPARE(dots->width(), 10 * 11 + 9 * 7 + 2);
+        // All ten painted on one line inside the panel, oldest on the left.
+        QCOMPARE(paintedDots(s.hero()), dots->pattern());
     }
 
     void fewBreaksAreAllShown()
@@ -579,6 +580,36 @@ private:
                 either += inA || inB;
             }
         return either ? qreal(both) / either : 0;
+    }
+
+    // The dots as the hero paints them, left to right along the middle of their first line:
+    // true for a lime dot, false for a rose ring (met twice across).
+    static QList<bool> paintedDots(HeroPanel& hero)
+    {
+        BreakDots* dots = hero.recentBreaks()->dots();
+        const QImage picture = hero.grab().toImage();
+        const qreal dpr = picture.devicePixelRatio();
+        const QPoint origin = dots->mapTo(&hero, QPoint(0, 0));
+        const int y = qRound((origin.y() + dots->heightForWidth(QWIDGETSIZE_MAX) / 2.0) * dpr);
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+        };
+        enum class Seen { Other, Lime, Rose };
+        QList<bool> found;
+        bool inRing = false;
+        Seen previous = Seen::Other;
+        for (int x = qRound(origin.x() * dpr); x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            const Seen seen = near(colour, palette::lime) ? Seen::Lime
+                              : near(colour, palette::rose) ? Seen::Rose
+                                                            : Seen::Other;
+            if (seen == Seen::Lime && previous != Seen::Lime)
+                found.append(true);
+            if (seen == Seen::Rose && previous != Seen::Rose && (inRing = !inRing))
+                found.append(false);
+            previous = seen;
+        }
+        return found;
     }
 
     // The states the pictures show.
