@@ -60,7 +60,11 @@ qint64 StatsView::percent() const
 
 QString StatsView::headline() const
 {
-    const qint64 p = percent();
+    return headlineFor(percent());
+}
+
+QString StatsView::headlineFor(qint64 p)
+{
     if (p >= 100)
         return QStringLiteral("Goal smashed.");
     if (p >= 70)
@@ -74,7 +78,11 @@ QString StatsView::headline() const
 
 bool StatsView::drooping() const
 {
-    const QList<BreakEvent> breaks = store_.breakList();
+    return droopingAfter(store_.breakList());
+}
+
+bool StatsView::droopingAfter(const QList<BreakEvent>& breaks)
+{
     return !breaks.isEmpty() && !breaks.last().done();
 }
 
@@ -116,9 +124,10 @@ QColor StatsView::dayColour(std::optional<qint64> percent)
 
 void StatsView::refresh()
 {
+    const qint64 p = percent();
     const QList<BreakEvent> breaks = store_.breakList();
     const qint64 total = store_.total();
-    hero_->display(HeroFigures{percent(), headline(), total, store_.data().goal, breaks, drooping()});
+    hero_->display(HeroFigures{p, headlineFor(p), total, store_.data().goal, breaks, droopingAfter(breaks)});
     tiles_->display(total, store_.breaks(), store_.skips(), store_.awaySeconds());
     refreshWeek();
     refreshExercises();
