@@ -44,6 +44,19 @@ void StatsView::setWide(bool wide)
     arrange();
 }
 
+void StatsView::showEvent(QShowEvent* event)
+{
+    // The catch-up refresh has run by now: it runs before the view's own handler sees the event.
+    catchingUp_ = false;
+    QWidget::showEvent(event);
+}
+
+void StatsView::hideEvent(QHideEvent* event)
+{
+    catchingUp_ = true;
+    QWidget::hideEvent(event);
+}
+
 void StatsView::arrange()
 {
     top_->setDirection(wide_ ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -127,7 +140,8 @@ void StatsView::refresh()
     const qint64 p = percent();
     const QList<BreakEvent> breaks = store_.breakList();
     const qint64 total = store_.total();
-    hero_->display(HeroFigures{p, headlineFor(p), total, store_.data().goal, breaks, droopingAfter(breaks)});
+    hero_->display(HeroFigures{p, headlineFor(p), total, store_.data().goal, breaks, droopingAfter(breaks)},
+                   !catchingUp_);
     tiles_->display(total, store_.breaks(), store_.skips(), store_.awaySeconds());
     refreshWeek();
     refreshExercises();

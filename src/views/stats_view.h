@@ -54,6 +54,10 @@ public:
     TileSet* tiles() const { return tiles_; }
     ExerciseCard* byExercise() const { return byExercise_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void arrange();
     void refreshWeek();
@@ -61,6 +65,9 @@ private:
 
     Store& store_;
     bool wide_ = false;
+    // Until the tab is shown, and again once it is hidden: the refresh that runs as it is shown
+    // catches up with changes nobody saw happen, so nothing is animated.
+    bool catchingUp_ = true;
     QBoxLayout* top_;
     HeroPanel* hero_;
     WeekCard* week_;

@@ -277,6 +277,40 @@ private Q_SLOTS:
         QCOMPARE(spring->endValue().toReal(), 1.0);
     }
 
+    // A skip made while the tab (or its window) was hidden is not played back when it shows
+    // again: the buddy stands in its new pose at once. The next change springs as ever.
+    void buddyTakesItsPoseAtOnceWhenShown_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("another tab") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void buddyTakesItsPoseAtOnceWhenShown()
+    {
+        QFETCH(bool, window);
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 5)}; });
+        QWidget* hidden = window ? s.frame.get() : s.view;
+        hidden->hide();
+        s.store().setPending(Pending{600000, 0, 5});
+        s.store().resolve(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!s.buddy().isDrooping()); // not refreshed while hidden
+        hidden->show();
+        QCoreApplication::processEvents();
+        QVERIFY(s.buddy().isDrooping());
+        QCOMPARE(s.buddy().pose(), 1.0);
+        auto* spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(!spring || spring->state() != QAbstractAnimation::Running);
+
+        s.store().setPending(Pending{700000, 0, 5});
+        s.store().resolve(5);
+        QCoreApplication::processEvents();
+        QVERIFY(!s.buddy().isDrooping());
+        spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring && spring->state() == QAbstractAnimation::Running);
+        QCOMPARE(spring->endValue().toReal(), 0.0);
+    }
+
     void tiles_data()
     {
         QTest::addColumn<QList<LogEntry>>("log");

@@ -20,7 +20,7 @@ Buddy::Buddy(QWidget* parent) : QWidget(parent), glyph_(makeGlyph(SIZE, colour()
     setToolTip(QStringLiteral("Keep it up"));
 }
 
-void Buddy::setDrooping(bool drooping)
+void Buddy::setDrooping(bool drooping, bool animated)
 {
     if (drooping_ == drooping)
         return;
@@ -29,7 +29,8 @@ void Buddy::setDrooping(bool drooping)
     glyph_ = makeGlyph(SIZE, colour(), false);
     setToolTip(drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
     const qreal target = drooping ? 1.0 : 0.0;
-    if (first) {
+    if (first || !animated) {
+        stopAnimation(this, "pose");
         setPose(target);
         return;
     }

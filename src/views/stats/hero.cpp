@@ -63,13 +63,13 @@ QString HeroPanel::repsText(qint64 total, qint64 goal)
     return QStringLiteral("%1 of %2 reps today").arg(total).arg(goal);
 }
 
-void HeroPanel::display(const HeroFigures& figures)
+void HeroPanel::display(const HeroFigures& figures, bool animated)
 {
     ring_->setPercent(figures.percent);
     headline_->setText(figures.headline);
     reps_->setText(repsText(figures.total, figures.goal));
     recent_->setBreaks(figures.breaks);
-    buddy_->setDrooping(figures.drooping);
+    buddy_->setDrooping(figures.drooping, animated);
 }
 
 void HeroPanel::paintEvent(QPaintEvent*)

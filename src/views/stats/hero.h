@@ -33,7 +33,8 @@ public:
     explicit HeroPanel(QWidget* parent = nullptr);
 
     void setWide(bool wide);
-    void display(const HeroFigures& figures);
+    // `animated` false puts the buddy straight into its pose.
+    void display(const HeroFigures& figures, bool animated = true);
     static QString repsText(qint64 total, qint64 goal);
 
     // Asks only for the width that keeps the dots on one line, its texts wrapping: beside the
