@@ -38,8 +38,8 @@ QWidget* HeroPanel::buildTexts()
     recent_ = new RecentBreaks;
     addLeading(texts, headline_);
     addLeading(texts, reps_);
-    QLabel* caption = sectionLabel(QStringLiteral("Last 10 breaks"));
-    caption->setWordWrap(true);
+    // A section caption, but one that keeps to its line while it has the room, like its neighbours.
+    auto* caption = new LineText(QStringLiteral("Last 10 breaks").toUpper(), sectionFont(), palette::muted);
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);
