@@ -13,12 +13,15 @@
 
 namespace tarvolin {
 
-HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
+HeroPanel::HeroPanel(QWidget* parent) : Card(true, parent)
 {
     setObjectName(QStringLiteral("hero"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QHBoxLayout* row = hstack(24, this);
-    row->setContentsMargins(24, 24, 24, 24);
+    contentLayout()->setContentsMargins(24, 24, 24, 24);
+    // The row sits in the middle of the height the week card may stretch the hero to.
+    QHBoxLayout* row = hstack(24);
+    addStretch();
+    addLayout(row);
+    addStretch();
     ring_ = new ProgressRing;
     buddy_ = new Buddy;
     row->addWidget(ring_, 0, Qt::AlignVCenter);
@@ -55,7 +58,7 @@ void HeroPanel::setWide(bool wide)
 QSize HeroPanel::sizeHint() const
 {
     const int dots = qMax(0, recent_->dots()->sizeHint().width() - texts_->minimumSizeHint().width());
-    return {minimumSizeHint().width() + dots, QWidget::sizeHint().height()};
+    return {minimumSizeHint().width() + dots, Card::sizeHint().height()};
 }
 
 QString HeroPanel::repsText(qint64 total, qint64 goal)
@@ -72,13 +75,10 @@ void HeroPanel::display(const HeroFigures& figures, bool animated)
     buddy_->setDrooping(figures.drooping, animated);
 }
 
-void HeroPanel::paintEvent(QPaintEvent*)
+void HeroPanel::paintEvent(QPaintEvent* event)
 {
+    Card::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::line, 1));
-    painter.setBrush(palette::card);
-    painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20));
     ring_->paintRing(painter);
     if (buddy_->isVisibleTo(this))
         buddy_->paintBuddy(painter);

@@ -1,10 +1,11 @@
 #pragma once
 // The hero panel of the Stats tab: the ring, the verdict, today's reps against the goal, the
-// last ten breaks with their legend, and in the wide layout the buddy. It looks like a Card with
-// 24 points of padding, and draws the ring's stroke and the buddy itself, as both reach past
-// their frames.
+// last ten breaks with their legend, and in the wide layout the buddy. A Card with 24 points of
+// padding, its content centred in its height; it draws the ring's stroke and the buddy itself,
+// as both reach past their frames.
 
 #include "model/records.h"
+#include "views/controls/card.h"
 
 #include <QList>
 #include <QWidget>
@@ -27,7 +28,7 @@ struct HeroFigures {
     bool drooping = false;
 };
 
-class HeroPanel : public QWidget {
+class HeroPanel : public Card {
     Q_OBJECT
 public:
     explicit HeroPanel(QWidget* parent = nullptr);
