@@ -27,7 +27,7 @@ void Buddy::setDrooping(bool drooping, bool animated)
     const bool first = !drooping_.has_value();
     drooping_ = drooping;
     glyph_ = makeGlyph(SIZE, colour(), false);
-    setToolTip(drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
+    updateToolTip(this, drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
     const qreal target = drooping ? 1.0 : 0.0;
     if (first || !animated) {
         stopAnimation(this, "pose");
@@ -46,10 +46,8 @@ QColor Buddy::colour() const
 
 void Buddy::setPose(qreal pose)
 {
-    if (parentWidget())
-        parentWidget()->update(reach());
     pose_ = pose;
-    if (parentWidget())
+    if (parentWidget()) // the reach covers every pose, the old one included
         parentWidget()->update(reach());
 }
 

@@ -75,9 +75,7 @@ void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)
     if (value_->palette().color(QPalette::WindowText) != colour)
         setTextColor(value_, colour);
     glyph_->setFaint(!percent);
-    const QString name = accessibleLabel(cell_, percent);
-    if (accessibleName() != name)
-        setAccessibleName(name);
+    updateAccessibleName(this, accessibleLabel(cell_, percent));
 }
 
 qreal DayColumn::glyphOpacity() const
