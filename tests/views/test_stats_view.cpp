@@ -531,6 +531,8 @@ private Q_SLOTS:
         // The narrowest windows of either layout.
         QTest::newRow("busy tightest") << QStringLiteral("busy") << true << 844;
         QTest::newRow("busy tightest narrow") << QStringLiteral("busy") << false << 364;
+        // Halves of the row too narrow for the hero's texts on one line: they wrap.
+        QTest::newRow("streak, shared row") << QStringLiteral("streak") << true << 966;
     }
     void pictures()
     {
