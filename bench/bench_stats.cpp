@@ -66,16 +66,24 @@ struct OpenTab {
     }
 };
 
+// A refresh and the relayout it asks for, as the event loop would run them.
+void refreshAndLayOut(StatsView* view)
+{
+    view->refresh();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+}
+
 void BM_StatsRefreshUnchanged(benchmark::State& state)
 {
     OpenTab tab;
     for (auto _ : state)
-        tab.view->refresh();
+        refreshAndLayOut(tab.view);
 }
 BENCHMARK(BM_StatsRefreshUnchanged)->Unit(benchmark::kMicrosecond);
 
 // Every figure on the tab changes: the goal moves the ring, the verdict, today's column and
-// the reps line, and a logged set moves a tile, a bar and the dots.
+// the reps line, and a logged set moves a tile, a bar and the dots; the texts that changed
+// width and the dots lay the tab out again.
 void BM_StatsRefreshAfterASet(benchmark::State& state)
 {
     OpenTab tab;
@@ -95,7 +103,7 @@ void BM_StatsRefreshAfterASet(benchmark::State& state)
         tab.store->adjust(&AppData::goal, round % 2 ? 1 : -1, 1, 10000);
         logSet(round++);
         state.ResumeTiming();
-        tab.view->refresh();
+        refreshAndLayOut(tab.view);
     }
 }
 BENCHMARK(BM_StatsRefreshAfterASet)->Unit(benchmark::kMicrosecond);

@@ -14,8 +14,9 @@ namespace tarvolin {
 StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(store)
 {
     QVBoxLayout* body = vstack(16, this);
-    // Side by side, hero and week share the width and stand at the taller one's height, which is
-    // the row's height for its width (their texts may wrap), also in a taller view.
+    // Side by side, hero and week share the width equally (neither asks for more than it must
+    // have) and stand at the taller one's height, which is the row's height for its width (their
+    // texts may wrap), also in a taller view.
     auto* top = new QWidget;
     top_ = new QBoxLayout(QBoxLayout::TopToBottom, top);
     top_->setContentsMargins(0, 0, 0, 0);
@@ -43,6 +44,19 @@ void StatsView::setWide(bool wide)
     arrange();
 }
 
+void StatsView::showEvent(QShowEvent* event)
+{
+    // The catch-up refresh has run by now: it runs before the view's own handler sees the event.
+    catchingUp_ = false;
+    QWidget::showEvent(event);
+}
+
+void StatsView::hideEvent(QHideEvent* event)
+{
+    catchingUp_ = true;
+    QWidget::hideEvent(event);
+}
+
 void StatsView::arrange()
 {
     top_->setDirection(wide_ ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -59,7 +73,11 @@ qint64 StatsView::percent() const
 
 QString StatsView::headline() const
 {
-    const qint64 p = percent();
+    return headlineFor(percent());
+}
+
+QString StatsView::headlineFor(qint64 p)
+{
     if (p >= 100)
         return QStringLiteral("Goal smashed.");
     if (p >= 70)
@@ -73,7 +91,11 @@ QString StatsView::headline() const
 
 bool StatsView::drooping() const
 {
-    const QList<BreakEvent> breaks = store_.breakList();
+    return droopingAfter(store_.breakList());
+}
+
+bool StatsView::droopingAfter(const QList<BreakEvent>& breaks)
+{
     return !breaks.isEmpty() && !breaks.last().done();
 }
 
@@ -115,9 +137,11 @@ QColor StatsView::dayColour(std::optional<qint64> percent)
 
 void StatsView::refresh()
 {
+    const qint64 p = percent();
     const QList<BreakEvent> breaks = store_.breakList();
     const qint64 total = store_.total();
-    hero_->display(HeroFigures{percent(), headline(), total, store_.data().goal, breaks, drooping()});
+    hero_->display(HeroFigures{p, headlineFor(p), total, store_.data().goal, breaks, droopingAfter(breaks)},
+                   !catchingUp_);
     tiles_->display(total, store_.breaks(), store_.skips(), store_.awaySeconds());
     refreshWeek();
     refreshExercises();

@@ -3,6 +3,7 @@
 // last seven days with the goal streak, and today's reps for each exercise. It only reads the
 // store and derives everything afresh on each refresh.
 
+#include "model/records.h"
 #include "views/stats/day_cell.h"
 
 #include <QColor>
@@ -36,8 +37,10 @@ public:
     qint64 percent() const;
     // The verdict on today's percentage.
     QString headline() const;
+    static QString headlineFor(qint64 percent);
     // Whether today's last break was skipped.
     bool drooping() const;
+    static bool droopingAfter(const QList<BreakEvent>& breaks);
     // The week strip's days, oldest first, ending with today in the local calendar.
     QList<DayCell> lastSevenDays() const;
     QString streakText() const;
@@ -51,6 +54,10 @@ public:
     TileSet* tiles() const { return tiles_; }
     ExerciseCard* byExercise() const { return byExercise_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void arrange();
     void refreshWeek();
@@ -58,6 +65,9 @@ private:
 
     Store& store_;
     bool wide_ = false;
+    // Until the tab is shown, and again once it is hidden: the refresh that runs as it is shown
+    // catches up with changes nobody saw happen, so nothing is animated.
+    bool catchingUp_ = true;
     QBoxLayout* top_;
     HeroPanel* hero_;
     WeekCard* week_;

@@ -112,15 +112,32 @@ inline QAccessibleInterface* accessible(QWidget* widget)
     return QAccessible::queryAccessibleInterface(widget);
 }
 
-// Read as a screen reader reads it: the names of every visible element under `node`.
+// Read as a screen reader reads it: the names of every visible element under `node`, but not
+// of fillers (role Client), which Orca passes over.
 inline void collectNames(QAccessibleInterface* node, QStringList& names)
 {
     if (node->state().invisible)
         return;
-    if (const QString name = node->text(QAccessible::Name); !name.isEmpty())
+    if (const QString name = node->text(QAccessible::Name); !name.isEmpty() && node->role() != QAccessible::Client)
         names.append(name);
     for (int i = 0; i < node->childCount(); ++i)
         collectNames(node->child(i), names);
+}
+
+// Whether `part` lies inside `panel` with at least the room it needs: its minimum width, and
+// the height its text takes at its width. A part that fails is cut off.
+inline bool shownWhole(const QWidget* part, const QWidget* panel)
+{
+    const QRect inPanel(part->mapTo(panel, QPoint(0, 0)), part->size());
+    return panel->rect().contains(inPanel) && part->width() >= part->minimumSizeHint().width()
+           && (!part->hasHeightForWidth() || part->height() >= part->heightForWidth(part->width()));
+}
+
+// How far `part` keeps from the left and right edges of `box`, the nearer of the two.
+inline int sideClearance(const QWidget* part, const QWidget* box)
+{
+    const int left = part->mapTo(box, QPoint(0, 0)).x();
+    return qMin(left, box->width() - (left + part->width()));
 }
 
 inline QColor textColour(const QLabel* label)

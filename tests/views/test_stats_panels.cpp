@@ -10,11 +10,17 @@ using namespace tarvolin::testing;
 class StatsPanelsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    // Run a second time under a German system locale (see CMakeLists.txt): make sure it is one.
+    void initTestCase()
+    {
+        if (const QByteArray expected = qgetenv("TARVOLIN_SYSTEM_LOCALE"); !expected.isEmpty())
+            QCOMPARE(QLocale::system().name(), QString::fromLatin1(expected));
+    }
     void init() { setTimeZone("UTC"); }
     void cleanup()
     {
         setTimeZone("UTC");
-        QLocale::setDefault(QLocale::c());
+        QLocale::setDefault(QLocale::system());
     }
 
     void onlyTodaysColumnIsHighlighted()

@@ -2,9 +2,15 @@
 // pictures of its main states.
 #include "stats_fixture.h"
 
+#include "views/dashboard.h"
+#include "views/dashboard/tab_bar.h"
+
 #include <QApplication>
 #include <QTest>
 #include <QDir>
+#include <QPainter>
+#include <QScrollArea>
+#include <QScrollBar>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -52,6 +58,38 @@ private Q_SLOTS:
                  QStringLiteral("%1 percent of today's goal").arg(reps));
         QCOMPARE(accessible(ring)->childCount(), 0);
         QCOMPARE(s.hero().reps()->text(), QStringLiteral("%1 of 100 reps today").arg(reps));
+    }
+
+    // The arc as painted over the track: from twelve o'clock, clockwise, and nothing at 0 %.
+    void ringArcRunsClockwiseFromTheTop_data()
+    {
+        QTest::addColumn<qint64>("reps");
+        QTest::addColumn<QList<QColor>>("clock"); // at 12, 3, 6 and 9 o'clock
+        const QColor lime = palette::lime;
+        const QColor line = palette::line;
+        QTest::newRow("0") << 0ll << QList<QColor>{line, line, line, line};
+        QTest::newRow("25") << 25ll << QList<QColor>{lime, lime, line, line};
+        QTest::newRow("60") << 60ll << QList<QColor>{lime, lime, lime, line};
+        QTest::newRow("140") << 140ll << QList<QColor>{lime, lime, lime, lime};
+    }
+    void ringArcRunsClockwiseFromTheTop()
+    {
+        QFETCH(qint64, reps);
+        QFETCH(QList<QColor>, clock);
+        Stats s(tuesday(), [reps](AppData& data) {
+            if (reps > 0)
+                data.log = {entry(1, reps)}; // a goal of 100
+        });
+        const QImage picture = s.hero().grab().toImage();
+        const qreal dpr = picture.devicePixelRatio();
+        // The stroke is centred on the ring's frame, a circle of 64 points' radius.
+        const QRectF ring(s.hero().ring()->geometry());
+        const qreal r = ring.width() / 2;
+        const QList<QPointF> hours = {{0, -r}, {r, 0}, {0, r}, {-r, 0}};
+        for (int i = 0; i < hours.size(); ++i) {
+            const QPoint pixel = ((ring.center() + hours[i]) * dpr).toPoint();
+            QCOMPARE(picture.pixelColor(pixel), clock[i]);
+        }
     }
 
     void theVerdictMovesWithTheStore()
@@ -120,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(dots->pattern(), QList<bool>({false, true, false, false, true, true, true, false, true, true}));
         QCOMPARE(accessible(dots)->text(QAccessible::Name), QStringLiteral("6 of the last 10 breaks done"));
         QCOMPARE(accessible(dots)->childCount(), 0);
-        QCOMPARE(dots->width(), 10 * 11 + 9 * 7 + 2);
+        // All ten painted on one line inside the panel, oldest on the left.
+        QCOMPARE(paintedDots(s.hero()), dots->pattern());
     }
 
     void fewBreaksAreAllShown()
@@ -138,16 +177,6 @@ private Q_SLOTS:
         QTest::newRow("no breaks") << QList<LogEntry>{} << false;
         QTest::newRow("last skipped") << QList<LogEntry>{entry(1, 5), entry(2, 0)} << true;
         QTest::newRow("skip then a set") << QList<LogEntry>{entry(1, 0), entry(2, 5)} << false;
-        // One full round: entries sharing a time and an absence.
-        const auto round = [](qint64 a, qint64 b) {
-            LogEntry first = entry(3, a, "pullups");
-            LogEntry second = first;
-            second.reps = b;
-            second.ex = QStringLiteral("dips");
-            return QList<LogEntry>{entry(1, 5), first, second};
-        };
-        QTest::newRow("full round, nothing ticked") << round(0, 0) << true;
-        QTest::newRow("full round, one ticked") << round(0, 10) << false;
     }
     void buddyDroopsAfterASkip()
     {
@@ -161,6 +190,62 @@ private Q_SLOTS:
         QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
                                                : QStringLiteral("Keep it up"));
         QVERIFY(accessible(&s.buddy())->state().invisible);
+    }
+
+    // A full round answered in the prompt is one break: skipped when nothing was ticked (its
+    // reps total 0) or when it was skipped as a whole.
+    void aFullRoundIsOneBreak_data()
+    {
+        QTest::addColumn<QList<bool>>("ticked");
+        QTest::addColumn<bool>("skipped");
+        QTest::addColumn<bool>("drooping");
+        QTest::newRow("nothing ticked") << QList<bool>{false, false, false, false} << false << true;
+        QTest::newRow("one ticked") << QList<bool>{false, false, true, false} << false << false;
+        QTest::newRow("skipped as a whole") << QList<bool>{true, true, true, true} << true << true;
+    }
+    void aFullRoundIsOneBreak()
+    {
+        QFETCH(QList<bool>, ticked);
+        QFETCH(bool, skipped);
+        QFETCH(bool, drooping);
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 5)}; });
+        QVERIFY(!s.buddy().isDrooping());
+        s.store().setPending(Pending{600000, 0, 0, true, {5, 15, 10, 20}, ticked});
+        s.store().resolveCircuit(skipped);
+        QCoreApplication::processEvents();
+        QCOMPARE(s.view->drooping(), drooping);
+        QCOMPARE(s.buddy().isDrooping(), drooping);
+        QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
+        QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
+                                               : QStringLiteral("Keep it up"));
+        // One dot for the round, however many exercises it had.
+        QCOMPARE(s.hero().recentBreaks()->dots()->pattern(), QList<bool>({true, !drooping}));
+        QCOMPARE(s.tileValues().at(2), drooping ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+
+    // The buddy as painted: in its colour, upright in its frame, and after a skip the same
+    // glyph turned 14 degrees anticlockwise about its centre and dropped 10 points.
+    void buddyIsPaintedInItsPose()
+    {
+        Stats upright(tuesday());
+        Stats drooped(tuesday(), [](AppData& data) { data.log = {entry(1, 5), entry(2, 0)}; });
+        const Painted up = paintedBuddy(upright);
+        const Painted down = paintedBuddy(drooped);
+        QCOMPARE(up.body, upright.buddy().colour());
+        QCOMPARE(up.body, palette::ink);
+        QCOMPARE(down.body, drooped.buddy().colour());
+        QCOMPARE(down.body, palette::muted);
+
+        const QImage glyph = renderGlyph(Buddy::SIZE, palette::ink, up.dpr);
+        const qreal inPlace = overlap(up.glyph, posed(glyph, up.dpr, 0, 0));
+        const qreal asDrooped = overlap(down.glyph, posed(glyph, down.dpr, -14, 10));
+        const qreal otherWay = overlap(down.glyph, posed(glyph, down.dpr, 14, 10));
+        const qreal notDropped = overlap(down.glyph, posed(glyph, down.dpr, -14, 0));
+        const qreal notTurned = overlap(down.glyph, posed(glyph, down.dpr, 0, 10));
+        QVERIFY(inPlace > 0.95);
+        QVERIFY(asDrooped > 0.95);
+        for (qreal wrong : {otherWay, notDropped, notTurned})
+            QVERIFY2(wrong < asDrooped - 0.1, qPrintable(QString::number(wrong)));
     }
 
     void buddySpringsBackAfterASet()
@@ -190,6 +275,40 @@ private Q_SLOTS:
         spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
         QVERIFY(spring);
         QCOMPARE(spring->endValue().toReal(), 1.0);
+    }
+
+    // A skip made while the tab (or its window) was hidden is not played back when it shows
+    // again: the buddy stands in its new pose at once. The next change springs as ever.
+    void buddyTakesItsPoseAtOnceWhenShown_data()
+    {
+        QTest::addColumn<bool>("window");
+        QTest::newRow("another tab") << false;
+        QTest::newRow("window closed") << true;
+    }
+    void buddyTakesItsPoseAtOnceWhenShown()
+    {
+        QFETCH(bool, window);
+        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 5)}; });
+        QWidget* hidden = window ? s.frame.get() : s.view;
+        hidden->hide();
+        s.store().setPending(Pending{600000, 0, 5});
+        s.store().resolve(0);
+        QCoreApplication::processEvents();
+        QVERIFY(!s.buddy().isDrooping()); // not refreshed while hidden
+        hidden->show();
+        QCoreApplication::processEvents();
+        QVERIFY(s.buddy().isDrooping());
+        QCOMPARE(s.buddy().pose(), 1.0);
+        auto* spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(!spring || spring->state() != QAbstractAnimation::Running);
+
+        s.store().setPending(Pending{700000, 0, 5});
+        s.store().resolve(5);
+        QCoreApplication::processEvents();
+        QVERIFY(!s.buddy().isDrooping());
+        spring = s.buddy().findChild<ValueAnimation*>(QStringLiteral("pose"));
+        QVERIFY(spring && spring->state() == QAbstractAnimation::Running);
+        QCOMPARE(spring->endValue().toReal(), 0.0);
     }
 
     void tiles_data()
@@ -270,40 +389,93 @@ private Q_SLOTS:
         QVERIFY(!s.rows()[0]->detail()->isVisible());
     }
 
-    // The narrowest the dashboard gets: an 860-point window when wide, a 380-point one when
-    // narrow, less the page's padding and a scroll bar.
+    // Side by side, hero and week split the row equally, the hero's texts wrapping in its half.
+    // Only where half the row cannot hold the last ten breaks on one line is the hero wider,
+    // and then just as wide as the dots need.
+    void heroAndWeekShareTheRow_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("equal");
+        QTest::newRow("no breaks, 900") << "empty" << 900 << false; // the legend sets the hero's minimum
+        QTest::newRow("no breaks, 966") << "empty" << 966 << true;
+        QTest::newRow("3 breaks, 966") << "streak" << 966 << true;
+        QTest::newRow("10 breaks, 844") << "busy" << 844 << false;
+        QTest::newRow("10 breaks, 1040") << "busy" << WIDE << false;
+        QTest::newRow("10 breaks, 1100") << "busy" << 1100 << true;
+    }
+    void heroAndWeekShareTheRow()
+    {
+        QFETCH(QString, state);
+        QFETCH(int, width);
+        QFETCH(bool, equal);
+        Stats s(tuesday(), states().at(state), true, width);
+        HeroPanel& hero = s.hero();
+        WeekCard* week = s.view->week();
+        BreakDots* dots = hero.recentBreaks()->dots();
+        QCOMPARE(hero.y(), week->y());
+        QCOMPARE(hero.height(), week->height());
+        QCOMPARE(hero.width() + 20 + week->width(), s.view->width());
+        QCOMPARE(qAbs(hero.width() - week->width()) <= 1, equal);
+        QVERIFY(hero.width() >= week->width());
+        if (!equal && dots->isVisible())
+            QCOMPARE(dots->height(), dots->heightForWidth(QWIDGETSIZE_MAX)); // one line
+        for (QWidget* part : std::initializer_list<QWidget*>{hero.ring(), hero.headline(), hero.reps(),
+                                                             hero.recentBreaks(), &s.buddy()})
+            QVERIFY2(shownWhole(part, &hero), part->metaObject()->className());
+        for (DayColumn* column : s.columns())
+            QVERIFY2(shownWhole(column, week), qPrintable(column->cell().label));
+    }
+
+    // The narrowest windows the dashboard shows either layout in, laid out by the dashboard
+    // itself: its page's padding and a scroll bar come off the window's width.
     void fitsTheNarrowestWindow_data()
     {
+        QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("wide");
-        QTest::addColumn<int>("width");
-        QTest::newRow("wide") << true << 804;
-        QTest::newRow("narrow") << false << 324;
+        for (const char* state : {"busy", "streak"}) {
+            QTest::newRow(QByteArray(state) + " wide") << QString::fromLatin1(state) << true;
+            QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false;
+        }
     }
     void fitsTheNarrowestWindow()
     {
+        QFETCH(QString, state);
         QFETCH(bool, wide);
-        QFETCH(int, width);
-        Stats s(tuesday(), busyDay, wide, width + 40);
-        QCOMPARE(s.view->width(), width);
-        QVERIFY(s.view->minimumSizeHint().width() <= width);
-        const auto inside = [&s](QWidget* part, QWidget* panel) {
-            const QRect rect(part->mapTo(s.view, QPoint(0, 0)), part->size());
-            return QRect(panel->mapTo(s.view, QPoint(0, 0)), panel->size()).contains(rect);
-        };
-        QVERIFY(inside(s.hero().recentBreaks()->dots(), &s.hero()));
-        QVERIFY(inside(s.hero().headline(), &s.hero()));
-        QVERIFY(inside(&s.hero(), s.view));
-        QVERIFY(inside(s.columns().last(), s.view->week()));
-        QVERIFY(inside(s.view->week(), s.view));
-        if (wide) {
-            QVERIFY(inside(&s.buddy(), &s.hero()));
-            // The hero keeps the width its texts want; the strip gives way.
-            QCOMPARE(s.hero().width(), s.hero().sizeHint().width());
-            QCOMPARE(s.hero().headline()->height(), s.hero().headline()->fontMetrics().height());
-        } else {
-            // Too narrow for ten dots on a line: they take two rather than be cut off.
-            QVERIFY(s.hero().recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
-        }
+        Fixture f;
+        f.clockNow = tuesday();
+        AppData data = document(tuesday());
+        states().at(state)(data);
+        f.open(std::move(data));
+        DashboardView board(*f.store, Actions{});
+        board.selectTab(QString::fromLatin1(TabBar::STATS));
+        board.resize(wide ? DashboardView::WIDE_FROM : board.minimumSizeHint().width(), 600);
+        board.show();
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(board.isWide(), wide);
+        QVERIFY(board.scrollArea()->verticalScrollBar()->isVisible());
+
+        StatsView* view = board.statsView();
+        HeroPanel* hero = view->hero();
+        WeekCard* week = view->week();
+        QVERIFY(view->width() >= view->minimumSizeHint().width());
+        for (QWidget* panel : std::initializer_list<QWidget*>{hero, week, view->tiles(), view->byExercise()})
+            QVERIFY2(shownWhole(panel, view), panel->metaObject()->className());
+        for (QWidget* part : std::initializer_list<QWidget*>{hero->ring(), hero->headline(), hero->reps(),
+                                                             hero->recentBreaks()->dots()})
+            QVERIFY2(shownWhole(part, hero), part->metaObject()->className());
+        QCOMPARE(hero->buddy()->isVisible(), wide);
+        if (wide)
+            QVERIFY(shownWhole(hero->buddy(), hero));
+        for (DayColumn* column : week->columns())
+            QVERIFY2(shownWhole(column, week), qPrintable(column->cell().label));
+        // Today's texts keep clear of its outline.
+        DayColumn* today = week->columns().last();
+        for (QLabel* text : {today->label(), today->value()})
+            QVERIFY2(sideClearance(text, today) >= 3, qPrintable(text->text()));
+        if (!wide && state == QLatin1String("busy")) // too narrow for ten dots on a line: two lines, not cut off
+            QVERIFY(hero->recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
     }
 
     void aLongValueShrinksToFit()
@@ -329,6 +501,12 @@ private Q_SLOTS:
                                  "By exercise", "Today's reps for each exercise, with sets done and skipped.",
                                  "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+        // The tiles' values are painted: each is read as a text of its own.
+        for (StatTile* tile : s.view->tiles()->tiles()) {
+            QAccessibleInterface* value = accessible(tile->value());
+            QCOMPARE(value->role(), QAccessible::StaticText);
+            QCOMPARE(value->text(QAccessible::Name), tile->value()->text());
+        }
         // Every text on screen is read, either itself or as part of an element read as one.
         for (QLabel* label : s.view->findChildren<QLabel*>()) {
             if (!label->isVisibleTo(s.view))
@@ -353,18 +531,15 @@ private Q_SLOTS:
         // The narrowest windows of either layout.
         QTest::newRow("busy tightest") << QStringLiteral("busy") << true << 844;
         QTest::newRow("busy tightest narrow") << QStringLiteral("busy") << false << 364;
+        // Halves of the row too narrow for the hero's texts on one line: they wrap.
+        QTest::newRow("streak, shared row") << QStringLiteral("streak") << true << 966;
     }
     void pictures()
     {
         QFETCH(QString, name);
         QFETCH(bool, wide);
         QFETCH(int, width);
-        const auto states = std::map<QString, std::function<void(AppData&)>>{
-            {"empty", [](AppData& data) { data.goal = 150; }},
-            {"busy", busyDay},
-            {"streak", streakHistory},
-        };
-        Stats s(tuesday(), states.at(name), wide, width);
+        Stats s(tuesday(), states().at(name), wide, width);
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
         const QString file = QStringLiteral("%1/stats-%2-%3%4.png")
@@ -374,6 +549,111 @@ private Q_SLOTS:
     }
 
 private:
+    // Room around the buddy's frame for its tilt and drop.
+    static constexpr int REACH = 24;
+
+    // The buddy as painted over its panel, in the frame it may reach: which pixels are glyph,
+    // and the colour most of them have.
+    struct Painted {
+        QImage glyph;
+        QColor body;
+        qreal dpr;
+    };
+    static Painted paintedBuddy(Stats& s)
+    {
+        const QImage picture = s.hero().grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const qreal dpr = picture.devicePixelRatio();
+        const QRectF reach = QRectF(s.buddy().geometry()).adjusted(-REACH, -REACH, REACH, REACH);
+        const QImage area = picture.copy(QRectF(reach.topLeft() * dpr, reach.size() * dpr).toRect());
+        const QRgb card = palette::card.rgb();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (area.pixel(x, y) != card)
+                    ++counts[area.pixel(x, y)];
+        QRgb body = card;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() > counts.value(body))
+                body = it.key();
+        // A pixel is glyph when it is nearer the glyph's colour than the card's.
+        const auto distance = [](QRgb a, QRgb b) {
+            return qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+        };
+        QImage glyph(area.size(), QImage::Format_ARGB32);
+        glyph.fill(Qt::transparent);
+        for (int y = 0; y < area.height(); ++y)
+            for (int x = 0; x < area.width(); ++x)
+                if (distance(area.pixel(x, y), body) < distance(area.pixel(x, y), card))
+                    glyph.setPixel(x, y, 0xFFFFFFFF);
+        return {glyph, QColor(body), dpr};
+    }
+    // `glyph` (rendered at `dpr`) placed in the buddy's frame as Painted holds it, turned by
+    // `degrees` about its centre and dropped by `drop` points.
+    static QImage posed(QImage glyph, qreal dpr, qreal degrees, qreal drop)
+    {
+        const int side = qRound((Buddy::SIZE + 2 * REACH) * dpr);
+        QImage out(side, side, QImage::Format_ARGB32);
+        out.fill(Qt::transparent);
+        glyph.setDevicePixelRatio(1);
+        QPainter painter(&out);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const qreal centre = side / 2.0;
+        painter.translate(centre, centre + drop * dpr);
+        painter.rotate(degrees);
+        painter.drawImage(QPointF(-glyph.width() / 2.0, -glyph.height() / 2.0), glyph);
+        return out;
+    }
+    // How far two pictures' opaque pixels coincide: shared over either's.
+    static qreal overlap(const QImage& a, const QImage& b)
+    {
+        int both = 0;
+        int either = 0;
+        for (int y = 0; y < qMin(a.height(), b.height()); ++y)
+            for (int x = 0; x < qMin(a.width(), b.width()); ++x) {
+                const bool inA = qAlpha(a.pixel(x, y)) > 127;
+                const bool inB = qAlpha(b.pixel(x, y)) > 127;
+                both += inA && inB;
+                either += inA || inB;
+            }
+        return either ? qreal(both) / either : 0;
+    }
+
+    // The dots as the hero paints them, left to right along the middle of their first line:
+    // true for a lime dot, false for a rose ring (met twice across).
+    static QList<bool> paintedDots(HeroPanel& hero)
+    {
+        BreakDots* dots = hero.recentBreaks()->dots();
+        const QImage picture = hero.grab().toImage();
+        const qreal dpr = picture.devicePixelRatio();
+        const QPoint origin = dots->mapTo(&hero, QPoint(0, 0));
+        const int y = qRound((origin.y() + dots->heightForWidth(QWIDGETSIZE_MAX) / 2.0) * dpr);
+        const auto near = [](const QColor& a, const QColor& b) {
+            return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 24;
+        };
+        enum class Seen { Other, Lime, Rose };
+        QList<bool> found;
+        bool inRing = false;
+        Seen previous = Seen::Other;
+        for (int x = qRound(origin.x() * dpr); x < picture.width(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            const Seen seen = near(colour, palette::lime) ? Seen::Lime
+                              : near(colour, palette::rose) ? Seen::Rose
+                                                            : Seen::Other;
+            if (seen == Seen::Lime && previous != Seen::Lime)
+                found.append(true);
+            if (seen == Seen::Rose && previous != Seen::Rose && (inRing = !inRing))
+                found.append(false);
+            previous = seen;
+        }
+        return found;
+    }
+
+    // The states the pictures show.
+    static std::map<QString, std::function<void(AppData&)>> states()
+    {
+        return {{"empty", [](AppData& data) { data.goal = 150; }}, {"busy", busyDay}, {"streak", streakHistory}};
+    }
+
     // Twelve breaks over five exercises, the last one skipped.
     static void busyDay(AppData& data)
     {

@@ -12,10 +12,7 @@ const AnimationSpec POSE_SPRING = AnimationSpec::spring(0.5, 0.6);
 
 }  // namespace
 
-Buddy::Buddy(QWidget* parent)
-    : QWidget(parent),
-      upright_(makeGlyph(SIZE, fromHex(0xF2F4F7), false)),
-      drooped_(makeGlyph(SIZE, fromHex(0x9AA4B2), false))
+Buddy::Buddy(QWidget* parent) : QWidget(parent), glyph_(makeGlyph(SIZE, colour(), false))
 {
     setObjectName(QStringLiteral("buddy"));
     setFixedSize(SIZE, SIZE);
@@ -23,15 +20,17 @@ Buddy::Buddy(QWidget* parent)
     setToolTip(QStringLiteral("Keep it up"));
 }
 
-void Buddy::setDrooping(bool drooping)
+void Buddy::setDrooping(bool drooping, bool animated)
 {
     if (drooping_ == drooping)
         return;
     const bool first = !drooping_.has_value();
     drooping_ = drooping;
-    setToolTip(drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
+    glyph_ = makeGlyph(SIZE, colour(), false);
+    updateToolTip(this, drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
     const qreal target = drooping ? 1.0 : 0.0;
-    if (first) {
+    if (first || !animated) {
+        stopAnimation(this, "pose");
         setPose(target);
         return;
     }
@@ -47,10 +46,8 @@ QColor Buddy::colour() const
 
 void Buddy::setPose(qreal pose)
 {
-    if (parentWidget())
-        parentWidget()->update(reach());
     pose_ = pose;
-    if (parentWidget())
+    if (parentWidget()) // the reach covers every pose, the old one included
         parentWidget()->update(reach());
 }
 
@@ -64,13 +61,12 @@ QRect Buddy::reach() const
 
 void Buddy::paintBuddy(QPainter& painter) const
 {
-    const QIcon& glyph = isDrooping() ? drooped_ : upright_;
     const QPointF centre = QRectF(geometry()).center();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.translate(centre.x(), centre.y() + DROOP_DROP * pose_);
     painter.rotate(DROOP_DEGREES * pose_);
-    glyph.paint(&painter, QRect(-SIZE / 2, -SIZE / 2, SIZE, SIZE));
+    glyph_.paint(&painter, QRect(-SIZE / 2, -SIZE / 2, SIZE, SIZE));
     painter.restore();
 }
 

@@ -23,8 +23,8 @@ public:
 
     explicit Buddy(QWidget* parent = nullptr);
 
-    // The first call sets the pose at once; later changes spring to it.
-    void setDrooping(bool drooping);
+    // Springs to the new pose, or takes it at once when not `animated`, as on the first call.
+    void setDrooping(bool drooping, bool animated = true);
     bool isDrooping() const { return drooping_.value_or(false); }
     // 0 upright, 1 drooped; in between (and a little past either end) while springing.
     qreal pose() const { return pose_; }
@@ -39,8 +39,7 @@ private:
 
     std::optional<bool> drooping_;
     qreal pose_ = 0;
-    QIcon upright_;
-    QIcon drooped_;
+    QIcon glyph_; // in colour()
 };
 
 }  // namespace tarvolin

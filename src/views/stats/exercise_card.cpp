@@ -95,9 +95,7 @@ void ExerciseBarRow::display(const ExerciseFigures& figures, qint64 maxReps, con
     bar_->setCount(figures.count, maxReps, colour);
     count_->setText(QString::number(figures.count));
     detail_->setText(detailText(figures.sets, figures.skips));
-    const QString label = accessibleLabel(figures);
-    if (accessibleName() != label)
-        setAccessibleName(label);
+    updateAccessibleName(this, accessibleLabel(figures));
 }
 
 const QList<QColor>& ExerciseCard::barColours()

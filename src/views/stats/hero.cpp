@@ -13,16 +13,20 @@
 
 namespace tarvolin {
 
-HeroPanel::HeroPanel(QWidget* parent) : QWidget(parent)
+HeroPanel::HeroPanel(QWidget* parent) : Card(true, parent)
 {
     setObjectName(QStringLiteral("hero"));
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    QHBoxLayout* row = hstack(24, this);
-    row->setContentsMargins(24, 24, 24, 24);
+    contentLayout()->setContentsMargins(24, 24, 24, 24);
+    // The row sits in the middle of the height the week card may stretch the hero to.
+    QHBoxLayout* row = hstack(24);
+    addStretch();
+    addLayout(row);
+    addStretch();
     ring_ = new ProgressRing;
     buddy_ = new Buddy;
     row->addWidget(ring_, 0, Qt::AlignVCenter);
-    row->addWidget(buildTexts(), 0, Qt::AlignVCenter);
+    texts_ = buildTexts();
+    row->addWidget(texts_, 0, Qt::AlignVCenter);
     addSpacer(row);
     row->addWidget(buddy_, 0, Qt::AlignVCenter);
     buddy_->hide();
@@ -37,8 +41,8 @@ QWidget* HeroPanel::buildTexts()
     recent_ = new RecentBreaks;
     addLeading(texts, headline_);
     addLeading(texts, reps_);
-    QLabel* caption = sectionLabel(QStringLiteral("Last 10 breaks"));
-    caption->setWordWrap(true);
+    // A section caption, but one that keeps to its line while it has the room, like its neighbours.
+    auto* caption = new LineText(QStringLiteral("Last 10 breaks").toUpper(), sectionFont(), palette::muted);
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);
@@ -51,27 +55,30 @@ void HeroPanel::setWide(bool wide)
     buddy_->setVisible(wide);
 }
 
+QSize HeroPanel::sizeHint() const
+{
+    const int dots = qMax(0, recent_->dots()->sizeHint().width() - texts_->minimumSizeHint().width());
+    return {minimumSizeHint().width() + dots, Card::sizeHint().height()};
+}
+
 QString HeroPanel::repsText(qint64 total, qint64 goal)
 {
     return QStringLiteral("%1 of %2 reps today").arg(total).arg(goal);
 }
 
-void HeroPanel::display(const HeroFigures& figures)
+void HeroPanel::display(const HeroFigures& figures, bool animated)
 {
     ring_->setPercent(figures.percent);
     headline_->setText(figures.headline);
     reps_->setText(repsText(figures.total, figures.goal));
     recent_->setBreaks(figures.breaks);
-    buddy_->setDrooping(figures.drooping);
+    buddy_->setDrooping(figures.drooping, animated);
 }
 
-void HeroPanel::paintEvent(QPaintEvent*)
+void HeroPanel::paintEvent(QPaintEvent* event)
 {
+    Card::paintEvent(event);
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::line, 1));
-    painter.setBrush(palette::card);
-    painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20));
     ring_->paintRing(painter);
     if (buddy_->isVisibleTo(this))
         buddy_->paintBuddy(painter);

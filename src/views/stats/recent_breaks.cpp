@@ -77,7 +77,7 @@ void BreakDots::setPattern(const QList<bool>& done)
         return;
     const bool resized = done.size() != done_.size();
     done_ = done;
-    setAccessibleName(accessibleLabel(done_));
+    updateAccessibleName(this, accessibleLabel(done_));
     if (resized)
         updateGeometry();
     update();

@@ -34,7 +34,7 @@ void ProgressRing::setPercent(qint64 percent)
         return;
     percent_ = percent;
     value_->setText(centreText());
-    setAccessibleName(accessibleLabel(percent));
+    updateAccessibleName(this, accessibleLabel(percent));
     if (parentWidget())
         parentWidget()->update(geometry().adjusted(-STROKE, -STROKE, STROKE, STROKE));
 }

@@ -45,7 +45,9 @@ DayColumn::DayColumn(const DayCell& cell, QWidget* parent) : QWidget(parent), ce
     setObjectName(QStringLiteral("dayColumn"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* stack = vstack(6, this);
-    stack->setContentsMargins(0, 12, 0, 12);
+    // Only today's column is outlined: its texts keep clear of the outline in the tightest strip.
+    const int inset = cell.isToday ? TODAY_INSET : 0;
+    stack->setContentsMargins(inset, 12, inset, 12);
     glyph_ = new GlyphMark;
     value_ = makeText(QString(), roundedFont(15, weight::BOLD), palette::muted);
     label_ = makeText(cell.label, systemFont(11.5), palette::muted);
@@ -73,9 +75,7 @@ void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)
     if (value_->palette().color(QPalette::WindowText) != colour)
         setTextColor(value_, colour);
     glyph_->setFaint(!percent);
-    const QString name = accessibleLabel(cell_, percent);
-    if (accessibleName() != name)
-        setAccessibleName(name);
+    updateAccessibleName(this, accessibleLabel(cell_, percent));
 }
 
 qreal DayColumn::glyphOpacity() const

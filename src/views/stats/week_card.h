@@ -21,6 +21,8 @@ class GlyphMark;
 class DayColumn : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int TODAY_INSET = 4;
+
     explicit DayColumn(const DayCell& cell, QWidget* parent = nullptr);
 
     // The day's percentage of its goal, absent without a record, in its band colour.
@@ -60,8 +62,8 @@ public:
     const QList<DayColumn*>& columns() const { return columns_; }
     QLabel* streak() const { return streak_; }
 
-    // Beside the hero in a tight row the strip gives way first: it asks for no more width than
-    // it needs, and still gets an equal share of any room to spare.
+    // Asks for no more width than it needs: beside the hero the two share the row equally, or
+    // the strip gives way when half the row is too little for the hero.
     QSize sizeHint() const override;
 
 private:

@@ -71,11 +71,16 @@ QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& c
     return label;
 }
 
-QLabel* sectionLabel(const QString& text, QWidget* parent)
+QFont sectionFont()
 {
     QFont font = systemFont(11.5, weight::SEMIBOLD);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
-    return makeText(text.toUpper(), font, palette::muted, parent);
+    return font;
+}
+
+QLabel* sectionLabel(const QString& text, QWidget* parent)
+{
+    return makeText(text.toUpper(), sectionFont(), palette::muted, parent);
 }
 
 namespace {

@@ -59,6 +59,8 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
 QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
+// The caption's font, for a caption that is not a plain QLabel.
+QFont sectionFont();
 
 // Rounded rectangle with continuous-curvature corners; the radius shrinks on small rects.
 QPainterPath smoothRoundedRect(const QRectF& rect, qreal radius);

@@ -1,5 +1,7 @@
 #include "views/toolkit/fit_label.h"
 
+#include "views/interaction/accessibility.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -13,7 +15,8 @@ FitLabel::FitLabel(const QString& text, const QFont& font, const QColor& color, 
 {
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    setAccessibleName(text);
+    // Painted text: read as a text named by it, as a label would be.
+    readAsOneElement(this, text);
 }
 
 void FitLabel::setText(const QString& text)
@@ -21,7 +24,7 @@ void FitLabel::setText(const QString& text)
     if (text_ == text)
         return;
     text_ = text;
-    setAccessibleName(text);
+    updateAccessibleName(this, text);
     updateGeometry();
     update();
 }
