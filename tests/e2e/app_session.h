@@ -25,8 +25,9 @@ public:
     AppSession(const AppSession&) = delete;
     AppSession& operator=(const AppSession&) = delete;
 
-    // Everything came up.
-    virtual bool isReady() const = 0;
+    // Everything came up, or what did not.
+    virtual QString whyNotReady() const = 0;
+    bool isReady() const { return whyNotReady().isEmpty(); }
     // The whole screen as a PNG in the pictures folder of the build tree.
     virtual bool screenshot(const QString& name) = 0;
 

@@ -36,15 +36,18 @@ bool succeeded(const QDBusMessage& reply)
 
 GnomeSession::GnomeSession()
 {
-    if (!bus_.isRunning() || !system_.isRunning() || !home_.isValid())
+    if (!bus_.isRunning() || !system_.isRunning() || !home_.isValid()) {
+        notReady_ = QStringLiteral("no buses");
         return;
+    }
     // A GDM of a version that can lock: the shell then sets up its lock screen.
     gdm_ = std::make_unique<FakeService>(system_, QStringLiteral("org.gnome.DisplayManager"));
     gdm_->answer(QStringLiteral("/org/gnome/DisplayManager/Manager"), QStringLiteral("org.freedesktop.DBus.Properties"),
                  QStringLiteral("Get"), QVariant::fromValue(QDBusVariant(QStringLiteral("43.0"))));
-
-    if (!startAccessibilityBus())
+    if (!startAccessibilityBus()) {
+        notReady_ = QStringLiteral("no accessibility bus");
         return;
+    }
     QProcessEnvironment env = environment();
     env.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
     ownProcessGroup(shell_);  // with its Xwayland
@@ -52,18 +55,25 @@ GnomeSession::GnomeSession()
     shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     shell_.start(QStringLiteral("gnome-shell"), {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
                                                 QStringLiteral("1280x720"), QStringLiteral("--wayland")});
-    if (!shell_.waitForStarted(10000))
-        return;
     // Ready when the idle monitor answers (about 2 s).
-    if (!QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
+    if (!shell_.waitForStarted(10000) ||
+        !QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
                          START_TIMEOUT_MS) ||
-        shell_.state() != QProcess::Running)
+        shell_.state() != QProcess::Running) {
+        notReady_ = QStringLiteral("the shell did not start");
         return;
+    }
     screenshooter_ = bus_.connect();
     // The shell lets only its own tools take screenshots; this connection goes by one's name.
     screenshooter_.interface()->registerService(QStringLiteral("org.gnome.Screenshot"));
-    ready_ = QTest::qWaitFor([this] { return findXwayland(); }, START_TIMEOUT_MS) && startRemoteDesktop() &&
-             leaveOverview();
+    if (!QTest::qWaitFor([this] { return findXwayland(); }, START_TIMEOUT_MS))
+        notReady_ = QStringLiteral("no Xwayland");
+    else if (!startRemoteDesktop())
+        notReady_ = QStringLiteral("no remote desktop session for input");
+    else if (!leaveOverview())
+        notReady_ = QStringLiteral("still in the overview");
+    else
+        notReady_.clear();
 }
 
 GnomeSession::~GnomeSession()
@@ -76,9 +86,9 @@ GnomeSession::~GnomeSession()
     removeStaleXLocks();
 }
 
-bool GnomeSession::isReady() const
+QString GnomeSession::whyNotReady() const
 {
-    return ready_;
+    return notReady_;
 }
 
 void GnomeSession::addDesktop(QProcessEnvironment& env) const

@@ -15,7 +15,7 @@ class GnomeSession : public AppSession {
 public:
     GnomeSession();
     ~GnomeSession() override;
-    bool isReady() const override;
+    QString whyNotReady() const override;
     bool screenshot(const QString& name) override;
 
     // The idle time Mutter says, in milliseconds; -1 when it does not answer.
@@ -49,7 +49,7 @@ private:
     QDBusConnection input_{QString()};
     QDBusObjectPath remoteSession_;
     QDBusConnection screenshooter_{QString()};
-    bool ready_ = false;
+    QString notReady_ = QStringLiteral("not started");
 };
 
 }  // namespace tarvolin::testing

@@ -26,9 +26,17 @@ Session::~Session()
     stopProcess(trayer_);
 }
 
-bool Session::isReady() const
+QString Session::whyNotReady() const
 {
-    return x_.isRunning() && bus_.isRunning() && a11yReady_ && trayer_.state() == QProcess::Running;
+    if (!x_.isRunning())
+        return QStringLiteral("no X server");
+    if (!bus_.isRunning())
+        return QStringLiteral("no session bus");
+    if (!a11yReady_)
+        return QStringLiteral("no accessibility bus");
+    if (trayer_.state() != QProcess::Running || trayPanel().isEmpty())
+        return QStringLiteral("no tray host");
+    return QString();
 }
 
 void Session::addDesktop(QProcessEnvironment& env) const

@@ -11,7 +11,7 @@ class Session : public AppSession {
 public:
     Session();
     ~Session() override;
-    bool isReady() const override;
+    QString whyNotReady() const override;
     bool screenshot(const QString& name) override;
 
     // The tray host's panel.

@@ -52,7 +52,7 @@ private slots:
     void idleTimeComesFromMutter()
     {
         GnomeSession session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(idleSeconds(pill(session)) >= 0);
         QVERIFY2(session.appLog().contains(QStringLiteral("idle time from org.gnome.Mutter.IdleMonitor")),
@@ -70,7 +70,7 @@ private slots:
     void aMinuteAwayRaisesThePromptInFront()
     {
         GnomeSession session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);  // the first run opens it
@@ -109,7 +109,7 @@ private slots:
         QFETCH(bool, helper);
         QFETCH(QString, through);
         GnomeSession session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         if (helper)
             QVERIFY(session.startScreenSaverHelper());
         session.startApp();
@@ -126,7 +126,7 @@ private slots:
     void withoutATrayTheWindowIsTheWayIn()
     {
         GnomeSession session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         // Not a first run: the window shows because nothing else would let the user in.
         QVERIFY(session.writeData(R"({"goal": 150})"));
         session.startApp();

@@ -57,7 +57,7 @@ private slots:
     void firstRunShowsTheWindowAndASecondLaunchBringsItBack()
     {
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);
         const qulonglong window = session.mainWindow();
@@ -85,7 +85,7 @@ private slots:
     void simulateLeadsToThePromptAndReturnLogsASet()
     {
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(session.readNames().contains(QStringLiteral("Test it: simulate stepping away")));
         QVERIFY(session.press(QStringLiteral("Test it: simulate stepping away")));
@@ -106,7 +106,7 @@ private slots:
     void aScreenLockMarksTheUserAway()
     {
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
         // A screensaver owning its name says the screen is locked. The app follows the name to
@@ -124,7 +124,7 @@ private slots:
     void theTrayIconAndItsMenu()
     {
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(trayIcon(session) != 0);
         WAIT_FOR(session.mainWindow() != 0);
@@ -155,7 +155,7 @@ private slots:
         SwayCompositor sway;
         QVERIFY(sway.isRunning());
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.setWaylandDisplay(sway.socket());
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
         session.startApp();
@@ -175,7 +175,7 @@ private slots:
     void aRestartKeepsTheLogTheTabAndTheFrame()
     {
         Session session;
-        QVERIFY(session.isReady());
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);
         const qulonglong window = session.mainWindow();
