@@ -53,7 +53,7 @@ struct OpenTab {
         const QDateTime now = QDateTime::currentDateTime();
         writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(busyYear(now)));
         store = std::make_unique<Store>(dir.path(), systemClock(),
-                                        [](const QString&, const QByteArray&) { return true; });
+                                        [](const QString&, const QByteArray&, QString*) { return true; });
         window = std::make_unique<QWidget>();
         QVBoxLayout* layout = vstack(0, window.get());
         layout->setSizeConstraint(QLayout::SetNoConstraint);

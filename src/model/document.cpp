@@ -5,23 +5,35 @@
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QSaveFile>
+#include <QVariant>
 
 #include <cmath>
+#include <limits>
 
 namespace tarvolin {
 
 namespace {
 
-// A whole JSON number that fits 64 bits; 12.0 counts, 12.5 and 1e30 do not.
+// A whole JSON number that fits 64 bits; 12.0 counts, 12.5 and 1e30 do not. An integer too long
+// for 64 bits is kept as a double, and one just past the top rounds to 2^63 there: as a double,
+// the ends themselves are out.
 std::optional<qint64> readInteger(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
-    const qint64 a = value.toInteger(0);
-    const qint64 b = value.toInteger(1);
-    if (a != b)
+    const QVariant number = value.toVariant();
+    // Qt reads every negative integer past the 64-bit range as the range's minimum, so the
+    // minimum itself cannot be trusted: it falls back like any number out of range.
+    if (number.userType() == QMetaType::LongLong) {
+        if (number.toLongLong() == std::numeric_limits<qint64>::min())
+            return std::nullopt;
+        return number.toLongLong();
+    }
+    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+    const double real = value.toDouble();
+    if (!std::isfinite(real) || real != std::trunc(real) || real >= LIMIT || real <= -LIMIT)
         return std::nullopt;
-    return a;
+    return qint64(real);
 }
 
 std::optional<double> readReal(const QJsonValue& value)
@@ -142,12 +154,46 @@ QJsonObject integerMapJson(const QMap<QString, qint64>& map)
     return object;
 }
 
-// Qt's parser gives up on the whole document for one number beyond the range of a double.
-// Such a number becomes null, so that only its own key falls back to the default.
-QByteArray nullOverflowingNumbers(const QByteArray& bytes)
+// A number as JSON writes it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool isJsonNumber(QByteArrayView token)
+{
+    qsizetype i = 0;
+    const auto digits = [&] {
+        const qsizetype from = i;
+        while (i < token.size() && token.at(i) >= '0' && token.at(i) <= '9')
+            ++i;
+        return i - from;
+    };
+    if (i < token.size() && token.at(i) == '-')
+        ++i;
+    const qsizetype whole = i;
+    const qsizetype count = digits();
+    if (count == 0 || (count > 1 && token.at(whole) == '0'))
+        return false;
+    if (i < token.size() && token.at(i) == '.') {
+        ++i;
+        if (digits() == 0)
+            return false;
+    }
+    if (i < token.size() && (token.at(i) == 'e' || token.at(i) == 'E')) {
+        ++i;
+        if (i < token.size() && (token.at(i) == '+' || token.at(i) == '-'))
+            ++i;
+        if (digits() == 0)
+            return false;
+    }
+    return i == token.size();
+}
+
+// Qt's parser gives up on the whole document for one number beyond the range of a double, and
+// for one malformed number. Either becomes null, so that only its own key falls back to the
+// default. `wellFormed` says whether every number was one as JSON writes them (a number beyond
+// a double is valid JSON; a lone minus sign is not).
+QByteArray nullBadNumbers(const QByteArray& bytes, bool& wellFormed)
 {
     QByteArray out;
     out.reserve(bytes.size());
+    wellFormed = true;
     bool inString = false;
     for (qsizetype i = 0; i < bytes.size();) {
         const char c = bytes.at(i);
@@ -163,9 +209,11 @@ QByteArray nullOverflowingNumbers(const QByteArray& bytes)
             while (end < bytes.size() && QByteArrayView("+-.eE0123456789").contains(bytes.at(end)))
                 ++end;
             const QByteArray number = bytes.mid(i, end - i);
+            const bool grammatical = isJsonNumber(number);
+            wellFormed = wellFormed && grammatical;
             bool ok = false;
             const double value = number.toDouble(&ok);
-            out.append(ok && std::isfinite(value) ? number : QByteArray("null"));
+            out.append(grammatical && ok && std::isfinite(value) ? number : QByteArray("null"));
             i = end;
         } else {
             inString = c == '"';
@@ -185,12 +233,16 @@ AppData defaultDocument(const QDateTime& now)
     return data;
 }
 
-std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now)
+std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    if (error.error == QJsonParseError::IllegalNumber)
-        document = QJsonDocument::fromJson(nullOverflowingNumbers(bytes), &error);
+    bool numbersWellFormed = true;
+    // Numbers are the one fault that costs only their own keys; any other leaves it unreadable.
+    if (error.error != QJsonParseError::NoError)
+        document = QJsonDocument::fromJson(nullBadNumbers(bytes, numbersWellFormed), &error);
+    if (wellFormed)
+        *wellFormed = numbersWellFormed && error.error == QJsonParseError::NoError;
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject json = document.object();
@@ -256,25 +308,33 @@ QByteArray writeDocument(const AppData& data)
     return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)
 {
     QSaveFile file(path);
-    return writeFileAtomically(file, bytes);
+    return writeFileAtomically(file, bytes, error);
 }
 
-bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes)
+bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* error)
 {
+    const auto failed = [&] {
+        if (error)
+            *error = file.errorString();
+        return false;
+    };
     // Unbuffered, so that write() reports what reached the file: a full disk can make a write
     // come up short without raising an error, and commit() would then install the truncated
     // file. A buffered write would only find out inside commit(), too late.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return false;
+        return failed();
     if (file.write(bytes) != bytes.size()) {
+        failed();
+        if (error && error->isEmpty())
+            *error = QStringLiteral("the disk took only part of it");
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit();
+    return file.commit() || failed();
 }
 
 } // namespace tarvolin

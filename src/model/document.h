@@ -40,16 +40,19 @@ AppData defaultDocument(const QDateTime& now);
 // Reads a document key by key: a key that is missing or of the wrong type keeps its default
 // without touching the others. Inside lists and maps, unreadable elements are dropped and the
 // readable ones kept, so one bad entry never costs the user the rest of the history.
-// Fails only when the bytes are not a JSON object.
-std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now);
+// Fails only when the bytes are not a JSON object. A malformed number (a lone minus sign, an
+// exponent without digits) reads as null, like one beyond a double; `wellFormed`, when given,
+// then says the bytes were not valid JSON, so the caller can keep them before replacing them.
+std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed = nullptr);
 
 // All fourteen keys, pretty-printed, keys sorted at every level: equal documents give
 // identical bytes.
 QByteArray writeDocument(const AppData& data);
 
-// Replaces the file at path whole, or leaves the old one untouched and returns false.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Replaces the file at path whole, or leaves the old one untouched and returns false with the
+// reason in `error`.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error = nullptr);
 // The same through a given save file (not yet open), so a test can hand in one whose writes fail.
-bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes);
+bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* error = nullptr);
 
 } // namespace tarvolin

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -24,7 +25,9 @@ Clock systemClock()
 
 Store::Store(const QString& folder, Clock clock, QObject* parent)
     : Store(folder, std::move(clock),
-            [](const QString& path, const QByteArray& bytes) { return writeFileAtomically(path, bytes); },
+            [](const QString& path, const QByteArray& bytes, QString* error) {
+                return writeFileAtomically(path, bytes, error);
+            },
             parent)
 {
 }
@@ -44,13 +47,19 @@ Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* par
     const QFileInfo info(fileURL_);
     firstRun_ = fileURL_.isEmpty() || !(info.exists() || info.isSymLink());
 
+    removeInterruptedSaves();
     std::optional<AppData> loaded;
+    QByteArray stored;
     if (!firstRun_) {
         QFile file(fileURL_);
-        if (file.open(QIODevice::ReadOnly))
-            loaded = readDocument(file.readAll(), start);
-        // Starting over from the default document must not cost the user the old file.
-        unreadableFileToKeep_ = !loaded;
+        bool wellFormed = false;
+        if (file.open(QIODevice::ReadOnly)) {
+            stored = file.readAll();
+            loaded = readDocument(stored, start, &wellFormed);
+        }
+        // Neither starting over nor rewriting what could be read may cost the user the old bytes.
+        unreadableFileToKeep_ = !loaded || !wellFormed;
+        startedFromNewDocument_ = !loaded;
     }
     data_ = loaded ? std::move(*loaded) : defaultDocument(start);
 
@@ -63,7 +72,23 @@ Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* par
     data_.next = ((data_.next % n) + n) % n;
 
     rollDay();
-    save();
+    // A file that already holds exactly this document is left alone: no write at every start.
+    if (unreadableFileToKeep_ || stored != writeDocument(data_))
+        save();
+}
+
+// A save killed half-way leaves its temporary file ("data.json." and six letters) beside the
+// document; nothing else ever removes it. No other copy is saving: one runs per session.
+void Store::removeInterruptedSaves() const
+{
+    if (fileURL_.isEmpty())
+        return;
+    const QFileInfo document(fileURL_);
+    static const QRegularExpression leftover(QStringLiteral("^data\\.json\\.[A-Za-z0-9]{6}$"));
+    for (const QString& name : document.dir().entryList({QStringLiteral("data.json.??????")}, QDir::Files | QDir::Hidden)) {
+        if (leftover.match(name).hasMatch())
+            QFile::remove(document.dir().filePath(name));
+    }
 }
 
 void Store::repairRotation()
@@ -96,10 +121,17 @@ bool Store::keepUnreadableFile()
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
     // Copy when the bytes can be read; a file we cannot even open is moved aside instead.
-    if (!QFile::copy(fileURL_, aside) && !QFile::rename(fileURL_, aside))
+    if (!QFile::copy(fileURL_, aside) && !QFile::rename(fileURL_, aside)) {
+        qCWarning(storeLog).noquote() << "data.json could not be read, nor set aside as" << aside
+                                      << "; it is left as it is and nothing is saved";
         return false;
-    qCWarning(storeLog).noquote() << "data.json could not be read; kept it as" << aside
-                                  << "and started from a new document";
+    }
+    if (startedFromNewDocument_)
+        qCWarning(storeLog).noquote() << "data.json could not be read; kept it as" << aside
+                                      << "and started from a new document";
+    else
+        qCWarning(storeLog).noquote() << "data.json was not valid JSON; kept it as" << aside
+                                      << "and kept what could be read";
     return true;
 }
 
@@ -112,7 +144,12 @@ bool Store::save()
             return false; // never replace a file we could not set aside
         unreadableFileToKeep_ = false;
     }
-    return writer_(fileURL_, writeDocument(data_));
+    QString error;
+    if (writer_(fileURL_, writeDocument(data_), &error))
+        return true;
+    qCWarning(storeLog).noquote() << "could not save" << fileURL_ << ":"
+                                  << (error.isEmpty() ? QStringLiteral("no reason given") : error);
+    return false;
 }
 
 void Store::changedAndSaved()

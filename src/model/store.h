@@ -15,8 +15,8 @@
 namespace tarvolin {
 
 using Clock = std::function<QDateTime()>;
-// Replaces the file at a path whole; false leaves the old file as it was.
-using FileWriter = std::function<bool(const QString& path, const QByteArray& bytes)>;
+// Replaces the file at a path whole; false leaves the old file as it was and says why in `error`.
+using FileWriter = std::function<bool(const QString& path, const QByteArray& bytes, QString* error)>;
 
 // The per-user data folder, ~/.local/share/Tarvolin on Linux.
 QString defaultDataFolder();
@@ -66,8 +66,8 @@ public:
     void setLaunchAtLogin(bool launchAtLogin);
 
     // Day cycle.
-    // Writes the whole document; false when it could not (the document in memory is unchanged
-    // and the next save writes it all again).
+    // Writes the whole document; false when it could not, with a warning that says why (the
+    // document in memory is unchanged and the next save writes it all again).
     bool save();
     void rollDay();
     void resetDay();
@@ -125,6 +125,7 @@ private:
     void repairRotation();
     void changedAndSaved();
     bool keepUnreadableFile();
+    void removeInterruptedSaves() const;
     QString idAt(qint64 position) const;
 
     Clock clock_;
@@ -133,6 +134,7 @@ private:
     QString fileURL_;
     bool firstRun_ = false;
     bool unreadableFileToKeep_ = false;
+    bool startedFromNewDocument_ = false;
 
     bool away_ = false;
     QDateTime awayStart_;

@@ -57,9 +57,9 @@ struct Fixture {
     Store& open()
     {
         saves = 0;
-        store = std::make_unique<Store>(dir.path(), clock(), [this](const QString& path, const QByteArray& bytes) {
+        store = std::make_unique<Store>(dir.path(), clock(), [this](const QString& path, const QByteArray& bytes, QString* error) {
             ++saves;
-            return writeFileAtomically(path, bytes);
+            return writeFileAtomically(path, bytes, error);
         });
         return *store;
     }

@@ -119,6 +119,8 @@ private Q_SLOTS:
                                       << 5ll << 150ll << 0ll;
         QTest::newRow("30 digits") << QByteArray(R"({"idleMin":7,"goal":123456789012345678901234567890})")
                                    << 7ll << 150ll << 0ll;
+        QTest::newRow("past 64 bits, negative") << QByteArray(R"({"goal":-9223372036854775809,"next":-1e19})")
+                                                << 5ll << 150ll << 0ll;
         QTest::newRow("past a double") << QByteArray("{\"idleMin\":7,\"goal\":1e400,\"next\":-1E+999,"
                                                      "\"day\":\"1e400 \\\" 2e999\"}") << 7ll << 150ll << 0ll;
         QTest::newRow("negative kept as read") << QByteArray(R"({"idleMin":-3,"goal":-10,"next":-7})")

@@ -96,6 +96,69 @@ private Q_SLOTS:
         QCOMPARE(unreadableCopies(f.dir).size(), 2);
     }
 
+    void malformedNumbersAreSetAsideAndTheRestKept_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("setAside");
+        QTest::newRow("lone minus sign") << QByteArray(R"({"goal": -, "idleMin": 7})") << true;
+        QTest::newRow("exponent without digits") << QByteArray(R"({"goal": 1e, "idleMin": 7})") << true;
+        QTest::newRow("leading zero") << QByteArray(R"({"goal": 0150, "idleMin": 7})") << true;
+        QTest::newRow("beyond a double, valid JSON") << QByteArray(R"({"goal": 1e400, "idleMin": 7})") << false;
+    }
+    void malformedNumbersAreSetAsideAndTheRestKept()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, setAside);
+        Fixture f;
+        f.writeFile(bytes);
+        if (setAside)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+        const Store& store = f.open();
+        QCOMPARE(store.data().idleMin, 7);
+        QCOMPARE(store.data().goal, 150);
+        QCOMPARE(f.saved().idleMin, 7);
+        QCOMPARE(unreadableCopies(f.dir).size(), setAside ? 1 : 0);
+        if (setAside) {
+            QFile copy(f.dir.filePath(unreadableCopies(f.dir).first()));
+            QVERIFY(copy.open(QIODevice::ReadOnly));
+            QCOMPARE(copy.readAll(), bytes);
+        }
+    }
+
+    void interruptedSavesAreCleanedUp()
+    {
+        Fixture f;
+        f.writeData(defaultDocument(f.clockNow));
+        const QStringList around = {"data.json.Ab12Cd", "data.json.zzzzzz", "data.json.unreadable-20250101-000000",
+                                    "data.json.tmp", "data.json.Ab12Cd7", "other.json.Ab12Cd"};
+        for (const QString& name : around) {
+            QFile file(f.dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{}");
+        }
+        f.open();
+        QStringList left = QDir(f.dir.path()).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, QStringList({"data.json", "data.json.Ab12Cd7", "data.json.tmp",
+                                    "data.json.unreadable-20250101-000000", "other.json.Ab12Cd"}));
+    }
+
+    void aFileAlreadyHoldingTheDocumentIsNotRewritten_data()
+    {
+        QTest::addColumn<bool>("asWritten");
+        QTest::newRow("as the program writes it") << true;
+        QTest::newRow("edited by hand") << false;
+    }
+    void aFileAlreadyHoldingTheDocumentIsNotRewritten()
+    {
+        QFETCH(bool, asWritten);
+        Fixture f;
+        const AppData data = f.open().data();
+        f.writeFile(asWritten ? writeDocument(data) : QByteArray(R"({"goal": 150})"));
+        f.open();
+        QCOMPARE(f.saves, asWritten ? 0 : 1);
+    }
+
     void aFolderWhereTheFileShouldBeIsMovedAside()
     {
         Fixture f;
@@ -128,11 +191,16 @@ private Q_SLOTS:
         const QByteArray before = f.fileBytes();
         bool failing = true;
         int attempts = 0;
-        Store store(f.dir.path(), f.clock(), [&](const QString& path, const QByteArray& bytes) {
+        // Every failed save says why.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^could not save .*data.json : the disk is full$"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^could not save .*data.json : the disk is full$"));
+        Store store(f.dir.path(), f.clock(), [&](const QString& path, const QByteArray& bytes, QString* error) {
             ++attempts;
-            return !failing && writeFileAtomically(path, bytes);
+            if (failing)
+                *error = QStringLiteral("the disk is full");
+            return !failing && writeFileAtomically(path, bytes, error);
         });
-        QVERIFY(attempts > 0);
+        QCOMPARE(attempts, 0);  // the file holds this very document already
         store.setPaused(true);
         store.setAllInOne(true);
         QVERIFY(store.data().paused && store.data().allInOne);
@@ -238,7 +306,10 @@ private Q_SLOTS:
         QTest::newRow("-1 of 3") << -1ll << 2ll;
         QTest::newRow("0") << 0ll << 0ll;
         QTest::newRow("-7 of 3") << -7ll << 2ll;
-        QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << 1ll;
+        // Read from the file, the 64-bit minimum is out of range (every lower number reads as it)
+        // and falls back to 0.
+        QTest::newRow("most negative") << std::numeric_limits<qint64>::min() << 0ll;
+        QTest::newRow("one above the most negative") << std::numeric_limits<qint64>::min() + 1 << 2ll;
         QTest::newRow("largest") << std::numeric_limits<qint64>::max() << 1ll;
     }
     void nextIsNormalised()
