@@ -67,6 +67,21 @@ std::unique_ptr<FakeService> serve(PrivateBus& bus, const IdleMethod& method, Re
     return service;
 }
 
+bool waiting(IdleSource& source)
+{
+    if (auto* session = dynamic_cast<SessionIdleSource*>(&source))
+        return session->isWaiting();
+    if (auto* dbus = dynamic_cast<DBusIdleSource*>(&source))
+        return dbus->isAsking();
+    return false;
+}
+
+// Lets the questions under way come back: nothing the sources do waits for them.
+bool settle(IdleSource& source)
+{
+    return QTest::qWaitFor([&] { return !waiting(source); }, 60000);
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Reply)
@@ -131,7 +146,10 @@ private slots:
         QVERIFY(service->ownsName());
 
         DBusIdleSource source(adapterBus_, idle, PATIENT_QUERY_MS);
-        QCOMPARE(source.secondsSinceLastInput(), seconds);
+        // The first sample asks and returns at once, with nothing known yet.
+        QCOMPARE(source.secondsSinceLastInput(), 0.0);
+        QVERIFY(settle(source));
+        QCOMPARE(source.latest(), seconds);
         QCOMPARE(service->calls(idle.method), 1);
     }
 
@@ -153,7 +171,9 @@ private slots:
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(4000)));
         const bool hangs = failure == QLatin1String("silent");
         DBusIdleSource source(adapterBus_, idle, hangs ? HANG_TIMEOUT_MS : PATIENT_QUERY_MS);
-        QCOMPARE(source.secondsSinceLastInput(), 4.0);
+        source.ask();
+        QVERIFY(settle(source));
+        QCOMPARE(source.latest(), 4.0);
 
         if (failure == QLatin1String("error"))
             mutter.fail(idle.path, idle.interface, idle.method);
@@ -166,15 +186,21 @@ private slots:
         else
             mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(-1000));
 
-        QVERIFY(!source.query());
-        QCOMPARE(source.secondsSinceLastInput(), 4.0);
-        QCOMPARE(source.secondsSinceLastInput(), 4.0);
+        for (int failed = 1; failed <= 2; ++failed) {
+            QCOMPARE(source.secondsSinceLastInput(), 4.0);
+            QVERIFY(settle(source));
+            QCOMPARE(source.failuresInARow(), failed);
+            QCOMPARE(source.latest(), 4.0);
+        }
 
         // Back to normal: the next good answer is taken at once.
         if (failure == QLatin1String("gone"))
             mutter.join();
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(1500)));
-        QCOMPARE(source.secondsSinceLastInput(), 1.5);
+        source.ask();
+        QVERIFY(settle(source));
+        QCOMPARE(source.latest(), 1.5);
+        QCOMPARE(source.failuresInARow(), 0);
     }
 
     void factoryTakesFirstSourceThatAnswers_data()
@@ -254,6 +280,10 @@ private slots:
         qputenv("XDG_SESSION_TYPE", sessionType);
 
         SessionIdleSource source(adapterBus_, {probeTimeout, PATIENT_QUERY_MS, REPROBE_AFTER});
+        // The probe starts once the event loop runs; until it has chosen, the idle time is 0.
+        QVERIFY(source.isWaiting());
+        QCOMPARE(source.secondsSinceLastInput(), 0.0);
+        QVERIFY(settle(source));
         QCOMPARE(kindOf(&source), chosen);
         // The probe's wait is for the probe alone; every sample keeps the tick's bound.
         if (auto* dbus = dynamic_cast<DBusIdleSource*>(&source.current()))
@@ -265,7 +295,7 @@ private slots:
             QVERIFY(sample >= 0);
     }
 
-    // Each tick may hold up the main thread only so long, whatever the first probe waited.
+    // A question during the ticks gives up sooner than the first probe's.
     void productionFactoryBoundsEachTick()
     {
         const IdleMethod idle = mutterIdleMonitor();
@@ -274,6 +304,7 @@ private slots:
         const std::unique_ptr<IdleSource> source = makeIdleSource(adapterBus_);
         auto* session = dynamic_cast<SessionIdleSource*>(source.get());
         QVERIFY(session);
+        QVERIFY(settle(*session));
         QCOMPARE(session->timing().queryTimeoutMs, IDLE_QUERY_TIMEOUT_MS);
         auto* dbus = dynamic_cast<DBusIdleSource*>(&session->current());
         QVERIFY(dbus);
@@ -298,6 +329,7 @@ private slots:
         QFETCH(double, seconds);
         qputenv("DISPLAY", "");
         SessionIdleSource source(adapterBus_, patientTiming());
+        QVERIFY(settle(source));
         QCOMPARE(kindOf(&source), QStringLiteral("null"));
 
         const auto service = serve(*bus_, methodNamed(method), Reply::Answers, reply);
@@ -306,9 +338,12 @@ private slots:
             QCOMPARE(source.secondsSinceLastInput(), 0.0);
             QCOMPARE(kindOf(&source), QStringLiteral("null"));
         }
-        QCOMPARE(source.secondsSinceLastInput(), seconds);
+        // This sample starts the probe, and does not wait for it.
+        QCOMPARE(source.secondsSinceLastInput(), 0.0);
+        QVERIFY(settle(source));
         QCOMPARE(kindOf(&source), method);
         QCOMPARE(service->calls(methodNamed(method).method), 1);
+        QCOMPARE(source.secondsSinceLastInput(), seconds);
     }
 
     void dropsServiceThatKeepsFailing_data()
@@ -341,8 +376,10 @@ private slots:
         FakeService mutter(*bus_, idle.service);
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
         SessionIdleSource source(adapterBus_, patientTiming());
+        QVERIFY(settle(source));
         QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
         QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+        QVERIFY(settle(source));
 
         if (failure == QLatin1String("gone"))
             mutter.leave();
@@ -352,14 +389,19 @@ private slots:
             serve(*bus_, freedesktopScreenSaver(), screensaver, QVariant::fromValue(SCREENSAVER_MS));
 
         // A passing failure keeps the last value.
-        for (int i = 1; i < REPROBE_AFTER; ++i) {
+        for (int i = 0; i < REPROBE_AFTER; ++i) {
             QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+            QVERIFY(settle(source));
             QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
         }
+        // Failed too often: dropped with its value, and the probe starts.
+        QCOMPARE(source.secondsSinceLastInput(), 0.0);
+        QVERIFY(settle(source));
         const double sample = source.secondsSinceLastInput();
         QCOMPARE(kindOf(&source), chosen);
         if (seconds >= 0) {
             QCOMPARE(sample, seconds);
+            QVERIFY(settle(source));
             QCOMPARE(source.secondsSinceLastInput(), seconds);
         } else {
             QVERIFY(sample >= 0);
@@ -373,18 +415,27 @@ private slots:
         FakeService mutter(*bus_, idle.service);
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
         SessionIdleSource source(adapterBus_, patientTiming());
+        QVERIFY(settle(source));
         QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+        // A sample as the ticks take them: it returns what came last, and the next asks again.
+        const auto sample = [&source] {
+            const double seconds = source.secondsSinceLastInput();
+            settle(source);
+            return seconds;
+        };
 
         for (int round = 0; round < 3; ++round) {
             mutter.fail(idle.path, idle.interface, idle.method);
             for (int i = 1; i < REPROBE_AFTER; ++i)
-                QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+                QCOMPARE(sample(), MUTTER_MS / 1000.0);
             mutter.answer(idle.path, idle.interface, idle.method,
                           QVariant::fromValue(qulonglong(1000 + round)));
-            QCOMPARE(source.secondsSinceLastInput(), (1000 + round) / 1000.0);
+            sample();
+            QCOMPARE(sample(), (1000 + round) / 1000.0);
             QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
             mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
-            QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
+            sample();
+            QCOMPARE(sample(), MUTTER_MS / 1000.0);
         }
     }
 

@@ -87,6 +87,7 @@ private slots:
                                                 "^idle time from org_kde_kwin_idle \\(tried org.gnome.Mutter.IdleMonitor, "
                                                 "Wayland idle protocols\\)$")));
             SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+            QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
             QCOMPARE(session.currentName(), QStringLiteral("org_kde_kwin_idle"));
             QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
         }
@@ -96,6 +97,7 @@ private slots:
         QVERIFY(x.isRunning());
         qputenv("DISPLAY", x.display());
         SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
         QCOMPARE(session.currentName(), QStringLiteral("XScreenSaver"));
         qunsetenv("DISPLAY");
     }
@@ -107,11 +109,13 @@ private slots:
         QVERIFY(sway->isRunning());
         qputenv("WAYLAND_DISPLAY", sway->socket());
         SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
+        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
         QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
         sway.reset();
         auto* compositor = dynamic_cast<WaylandIdleSource*>(&session.current());
         QVERIFY(QTest::qWaitFor([&] { return !compositor->isConnected(); }, WAIT_MS));
         QCOMPARE(session.secondsSinceLastInput(), 0.0);
+        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
         QCOMPARE(session.currentName(), QStringLiteral("none"));
         qunsetenv("WAYLAND_DISPLAY");
     }

@@ -3,6 +3,7 @@
 #include "shell/platform/idle/wayland_idle_source.h"
 
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QLoggingCategory>
 #include <QMetaType>
 #include <QVariant>
@@ -27,31 +28,59 @@ IdleMethod freedesktopScreenSaver()
             QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime")};
 }
 
-DBusIdleSource::DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs)
-    : bus_(std::move(bus)), method_(std::move(method)), timeoutMs_(timeoutMs)
+DBusIdleSource::DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), method_(std::move(method)), timeoutMs_(timeoutMs)
 {
 }
 
 double DBusIdleSource::secondsSinceLastInput()
 {
-    if (const auto seconds = query())
-        last_ = *seconds;
+    ask();
     return last_;
 }
 
-std::optional<double> DBusIdleSource::query()
+void DBusIdleSource::ask()
 {
-    if (!bus_.isConnected())
-        return std::nullopt;
+    if (asking_)
+        return;
+    asking_ = true;
+    if (!bus_.isConnected()) {
+        // No bus, no answer: it fails as a question that came back empty, in the event loop.
+        QMetaObject::invokeMethod(this, [this] {
+            asking_ = false;
+            take(QDBusMessage());
+        }, Qt::QueuedConnection);
+        return;
+    }
     QDBusMessage call = QDBusMessage::createMethodCall(method_.service, method_.path,
                                                        method_.interface, method_.method);
     // Asking for the idle time is no reason to launch a screensaver.
     call.setAutoStartService(false);
-    // Block, not BlockWithGui: no event loop may run inside a tick.
-    const QDBusMessage reply = bus_.call(call, QDBus::Block, timeoutMs_);
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, timeoutMs_), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        asking_ = false;
+        take(finished->reply());
+    });
+}
+
+void DBusIdleSource::take(const QDBusMessage& reply)
+{
+    const std::optional<double> seconds = idleSecondsFromReply(reply);
+    if (seconds) {
+        last_ = *seconds;
+        answered_ = true;
+        failures_ = 0;
+    } else {
+        ++failures_;
+    }
+    emit answered(seconds.has_value());
+}
+
+std::optional<double> idleSecondsFromReply(const QDBusMessage& reply)
+{
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().size() != 1)
         return std::nullopt;
-
     const QVariant value = reply.arguments().constFirst();
     switch (value.metaType().id()) {
     case QMetaType::UInt:
@@ -77,96 +106,123 @@ bool waylandSession()
 
 } // namespace
 
-SessionIdleSource::SessionIdleSource(QDBusConnection session, IdleProbeTiming timing)
-    : session_(std::move(session)), timing_(timing)
+SessionIdleSource::SessionIdleSource(QDBusConnection session, IdleProbeTiming timing, QObject* parent)
+    : QObject(parent), session_(std::move(session)), timing_(timing), current_(std::make_unique<NullIdleSource>()),
+      currentName_(QStringLiteral("none"))
 {
-    probe(timing_.probeTimeoutMs);
+    // Once the event loop runs: start-up never waits on a busy desktop.
+    probing_ = true;
+    QMetaObject::invokeMethod(this, [this] { probe(timing_.probeTimeoutMs); }, Qt::QueuedConnection);
+}
+
+bool SessionIdleSource::isWaiting() const
+{
+    if (probing_)
+        return true;
+    auto* dbus = dynamic_cast<DBusIdleSource*>(current_.get());
+    return dbus && dbus->isAsking();
 }
 
 void SessionIdleSource::probe(int timeoutMs)
 {
+    probing_ = true;
+    probeTimeoutMs_ = timeoutMs;
     samplesSinceProbe_ = 0;
-    failedSamples_ = 0;
-    lastGood_ = 0;
-    QStringList tried;
-    current_ = firstAnswering(timeoutMs, tried);
-    if (!announced_) {
-        announced_ = true;
-        qCInfo(lcIdle).noquote() << "idle time from" << currentName_ << "(tried" << tried.join(QStringLiteral(", "))
-                                 + QLatin1Char(')');
+    tried_.clear();
+    // The last value goes with its source: frozen above the threshold, it would keep the user
+    // away for good.
+    current_ = std::make_unique<NullIdleSource>();
+    currentName_ = QStringLiteral("none");
+    tryCandidate(Candidate::Mutter);
+}
+
+void SessionIdleSource::tryCandidate(Candidate candidate)
+{
+    switch (candidate) {
+    case Candidate::Mutter:
+        return askBus(mutterIdleMonitor(), Candidate::Wayland);
+    case Candidate::Wayland: {
+        const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
+        if (!wayland.isEmpty()) {
+            tried_ << QStringLiteral("Wayland idle protocols");
+            if (auto compositor = WaylandIdleSource::open(wayland)) {
+                const QString name = compositor->protocol();
+                return choose(std::move(compositor), name);
+            }
+        }
+        return tryCandidate(Candidate::ScreenSaver);
+    }
+    case Candidate::ScreenSaver:
+        return askBus(freedesktopScreenSaver(), Candidate::X11);
+    case Candidate::X11: {
+        const QByteArray display = qgetenv("DISPLAY");
+        if (!display.isEmpty() && !waylandSession()) {
+            tried_ << QStringLiteral("XScreenSaver");
+            if (auto source = XScreenSaverIdleSource::open(display))
+                return choose(std::move(source), QStringLiteral("XScreenSaver"));
+        }
+        return tryCandidate(Candidate::None);
+    }
+    case Candidate::None:
+        return choose(std::make_unique<NullIdleSource>(), QStringLiteral("none"));
     }
 }
 
-std::unique_ptr<IdleSource> SessionIdleSource::firstAnswering(int timeoutMs, QStringList& tried)
+void SessionIdleSource::askBus(const IdleMethod& method, Candidate orElse)
 {
-    const auto dbus = [&](const IdleMethod& method) -> std::unique_ptr<IdleSource> {
-        tried << method.service;
-        const auto seconds = DBusIdleSource(session_, method, timeoutMs).query();
-        if (!seconds)
-            return nullptr;
-        currentName_ = method.service;
-        lastGood_ = *seconds;
+    tried_ << method.service;
+    asking_ = std::make_unique<DBusIdleSource>(session_, method, probeTimeoutMs_);
+    connect(asking_.get(), &DBusIdleSource::answered, this, [this, orElse](bool good) {
+        std::unique_ptr<DBusIdleSource> candidate = std::move(asking_);
+        candidate->disconnect(this);
+        if (!good) {
+            // Gone once the slot returns: it may be the very sender of this signal.
+            candidate.release()->deleteLater();
+            return tryCandidate(orElse);
+        }
         // Samples keep the tick's bound, whatever the probe waited.
-        return std::make_unique<DBusIdleSource>(session_, method, timing_.queryTimeoutMs);
-    };
-    if (auto mutter = dbus(mutterIdleMonitor()))
-        return mutter;
-    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
-    if (!wayland.isEmpty()) {
-        tried << QStringLiteral("Wayland idle protocols");
-        if (auto compositor = WaylandIdleSource::open(wayland)) {
-            currentName_ = compositor->protocol();
-            return compositor;
-        }
+        candidate->setTimeoutMs(timing_.queryTimeoutMs);
+        const QString name = candidate->method().service;
+        choose(std::move(candidate), name);
+    });
+    asking_->ask();
+}
+
+void SessionIdleSource::choose(std::unique_ptr<IdleSource> source, const QString& name)
+{
+    current_ = std::move(source);
+    currentName_ = name;
+    probing_ = false;
+    if (!announced_) {
+        announced_ = true;
+        qCInfo(lcIdle).noquote() << "idle time from" << currentName_ << "(tried" << tried_.join(QStringLiteral(", "))
+                                 + QLatin1Char(')');
     }
-    if (auto screenSaver = dbus(freedesktopScreenSaver()))
-        return screenSaver;
-    const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty() && !waylandSession()) {
-        tried << QStringLiteral("XScreenSaver");
-        if (auto source = XScreenSaverIdleSource::open(display)) {
-            currentName_ = QStringLiteral("XScreenSaver");
-            return source;
-        }
-    }
-    currentName_ = QStringLiteral("none");
-    return std::make_unique<NullIdleSource>();
+    emit chosen();
 }
 
 double SessionIdleSource::secondsSinceLastInput()
 {
+    if (probing_)
+        return 0;
     if (dynamic_cast<NullIdleSource*>(current_.get())) {
-        if (++samplesSinceProbe_ < timing_.reprobeAfterSamples)
-            return 0;
-        // Probes from here on run inside a tick, so they keep its bound.
-        probe(timing_.queryTimeoutMs);
-        return sampleAfterProbe();
+        if (++samplesSinceProbe_ >= timing_.reprobeAfterSamples)
+            probe(timing_.queryTimeoutMs);
+        return 0;
     }
     if (auto* compositor = dynamic_cast<WaylandIdleSource*>(current_.get()); compositor && !compositor->isConnected()) {
         probe(timing_.queryTimeoutMs);
-        return sampleAfterProbe();
+        return 0;
     }
     auto* dbus = dynamic_cast<DBusIdleSource*>(current_.get());
     if (!dbus)
         return current_->secondsSinceLastInput();
-    if (const auto seconds = dbus->query()) {
-        failedSamples_ = 0;
-        lastGood_ = *seconds;
-        return lastGood_;
+    // A hiccup keeps the last value; a service that has gone must not freeze it.
+    if (dbus->failuresInARow() >= timing_.reprobeAfterSamples) {
+        probe(timing_.queryTimeoutMs);
+        return 0;
     }
-    // A hiccup keeps the last value; a service that has gone must not freeze it, or the user
-    // would stay away for good.
-    if (++failedSamples_ < timing_.reprobeAfterSamples)
-        return lastGood_;
-    probe(timing_.queryTimeoutMs);
-    return sampleAfterProbe();
-}
-
-double SessionIdleSource::sampleAfterProbe()
-{
-    // A D-Bus service has just answered the probe; asking again would only block twice.
-    return dynamic_cast<DBusIdleSource*>(current_.get()) ? lastGood_
-                                                          : current_->secondsSinceLastInput();
+    return dbus->secondsSinceLastInput();
 }
 
 std::unique_ptr<IdleSource> makeIdleSource(QDBusConnection session)

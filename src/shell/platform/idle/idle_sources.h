@@ -6,6 +6,8 @@
 
 #include <QByteArray>
 #include <QDBusConnection>
+#include <QDBusMessage>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +18,12 @@ struct _XDisplay;
 
 namespace tarvolin {
 
-// How long one D-Bus idle query may hold up the main thread on a tick; a late answer is dropped
-// and the last good value stands in.
-inline constexpr int IDLE_QUERY_TIMEOUT_MS = 150;
+// How long a D-Bus idle question may stay unanswered before it counts as failed. The question is
+// asynchronous: nothing waits for it.
+inline constexpr int IDLE_QUERY_TIMEOUT_MS = 1000;
 // How long the probe at start-up waits for a service: the desktop is often busy at login, and a
 // slow first answer must not leave the session without idle time.
-inline constexpr int IDLE_PROBE_TIMEOUT_MS = 1000;
+inline constexpr int IDLE_PROBE_TIMEOUT_MS = 5000;
 // How many samples in a row without a source, or with a D-Bus source that fails, before the
 // services are probed again: about 30 s at the presence monitor's 2 s tick.
 inline constexpr int IDLE_REPROBE_AFTER_SAMPLES = 15;
@@ -42,23 +44,46 @@ IdleMethod mutterIdleMonitor();
 // refuses the call, which makes the factory move on.
 IdleMethod freedesktopScreenSaver();
 
-class DBusIdleSource : public IdleSource {
+// Asks a D-Bus service for the idle time without ever waiting for it: each sample hands back the
+// latest answer (the last good one while the service fails, is late or has gone) and asks again.
+// The answer comes in through the event loop, a moment later; a tick never blocks on the bus.
+class DBusIdleSource : public QObject, public IdleSource {
+    Q_OBJECT
 public:
-    // Each call waits at most timeoutMs for its answer.
-    DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs = IDLE_QUERY_TIMEOUT_MS);
-    // The latest answer, or the last good one when the service fails, is late or has gone.
+    // A question gives up after timeoutMs.
+    DBusIdleSource(QDBusConnection bus, IdleMethod method, int timeoutMs = IDLE_QUERY_TIMEOUT_MS,
+                   QObject* parent = nullptr);
     double secondsSinceLastInput() override;
-    // One call; nothing when the service does not answer in time with a non-negative integer.
-    std::optional<double> query();
+    // Asks, unless a question is under way.
+    void ask();
+    bool isAsking() const { return asking_; }
+    // The latest good answer, without asking.
+    double latest() const { return last_; }
+    bool hasAnswered() const { return answered_; }
+    // Questions that failed since the last good answer.
+    int failuresInARow() const { return failures_; }
     const IdleMethod& method() const { return method_; }
     int timeoutMs() const { return timeoutMs_; }
+    void setTimeoutMs(int timeoutMs) { timeoutMs_ = timeoutMs; }
+
+signals:
+    // A question came back, with the idle time or not.
+    void answered(bool good);
 
 private:
+    void take(const QDBusMessage& reply);
+
     QDBusConnection bus_;
     IdleMethod method_;
     int timeoutMs_;
     double last_ = 0;
+    bool answered_ = false;
+    bool asking_ = false;
+    int failures_ = 0;
 };
+
+// The idle time in a D-Bus answer: milliseconds as a non-negative integer.
+std::optional<double> idleSecondsFromReply(const QDBusMessage& reply);
 
 // XScreenSaver's idle counter on an X11 display this source opens and owns.
 class XScreenSaverIdleSource : public IdleSource {
@@ -95,29 +120,43 @@ struct IdleProbeTiming {
 // source the services are probed again now and then, and a D-Bus service that keeps failing, or
 // a compositor that has gone, is dropped, its last value with it, and the services probed again.
 // The first choice is logged, with what was tried, so a user can tell what their desktop offers.
-class SessionIdleSource : public IdleSource {
+//
+// The probe asks one source after the other without blocking: it starts once the event loop runs,
+// and until a source is found the idle time reads 0.
+class SessionIdleSource : public QObject, public IdleSource {
+    Q_OBJECT
 public:
-    explicit SessionIdleSource(QDBusConnection session, IdleProbeTiming timing = {});
+    explicit SessionIdleSource(QDBusConnection session, IdleProbeTiming timing = {}, QObject* parent = nullptr);
     double secondsSinceLastInput() override;
     // The source samples come from now, and its name ("org.gnome.Mutter.IdleMonitor",
     // "ext_idle_notifier_v1", "XScreenSaver", "none"...).
     IdleSource& current() const { return *current_; }
     const QString& currentName() const { return currentName_; }
     const IdleProbeTiming& timing() const { return timing_; }
+    // A probe is under way, or the current source's answer is on its way.
+    bool isWaiting() const;
+
+signals:
+    // A probe chose a source.
+    void chosen();
 
 private:
+    enum class Candidate { Mutter, Wayland, ScreenSaver, X11, None };
     void probe(int timeoutMs);
-    std::unique_ptr<IdleSource> firstAnswering(int timeoutMs, QStringList& tried);
-    double sampleAfterProbe();
+    void tryCandidate(Candidate candidate);
+    void askBus(const IdleMethod& method, Candidate orElse);
+    void choose(std::unique_ptr<IdleSource> source, const QString& name);
 
     QDBusConnection session_;
     IdleProbeTiming timing_;
     std::unique_ptr<IdleSource> current_;
+    std::unique_ptr<DBusIdleSource> asking_;  // the D-Bus candidate of a probe under way
     QString currentName_;
+    QStringList tried_;
+    int probeTimeoutMs_ = 0;
+    bool probing_ = false;
     bool announced_ = false;
     int samplesSinceProbe_ = 0; // without a source
-    int failedSamples_ = 0;     // in a row, from a D-Bus source
-    double lastGood_ = 0;
 };
 
 // The session's idle source, with the production timing.
