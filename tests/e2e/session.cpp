@@ -12,13 +12,18 @@ Session::Session() : x_(QSize(1280, 900))
     a11yReady_ = startAccessibilityBus();
 
     dieWithParent(trayer_);
+    trayer_.setProcessChannelMode(QProcess::MergedChannels);
     trayer_.setProcessEnvironment(environment());
-    trayer_.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                             QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                                             QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--height"),
-                                             QStringLiteral("28")});
-    trayer_.waitForStarted(10000);
-    (void)QTest::qWaitFor([this] { return !trayPanel().isEmpty(); }, 20000);
+    // trayer now and then gives up at once on a brand-new display (exit 1, no word why): once
+    // more then.
+    for (int attempt = 0; attempt < 3 && trayPanel().isEmpty(); ++attempt) {
+        trayer_.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                                                 QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--height"),
+                                                 QStringLiteral("28")});
+        trayer_.waitForStarted(10000);
+        (void)QTest::qWaitFor([this] { return !trayPanel().isEmpty() || trayer_.state() != QProcess::Running; }, 20000);
+    }
 }
 
 Session::~Session()
@@ -35,7 +40,10 @@ QString Session::whyNotReady() const
     if (!a11yReady_)
         return QStringLiteral("no accessibility bus");
     if (trayer_.state() != QProcess::Running || trayPanel().isEmpty())
-        return QStringLiteral("no tray host");
+        return QStringLiteral("no tray host (trayer %1, exit %2: %3)")
+            .arg(trayer_.state() == QProcess::Running ? QStringLiteral("running") : QStringLiteral("not running"))
+            .arg(trayer_.exitCode())
+            .arg(QString::fromUtf8(const_cast<QProcess&>(trayer_).readAll()).simplified());
     return QString();
 }
 
