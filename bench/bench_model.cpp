@@ -1,4 +1,5 @@
-// The model's hot paths: the two-second day check, a whole-document save, reading a year of history.
+// The model's hot paths: the two-second day check; reading, constructing and saving a document
+// with one and with ten years of closed days; the goal streak and the week strip's look-ups.
 #include "model/store.h"
 
 #include <QTemporaryDir>
@@ -9,21 +10,37 @@ using namespace tarvolin;
 
 namespace {
 
-AppData yearOfHistory()
+const QStringList EXERCISES = {"pullups", "pressups", "dips", "squats", "custom-00000001", "custom-00000002"};
+
+// `days` closed days before today, each with its summary and history entry, every exercise
+// done, and a busy today of 40 entries: what a faithful user's file looks like after that long.
+AppData document(int days)
 {
     AppData data = defaultDocument(QDateTime::currentDateTime());
+    data.custom = {{"custom-00000001", "Burpees"}, {"custom-00000002", "Kettlebell swings"}};
+    data.order = EXERCISES;
     const QDate today = QDate::currentDate();
-    for (int i = 1; i <= 365; ++i) {
+    for (int i = 1; i <= days; ++i) {
         const QString day = dayString(today.addDays(-i));
-        data.history.insert(day, 150);
-        data.days.insert(day, DaySummary{150, 150, 10, 1, {{QStringLiteral("pullups"), 50},
-                                                            {QStringLiteral("dips"), 100}}});
+        DaySummary summary{0, 150, 9, 2, {}};
+        for (int e = 0; e < EXERCISES.size(); ++e) {
+            summary.byEx.insert(EXERCISES.at(e), 20 + (i + e) % 17);
+            summary.reps += 20 + (i + e) % 17;
+        }
+        data.history.insert(day, summary.reps);
+        data.days.insert(day, summary);
     }
     for (int i = 0; i < 40; ++i)
-        data.log.append(LogEntry{QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), 420000.0,
-                                 5, QStringLiteral("pullups")});
+        data.log.append(LogEntry{QStringLiteral("%1:%2").arg(8 + i / 6).arg(i % 6 * 10, 2, 10, QLatin1Char('0')),
+                                 420000.0 + i * 1000.25, i % 5 ? 12 : 0, EXERCISES.at(i % EXERCISES.size())});
     return data;
 }
+
+// A data folder holding document(days).
+struct Folder {
+    QTemporaryDir dir;
+    explicit Folder(int days) { writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(document(days))); }
+};
 
 void BM_RollDayUnchanged(benchmark::State& state)
 {
@@ -34,42 +51,72 @@ void BM_RollDayUnchanged(benchmark::State& state)
 }
 BENCHMARK(BM_RollDayUnchanged);
 
-void BM_WriteDocument(benchmark::State& state)
-{
-    const AppData data = yearOfHistory();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(writeDocument(data));
-}
-BENCHMARK(BM_WriteDocument);
-
 void BM_ReadDocument(benchmark::State& state)
 {
-    const QByteArray bytes = writeDocument(yearOfHistory());
+    const QByteArray bytes = writeDocument(document(int(state.range(0))));
     const QDateTime now = QDateTime::currentDateTime();
     for (auto _ : state)
         benchmark::DoNotOptimize(readDocument(bytes, now));
+    state.counters["bytes"] = double(bytes.size());
 }
-BENCHMARK(BM_ReadDocument);
+BENCHMARK(BM_ReadDocument)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
 
-void BM_SaveYearOfHistory(benchmark::State& state)
+void BM_WriteDocument(benchmark::State& state)
 {
-    QTemporaryDir dir;
-    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(yearOfHistory()));
-    Store store(dir.path());
+    const AppData data = document(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(writeDocument(data));
+}
+BENCHMARK(BM_WriteDocument)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
+
+// Reading the file, repairing the rotation and checking the day: the start of the program.
+void BM_ConstructStore(benchmark::State& state)
+{
+    const Folder folder(int(state.range(0)));
+    for (auto _ : state)
+        Store store(folder.dir.path());
+}
+BENCHMARK(BM_ConstructStore)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
+
+// Serialising and replacing the file: what every change costs.
+void BM_Save(benchmark::State& state)
+{
+    const Folder folder(int(state.range(0)));
+    Store store(folder.dir.path());
     for (auto _ : state)
         store.save();
 }
-BENCHMARK(BM_SaveYearOfHistory);
+BENCHMARK(BM_Save)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
 
-void BM_GoalStreak(benchmark::State& state)
+// The longest streak counted: every one of the last 400 days on goal.
+void BM_GoalStreak400(benchmark::State& state)
 {
+    AppData data = document(400);
+    for (DaySummary& summary : data.days)
+        summary.reps = summary.goal;
     QTemporaryDir dir;
-    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(yearOfHistory()));
+    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(data));
     Store store(dir.path());
     for (auto _ : state)
         benchmark::DoNotOptimize(store.goalStreak());
+    state.counters["streak"] = double(store.goalStreak());
 }
-BENCHMARK(BM_GoalStreak);
+BENCHMARK(BM_GoalStreak400)->Unit(benchmark::kMicrosecond);
+
+// The week strip: the percentages of the last seven days.
+void BM_WeekStripPercents(benchmark::State& state)
+{
+    const Folder folder(3650);
+    Store store(folder.dir.path());
+    QStringList week;
+    for (int i = 0; i < 7; ++i)
+        week.append(dayString(QDate::currentDate().addDays(-i)));
+    for (auto _ : state) {
+        for (const QString& day : week)
+            benchmark::DoNotOptimize(store.percent(day));
+    }
+}
+BENCHMARK(BM_WeekStripPercents)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -72,8 +72,9 @@ std::optional<QMap<QString, T>> readMap(const QJsonValue& value, Reader readElem
     QMap<QString, T> map;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
+        // The object's keys come sorted: each goes at the end, without a search.
         if (auto element = readElement(it.value()))
-            map.insert(it.key(), std::move(*element));
+            map.insert(map.cend(), it.key(), std::move(*element));
     }
     return map;
 }
@@ -144,14 +145,6 @@ std::optional<QList<T>> readList(const QJsonValue& value, Reader readElement)
             list.append(std::move(*item));
     }
     return list;
-}
-
-QJsonObject integerMapJson(const QMap<QString, qint64>& map)
-{
-    QJsonObject object;
-    for (auto it = map.begin(); it != map.end(); ++it)
-        object.insert(it.key(), it.value());
-    return object;
 }
 
 // A number as JSON writes it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
@@ -264,48 +257,6 @@ std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& no
     take(data.custom, readList<Exercise>(member("custom"), readExercise));
     take(data.hidden, readStringList(member("hidden")));
     return data;
-}
-
-QByteArray writeDocument(const AppData& data)
-{
-    QJsonArray log;
-    for (const LogEntry& entry : data.log) {
-        log.append(QJsonObject{{QLatin1String("time"), entry.time},
-                               {QLatin1String("awayMs"), entry.awayMs},
-                               {QLatin1String("reps"), entry.reps},
-                               {QLatin1String("ex"), entry.ex}});
-    }
-    QJsonObject days;
-    for (auto it = data.days.begin(); it != data.days.end(); ++it) {
-        const DaySummary& summary = it.value();
-        days.insert(it.key(), QJsonObject{{QLatin1String("reps"), summary.reps},
-                                          {QLatin1String("goal"), summary.goal},
-                                          {QLatin1String("breaks"), summary.breaks},
-                                          {QLatin1String("skips"), summary.skips},
-                                          {QLatin1String("byEx"), integerMapJson(summary.byEx)}});
-    }
-    QJsonArray custom;
-    for (const Exercise& exercise : data.custom)
-        custom.append(QJsonObject{{QLatin1String("id"), exercise.id},
-                                  {QLatin1String("name"), exercise.name}});
-
-    const QJsonObject json{
-        {QLatin1String("idleMin"), data.idleMin},
-        {QLatin1String("repsBy"), integerMapJson(data.repsBy)},
-        {QLatin1String("goal"), data.goal},
-        {QLatin1String("next"), data.next},
-        {QLatin1String("day"), data.day},
-        {QLatin1String("log"), log},
-        {QLatin1String("launchAtLogin"), data.launchAtLogin},
-        {QLatin1String("paused"), data.paused},
-        {QLatin1String("history"), integerMapJson(data.history)},
-        {QLatin1String("allInOne"), data.allInOne},
-        {QLatin1String("order"), QJsonArray::fromStringList(data.order)},
-        {QLatin1String("days"), days},
-        {QLatin1String("custom"), custom},
-        {QLatin1String("hidden"), QJsonArray::fromStringList(data.hidden)},
-    };
-    return QJsonDocument(json).toJson(QJsonDocument::Indented);
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

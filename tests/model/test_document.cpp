@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "model/document.h"
 
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
@@ -58,6 +59,8 @@ protected:
 
 } // namespace
 
+Q_DECLARE_METATYPE(tarvolin::AppData)
+
 class DocumentTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -101,6 +104,53 @@ private Q_SLOTS:
         QVERIFY(order({"id", "name"}));
         QVERIFY(bytes.contains("\n    \"allInOne\": false,\n")); // one member per line, indented
         QCOMPARE(QJsonDocument::fromJson(bytes).object().size(), 14);
+    }
+
+    // The document is written by hand for speed; QJsonDocument is the yardstick, byte for byte,
+    // so that files written before and after compare the same.
+    void writesWhatQtsJsonWriterWrites_data()
+    {
+        QTest::addColumn<AppData>("data");
+        QTest::newRow("example") << example();
+        QTest::newRow("default") << defaultDocument(NOW);
+        AppData odd = example();
+        odd.custom.append({QStringLiteral("custom-00000002"),
+                           QStringLiteral("Ü \"q\" \\ \n\t\u0001 ☃ 👍🏽 ") + QChar(0xD800) + QStringLiteral("x")});
+        odd.log.append({QStringLiteral("23:59"), 0.1, -7, QStringLiteral("custom-00000002")});
+        odd.log.append({QStringLiteral("00:00"), 1e300, 0, QString()});
+        odd.log.append({QStringLiteral("00:01"), 123456789.125, 9223372036854775807LL, QStringLiteral("dips")});
+        odd.log.append({QStringLiteral("00:02"), -0.0, -9223372036854775807LL, QStringLiteral("dips")});
+        odd.history.insert(QStringLiteral("Ärger"), -1);
+        odd.repsBy.insert(QString(), 3);
+        odd.days.insert(QStringLiteral("Tue Mar 04 2025"), DaySummary{});
+        QTest::newRow("odd values") << odd;
+    }
+    void writesWhatQtsJsonWriterWrites()
+    {
+        QFETCH(AppData, data);
+        const auto map = [](const QMap<QString, qint64>& m) {
+            QJsonObject o;
+            for (auto it = m.begin(); it != m.end(); ++it)
+                o.insert(it.key(), it.value());
+            return o;
+        };
+        QJsonArray log;
+        for (const LogEntry& e : data.log)
+            log.append(QJsonObject{{"time", e.time}, {"awayMs", e.awayMs}, {"reps", e.reps}, {"ex", e.ex}});
+        QJsonObject days;
+        for (auto it = data.days.begin(); it != data.days.end(); ++it)
+            days.insert(it.key(), QJsonObject{{"reps", it->reps}, {"goal", it->goal}, {"breaks", it->breaks},
+                                              {"skips", it->skips}, {"byEx", map(it->byEx)}});
+        QJsonArray custom;
+        for (const Exercise& e : data.custom)
+            custom.append(QJsonObject{{"id", e.id}, {"name", e.name}});
+        const QJsonObject json{{"idleMin", data.idleMin}, {"repsBy", map(data.repsBy)}, {"goal", data.goal},
+                               {"next", data.next}, {"day", data.day}, {"log", log},
+                               {"launchAtLogin", data.launchAtLogin}, {"paused", data.paused},
+                               {"history", map(data.history)}, {"allInOne", data.allInOne},
+                               {"order", QJsonArray::fromStringList(data.order)}, {"days", days},
+                               {"custom", custom}, {"hidden", QJsonArray::fromStringList(data.hidden)}};
+        QCOMPARE(writeDocument(data), QJsonDocument(json).toJson(QJsonDocument::Indented));
     }
 
     void eachKeyFallsBackAlone_data()

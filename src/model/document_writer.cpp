@@ -1,0 +1,268 @@
+// Writing the document. Done by hand rather than through QJsonDocument, which spends most of a
+// save building objects only to print them: a ten-year document took tens of milliseconds. The
+// bytes are exactly those QJsonDocument writes (keys sorted at every level, four-space indents),
+// so files written before and after read and compare the same.
+
+#include "model/document.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace tarvolin {
+
+namespace {
+
+class JsonWriter {
+public:
+    explicit JsonWriter(qsizetype expected) { out_.reserve(expected); }
+    QByteArray take() { return std::move(out_); }
+
+    void beginObject() { open('{'); }
+    void endObject() { close('}'); }
+    void beginArray() { open('['); }
+    void endArray() { close(']'); }
+
+    // The key of the next member of an object.
+    void key(QLatin1StringView name)
+    {
+        separate();
+        out_ += '"';
+        out_ += QByteArrayView(name.data(), name.size());
+        out_ += "\": ";
+        afterKey_ = true;
+    }
+    void key(const QString& name)
+    {
+        separate();
+        string(name);
+        out_ += ": ";
+        afterKey_ = true;
+    }
+
+    void value(qint64 number) { scalar(QByteArray::number(number)); }
+    void value(bool flag) { scalar(flag ? QByteArrayView("true") : QByteArrayView("false")); }
+    void value(double number)
+    {
+        if (!std::isfinite(number))
+            return scalar("null");
+        // A whole number in the 64-bit range is written as an integer, as QJsonValue stores it.
+        constexpr double LIMIT = 9223372036854775808.0;  // 2^63
+        if (number == std::trunc(number) && number > -LIMIT && number < LIMIT)
+            return value(qint64(number));
+        scalar(QByteArray::number(number, 'g', QLocale::FloatingPointShortest));
+    }
+    void value(const QString& text)
+    {
+        separate();
+        string(text);
+    }
+
+private:
+    // Before a value: a comma after the previous member, and the line and indent of this one;
+    // nothing after a key, which has done both.
+    void separate()
+    {
+        if (afterKey_) {
+            afterKey_ = false;
+            return;
+        }
+        if (!first_)
+            out_ += ',';
+        first_ = false;
+        out_ += '\n';
+        indent(depth_);
+    }
+    void scalar(QByteArrayView text)
+    {
+        separate();
+        out_ += text;
+    }
+    void open(char bracket)
+    {
+        if (depth_ > 0)
+            separate();
+        out_ += bracket;
+        ++depth_;
+        first_ = true;
+    }
+    void close(char bracket)
+    {
+        --depth_;
+        out_ += '\n';
+        indent(depth_);
+        out_ += bracket;
+        first_ = false;
+        if (depth_ == 0)
+            out_ += '\n';
+    }
+    void indent(int depth) { out_.append(depth * 4, ' '); }
+
+    // As QJsonDocument escapes: quotes, backslashes and control characters; other text as UTF-8,
+    // and a lone surrogate, which has no UTF-8, as \\uXXXX.
+    void string(const QString& text)
+    {
+        static constexpr char HEX[] = "0123456789abcdef";
+        out_ += '"';
+        const char16_t* at = reinterpret_cast<const char16_t*>(text.constData());
+        const char16_t* const end = at + text.size();
+        while (at != end) {
+            const char16_t c = *at++;
+            if (c < 0x80) {
+                switch (c) {
+                case '"': out_ += "\\\""; break;
+                case '\\': out_ += "\\\\"; break;
+                case '\b': out_ += "\\b"; break;
+                case '\f': out_ += "\\f"; break;
+                case '\n': out_ += "\\n"; break;
+                case '\r': out_ += "\\r"; break;
+                case '\t': out_ += "\\t"; break;
+                default:
+                    if (c < 0x20) {
+                        out_ += "\\u00";
+                        out_ += HEX[c >> 4];
+                        out_ += HEX[c & 0xf];
+                    } else {
+                        out_ += char(c);
+                    }
+                }
+            } else if (c < 0x800) {
+                out_ += char(0xc0 | (c >> 6));
+                out_ += char(0x80 | (c & 0x3f));
+            } else if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at)) {
+                const char32_t point = QChar::surrogateToUcs4(c, *at++);
+                out_ += char(0xf0 | (point >> 18));
+                out_ += char(0x80 | ((point >> 12) & 0x3f));
+                out_ += char(0x80 | ((point >> 6) & 0x3f));
+                out_ += char(0x80 | (point & 0x3f));
+            } else if (QChar::isSurrogate(c)) {
+                out_ += "\\u";
+                for (int shift = 12; shift >= 0; shift -= 4)
+                    out_ += HEX[(c >> shift) & 0xf];
+            } else {
+                out_ += char(0xe0 | (c >> 12));
+                out_ += char(0x80 | ((c >> 6) & 0x3f));
+                out_ += char(0x80 | (c & 0x3f));
+            }
+        }
+        out_ += '"';
+    }
+
+    QByteArray out_;
+    int depth_ = 0;
+    bool first_ = true;
+    bool afterKey_ = false;
+};
+
+void integerMap(JsonWriter& json, const QMap<QString, qint64>& map)
+{
+    json.beginObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        json.key(it.key());
+        json.value(it.value());
+    }
+    json.endObject();
+}
+
+void stringList(JsonWriter& json, const QStringList& list)
+{
+    json.beginArray();
+    for (const QString& text : list)
+        json.value(text);
+    json.endArray();
+}
+
+void days(JsonWriter& json, const QMap<QString, DaySummary>& days)
+{
+    json.beginObject();
+    for (auto it = days.begin(); it != days.end(); ++it) {
+        const DaySummary& summary = it.value();
+        json.key(it.key());
+        json.beginObject();
+        json.key(QLatin1StringView("breaks"));
+        json.value(summary.breaks);
+        json.key(QLatin1StringView("byEx"));
+        integerMap(json, summary.byEx);
+        json.key(QLatin1StringView("goal"));
+        json.value(summary.goal);
+        json.key(QLatin1StringView("reps"));
+        json.value(summary.reps);
+        json.key(QLatin1StringView("skips"));
+        json.value(summary.skips);
+        json.endObject();
+    }
+    json.endObject();
+}
+
+void log(JsonWriter& json, const QList<LogEntry>& log)
+{
+    json.beginArray();
+    for (const LogEntry& entry : log) {
+        json.beginObject();
+        json.key(QLatin1StringView("awayMs"));
+        json.value(entry.awayMs);
+        json.key(QLatin1StringView("ex"));
+        json.value(entry.ex);
+        json.key(QLatin1StringView("reps"));
+        json.value(entry.reps);
+        json.key(QLatin1StringView("time"));
+        json.value(entry.time);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+void custom(JsonWriter& json, const QList<Exercise>& exercises)
+{
+    json.beginArray();
+    for (const Exercise& exercise : exercises) {
+        json.beginObject();
+        json.key(QLatin1StringView("id"));
+        json.value(exercise.id);
+        json.key(QLatin1StringView("name"));
+        json.value(exercise.name);
+        json.endObject();
+    }
+    json.endArray();
+}
+
+} // namespace
+
+QByteArray writeDocument(const AppData& data)
+{
+    // About 150 bytes a closed day and 100 a log entry.
+    JsonWriter json(1024 + 160 * (data.days.size() + data.history.size() / 4) + 100 * data.log.size());
+    json.beginObject();
+    json.key(QLatin1StringView("allInOne"));
+    json.value(data.allInOne);
+    json.key(QLatin1StringView("custom"));
+    custom(json, data.custom);
+    json.key(QLatin1StringView("day"));
+    json.value(data.day);
+    json.key(QLatin1StringView("days"));
+    days(json, data.days);
+    json.key(QLatin1StringView("goal"));
+    json.value(data.goal);
+    json.key(QLatin1StringView("hidden"));
+    stringList(json, data.hidden);
+    json.key(QLatin1StringView("history"));
+    integerMap(json, data.history);
+    json.key(QLatin1StringView("idleMin"));
+    json.value(data.idleMin);
+    json.key(QLatin1StringView("launchAtLogin"));
+    json.value(data.launchAtLogin);
+    json.key(QLatin1StringView("log"));
+    log(json, data.log);
+    json.key(QLatin1StringView("next"));
+    json.value(data.next);
+    json.key(QLatin1StringView("order"));
+    stringList(json, data.order);
+    json.key(QLatin1StringView("paused"));
+    json.value(data.paused);
+    json.key(QLatin1StringView("repsBy"));
+    integerMap(json, data.repsBy);
+    json.endObject();
+    return json.take();
+}
+
+} // namespace tarvolin
