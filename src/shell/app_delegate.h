@@ -76,6 +76,7 @@ public:
     MainWindow* mainWindow() const;
     StatusItem* statusItem() const { return statusItem_.get(); }
     PromptPanel* promptPanel() const { return promptPanel_.get(); }
+    PresenceMonitor* monitor() const { return monitor_.get(); }
     const QTimer& timer() const { return timer_; }
 
 signals:

@@ -1,0 +1,70 @@
+// The two-second tick with everything that listens to it: the store's presence fields, the tray's
+// title (deferred to the next turn), and the main window's dashboard, hidden as it is most of the
+// day. A fake idle source stands in for the desktop.
+#include "model/store.h"
+#include "shell/app_delegate.h"
+#include "shell/fakes.h"
+#include "shell/presence_monitor.h"
+#include "views/theme.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+using namespace tarvolin;
+
+namespace {
+
+// A rotation of eight and a morning's log.
+AppData busyMorning()
+{
+    AppData data = defaultDocument(QDateTime::currentDateTime());
+    for (int i = 1; i <= 4; ++i) {
+        const QString id = QStringLiteral("custom-0000000%1").arg(i);
+        data.custom.append(Exercise{id, QStringLiteral("Custom exercise %1").arg(i)});
+        data.order.append(id);
+    }
+    for (int i = 0; i < 40; ++i)
+        data.log.append(LogEntry{QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), 420000.0, 10,
+                                 data.order.at(i % data.order.size())});
+    return data;
+}
+
+void BM_Tick(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(busyMorning()));
+    Desktop desktop;
+    auto idle = std::make_unique<FakeIdleSource>();
+    FakeIdleSource* seconds = idle.get();
+    desktop.idle = std::move(idle);
+    desktop.events = std::make_unique<FakeSystemEvents>();
+    desktop.chime = std::make_unique<FakeChime>();
+    desktop.loginItem = std::make_unique<FakeLoginItem>();
+    desktop.log = std::make_unique<FakeSystemLog>();
+    desktop.uptimeSeconds = [] { return 10.0; };  // at login: the window stays hidden
+    desktop.hasTray = [] { return true; };
+    AppDelegate app(std::make_unique<Store>(dir.path()), std::move(desktop));
+    app.start();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        seconds->seconds += 2;  // the user is reading, not typing
+        app.monitor()->tick();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    applyTheme(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
