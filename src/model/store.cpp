@@ -62,7 +62,18 @@ Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* par
         startedFromNewDocument_ = !loaded;
     }
     data_ = loaded ? std::move(*loaded) : defaultDocument(start);
+    settle(stored);
+}
 
+Store::Store(AppData data, Clock clock, QObject* parent)
+    : QObject(parent), clock_(std::move(clock)), data_(std::move(data))
+{
+    awayStart_ = now_ = clock_();
+    settle({});
+}
+
+void Store::settle(const QByteArray& onDisk)
+{
     for (auto it = DEFAULT_REPS.begin(); it != DEFAULT_REPS.end(); ++it) {
         if (!data_.repsBy.contains(it.key()))
             data_.repsBy.insert(it.key(), it.value());
@@ -73,7 +84,7 @@ Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* par
 
     rollDay();
     // A file that already holds exactly this document is left alone: no write at every start.
-    if (unreadableFileToKeep_ || stored != writeDocument(data_))
+    if (!fileURL_.isEmpty() && (unreadableFileToKeep_ || onDisk != writeDocument(data_)))
         save();
 }
 

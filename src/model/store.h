@@ -41,6 +41,9 @@ public:
     explicit Store(const QString& folder = defaultDataFolder(), Clock clock = systemClock(),
                    QObject* parent = nullptr);
     Store(const QString& folder, Clock clock, FileWriter writer, QObject* parent = nullptr);
+    // A document read elsewhere, settled as a loaded one is (rotation repaired, day rolled) and
+    // kept in memory only: whoever only looks, such as `tarvolin --status`, changes no file.
+    Store(AppData data, Clock clock, QObject* parent = nullptr);
 
     const AppData& data() const { return data_; }
     QString fileURL() const { return fileURL_; }
@@ -122,6 +125,7 @@ Q_SIGNALS:
     void changed();
 
 private:
+    void settle(const QByteArray& onDisk);
     void repairRotation();
     void changedAndSaved();
     bool keepUnreadableFile();

@@ -345,6 +345,26 @@ private Q_SLOTS:
         QCOMPARE(writeDocument(f.saved()), writeDocument(store.data()));
     }
 
+    void aDocumentHeldInMemorySettlesAsALoadedOne()
+    {
+        Fixture f;
+        AppData data = defaultDocument(f.clockNow);
+        data.day = QStringLiteral("Mon Mar 03 2025");
+        data.log = {entry("09:00", 0, 12, "dips")};
+        data.order = {QStringLiteral("dips"), QStringLiteral("dips"), QStringLiteral("nosuch")};
+        data.next = 5;
+        Store store(data, f.clock());
+        QCOMPARE(store.data().day, QStringLiteral("Tue Mar 04 2025"));
+        QCOMPARE(store.total(), 0);
+        QCOMPARE(store.data().history, (QMap<QString, qint64>{{"Mon Mar 03 2025", 12}}));
+        QCOMPARE(store.data().order, QStringList({"dips", "pullups", "pressups", "squats"}));
+        QCOMPARE(store.nextExercise().id, QStringLiteral("pullups"));
+        // Nowhere to write, now or after a change.
+        QVERIFY(store.fileURL().isEmpty());
+        store.setPaused(true);
+        QVERIFY(!store.save());
+    }
+
     void onlyTheStoredDayIsRecorded()
     {
         Fixture f;
