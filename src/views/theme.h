@@ -9,6 +9,7 @@
 #include "views/controls/buttons.h"
 #include "views/controls/card.h"
 #include "views/theme/glyph.h"
+#include "views/theme/app_icon.h"
 #include "views/controls/pill_switch.h"
 #include "views/controls/settings_rows.h"
 #include "views/theme/symbols.h"

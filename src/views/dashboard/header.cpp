@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <cmath>
+
 namespace tarvolin {
 
 namespace {
 
-// The mark, in bg, centred on a 40 x 40 lime tile.
+// The application's icon, 40 x 40.
 class GlyphTile : public QWidget {
 public:
     GlyphTile()
@@ -23,16 +25,15 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.fillPath(smoothRoundedRect(QRectF(rect()), 11), palette::lime);
-        if (glyph_.isNull() || glyph_.devicePixelRatio() != devicePixelRatioF())
-            glyph_ = renderGlyph(24, palette::bg, devicePixelRatioF());
-        painter.drawImage(QPointF(8, 8), glyph_);
+        if (icon_.isNull() || icon_.devicePixelRatio() != devicePixelRatioF()) {
+            icon_ = renderAppIcon(int(std::ceil(width() * devicePixelRatioF())));
+            icon_.setDevicePixelRatio(devicePixelRatioF());
+        }
+        QPainter(this).drawImage(QPointF(0, 0), icon_);
     }
 
 private:
-    QImage glyph_;
+    QImage icon_;
 };
 
 }  // namespace

@@ -11,8 +11,6 @@ namespace tarvolin {
 
 namespace {
 
-constexpr qreal GRID = 84.0;
-
 QPainterPath glyphBody()
 {
     QPainterPath path;
@@ -43,38 +41,50 @@ QPainterPath glyphBody()
     return path;
 }
 
+GlyphShapes makeShapes()
+{
+    QPainterPath upper(QPointF(1.5, 33.5));
+    upper.quadTo(34.5, 23.5, 68.5, 34.5);
+    QPainterPath lower(QPointF(1.5, 43.5));
+    lower.quadTo(34.5, 33, 68.5, 44.5);
+    return GlyphShapes{
+        glyphBody(),
+        {upper, lower},
+        3.4,
+        {QRectF(17, 46.5, 13, 17), QRectF(38, 46.5, 13, 17)},
+        {QRectF(21.9, 49.4, 7.2, 7.2), QRectF(42.9, 49.4, 7.2, 7.2)},
+    };
+}
+
 // Draws on `image`, whose pixels must be transparent, at `scale` image pixels per grid unit.
 void paintGlyph(QImage& image, qreal scale, const QColor& color, bool pupils)
 {
+    const GlyphShapes& shapes = glyphShapes();
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.scale(scale, scale);
     painter.setPen(Qt::NoPen);
     painter.setBrush(color);
-    painter.drawPath(glyphBody());
+    painter.drawPath(shapes.body);
 
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    QPen band(Qt::black, 3.4);
+    QPen band(Qt::black, shapes.bandWidth);
     band.setCapStyle(Qt::FlatCap);
     painter.setPen(band);
     painter.setBrush(Qt::NoBrush);
-    QPainterPath upper(QPointF(1.5, 33.5));
-    upper.quadTo(34.5, 23.5, 68.5, 34.5);
-    QPainterPath lower(QPointF(1.5, 43.5));
-    lower.quadTo(34.5, 33, 68.5, 44.5);
-    painter.drawPath(upper);
-    painter.drawPath(lower);
+    for (const QPainterPath& line : shapes.bands)
+        painter.drawPath(line);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::black);
-    painter.drawEllipse(QRectF(17, 46.5, 13, 17));
-    painter.drawEllipse(QRectF(38, 46.5, 13, 17));
+    for (const QRectF& eye : shapes.eyes)
+        painter.drawEllipse(eye);
     painter.restore();
 
     if (pupils) {
         painter.setBrush(color);
-        painter.drawEllipse(QRectF(21.9, 49.4, 7.2, 7.2));
-        painter.drawEllipse(QRectF(42.9, 49.4, 7.2, 7.2));
+        for (const QRectF& pupil : shapes.pupils)
+            painter.drawEllipse(pupil);
     }
 }
 
@@ -128,11 +138,17 @@ private:
 
 }  // namespace
 
+const GlyphShapes& glyphShapes()
+{
+    static const GlyphShapes shapes = makeShapes();
+    return shapes;
+}
+
 QImage renderGlyphPixels(qreal size, const QColor& color, int pixels)
 {
     QImage image(qMax(1, pixels), qMax(1, pixels), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    paintGlyph(image, image.width() / GRID, color, size >= GLYPH_PUPILS_FROM);
+    paintGlyph(image, image.width() / GLYPH_GRID, color, size >= GLYPH_PUPILS_FROM);
     return image;
 }
 

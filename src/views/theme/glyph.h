@@ -6,11 +6,26 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QList>
+#include <QPainterPath>
+#include <QRectF>
 
 namespace tarvolin {
 
 // Below this size (in logical pixels) the eyes stay plain holes.
 inline constexpr qreal GLYPH_PUPILS_FROM = 20.0;
+// The side of the square the shapes are drawn on.
+inline constexpr qreal GLYPH_GRID = 84.0;
+
+// The glyph as shapes on its grid, for whoever draws it in other than pixels (the scalable icon).
+struct GlyphShapes {
+    QPainterPath body;            // filled in the glyph's colour
+    QList<QPainterPath> bands;    // erased, as lines of bandWidth with flat ends
+    qreal bandWidth = 0;
+    QList<QRectF> eyes;           // erased ellipses
+    QList<QRectF> pupils;         // ellipses filled again, from GLYPH_PUPILS_FROM up
+};
+const GlyphShapes& glyphShapes();
 
 // An icon of `size` x `size` logical pixels, drawn afresh at whatever size and device pixel
 // ratio it is asked for. A template icon is a mask (QIcon::isMask) that the tray may tint.

@@ -1,0 +1,116 @@
+#include "views/theme/app_icon.h"
+
+#include "views/theme/glyph.h"
+#include "views/theme/style.h"
+
+#include <QPainter>
+#include <QPixmap>
+
+#include <cmath>
+
+namespace tarvolin {
+
+namespace {
+
+// On a tile of 40 points: corners of 11, the glyph 24 wide in the middle.
+constexpr qreal TILE = 40;
+constexpr qreal RADIUS = 11;
+constexpr qreal GLYPH = 24;
+
+QString number(qreal value)
+{
+    return QString::number(value, 'g', 8);
+}
+
+QString pathData(const QPainterPath& path)
+{
+    QString d;
+    for (int i = 0; i < path.elementCount(); ++i) {
+        const QPainterPath::Element e = path.elementAt(i);
+        switch (e.type) {
+        case QPainterPath::MoveToElement:
+            d += QStringLiteral("M");
+            break;
+        case QPainterPath::LineToElement:
+            d += QStringLiteral("L");
+            break;
+        case QPainterPath::CurveToElement:
+            d += QStringLiteral("C");
+            break;
+        case QPainterPath::CurveToDataElement:
+            d += QStringLiteral(" ");
+            break;
+        }
+        d += number(e.x) + QLatin1Char(' ') + number(e.y);
+    }
+    return d;
+}
+
+QString ellipse(const QRectF& r, const QString& fill)
+{
+    return QStringLiteral(R"(<ellipse fill="%1" cx="%2" cy="%3" rx="%4" ry="%5"/>)")
+        .arg(fill, number(r.center().x()), number(r.center().y()), number(r.width() / 2), number(r.height() / 2));
+}
+
+}  // namespace
+
+QImage renderAppIcon(int pixels)
+{
+    QImage image(qMax(1, pixels), qMax(1, pixels), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const qreal scale = image.width() / TILE;
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillPath(smoothRoundedRect(QRectF(0, 0, image.width(), image.height()), RADIUS * scale), palette::lime);
+    // On whole pixels, centred: a glyph moved by part of a pixel would be resampled and blur.
+    // Its width keeps the tile's parity so the margins come out equal.
+    const qreal glyph = GLYPH * scale;
+    int side = int(std::lround(glyph));
+    if ((image.width() - side) % 2 != 0)
+        side += glyph > side ? 1 : -1;
+    const int margin = (image.width() - side) / 2;
+    painter.drawImage(margin, margin, renderGlyphPixels(glyph, palette::bg, side));
+    return image;
+}
+
+QIcon makeAppIcon()
+{
+    QIcon icon;
+    for (const int size : APP_ICON_SIZES)
+        icon.addPixmap(QPixmap::fromImage(renderAppIcon(size)));
+    return icon;
+}
+
+QByteArray appIconSvg()
+{
+    const QString lime = palette::lime.name();
+    const QString ink = palette::bg.name();
+    const GlyphShapes& shapes = glyphShapes();
+    QString bands;
+    for (const QPainterPath& band : shapes.bands)
+        bands += pathData(band);
+    // What the pixels erase is painted in the tile's colour instead: the same picture, and one
+    // that renderers without masks (Qt's, which KDE draws icons with) show right.
+    QString erased = QStringLiteral(R"(<path fill="none" stroke="%1" stroke-width="%2" d="%3"/>)")
+                         .arg(lime, number(shapes.bandWidth), bands);
+    for (const QRectF& eye : shapes.eyes)
+        erased += ellipse(eye, lime);
+    QString pupils;
+    for (const QRectF& pupil : shapes.pupils)
+        pupils += ellipse(pupil, ink);
+    const QString svg =
+        QStringLiteral(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 %1 %1">
+<path fill="%2" d="%3"/>
+<g transform="translate(%4 %4) scale(%5)">
+<path fill="%6" d="%7"/>
+%8
+%9
+</g>
+</svg>
+)svg")
+            .arg(number(TILE), lime, pathData(smoothRoundedRect(QRectF(0, 0, TILE, TILE), RADIUS)),
+                 number((TILE - GLYPH) / 2), number(GLYPH / GLYPH_GRID), ink, pathData(shapes.body), erased, pupils);
+    return svg.toUtf8();
+}
+
+}  // namespace tarvolin
