@@ -1,9 +1,10 @@
 // Tarvolin: one running copy per session, living in the tray, with its window, the break loop and
-// the prompt. main() settles where to draw and whether this copy runs, then hands over to the
-// application delegate.
+// the prompt. main() reads the command line, settles where to draw and whether this copy runs,
+// then hands over to the application delegate.
 
 #include "model/store.h"
 #include "shell/app_delegate.h"
+#include "shell/command_line.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/idle/idle_sources.h"
 #include "shell/platform/startup/display.h"
@@ -41,6 +42,14 @@ Desktop realDesktop()
 
 int main(int argc, char* argv[])
 {
+    // Help, the version, a usage error and today's figures need no display and no bus.
+    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
+    if (const std::optional<Reply> reply =
+            replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime())) {
+        std::fwrite(reply->out.constData(), 1, size_t(reply->out.size()), stdout);
+        std::fwrite(reply->err.constData(), 1, size_t(reply->err.size()), stderr);
+        return reply->exitCode;
+    }
     if (const std::optional<QString> missing = missingDisplay()) {
         std::fprintf(stderr, "tarvolin: %s\n", qPrintable(*missing));
         return 1;
@@ -54,14 +63,26 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstance instance(QDBusConnection::sessionBus());
-    if (instance.claim() == SingleInstance::Claim::HandedOver)
+    switch (instance.claim(command.action)) {
+    case SingleInstance::Claim::HandedOver:
         return 0;
+    case SingleInstance::Claim::NoAnswer:
+        std::fprintf(stderr, "tarvolin: a running copy holds the session bus name but did not answer\n");
+        return 1;
+    case SingleInstance::Claim::First:
+    case SingleInstance::Claim::NoBus:
+        break;
+    }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
 
     applyTheme(app);
     AppDelegate delegate(std::make_unique<Store>(), realDesktop());
     QObject::connect(&instance, &SingleInstance::activateRequested, &delegate, &AppDelegate::showPopover);
+    QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::runAction);
     QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     delegate.start();
+    // Asked for with no copy running: this one does it.
+    if (!command.action.isEmpty())
+        delegate.runAction(command.action);
     return app.exec();
 }

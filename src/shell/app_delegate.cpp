@@ -1,5 +1,6 @@
 #include "shell/app_delegate.h"
 
+#include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/startup/login_item.h"
@@ -9,7 +10,15 @@
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
 
+#include <QLoggingCategory>
+
 namespace tarvolin {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcDelegate, "tarvolin.delegate")
+
+}  // namespace
 
 AppDelegate::AppDelegate(std::unique_ptr<Store> store, Desktop desktop, QObject* parent)
     : QObject(parent), store_(std::move(store)), desktop_(std::move(desktop))
@@ -158,6 +167,24 @@ void AppDelegate::showPopover()
 {
     if (mainWindow_)
         mainWindow_->bringForward();
+}
+
+bool AppDelegate::runAction(const QString& name)
+{
+    if (name == ACTION_LOG_NOW) {
+        menuLog();
+    } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
+        // Pausing again would end an absence in progress: only a change is one.
+        const bool pause = name == ACTION_PAUSE;
+        if (store_->data().paused != pause)
+            store_->setPaused(pause);
+    } else if (name == ACTION_SHOW) {
+        showPopover();
+    } else {
+        qCWarning(lcDelegate) << "ignored an unknown action:" << name;
+        return false;
+    }
+    return true;
 }
 
 void AppDelegate::setLogin(bool on)

@@ -69,6 +69,10 @@ public:
     void menuQuit();
     // The main window in front with the focus; also what a second launch asks for.
     void showPopover();
+    // An action another launch asked for by name (`tarvolin --pause`). The names come from any
+    // program on the session bus: only log-now, pause, resume and show do anything, and only
+    // they answer true.
+    bool runAction(const QString& name);
     void setLogin(bool on);
     void applyLoginItem(bool on);
 

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
@@ -220,6 +221,70 @@ private Q_SLOTS:
         QCOMPARE(app.item()->toolTip(), QStringLiteral("0/100\nTarvolin — paused"));
         app.choose("Resume reminders");
         QVERIFY(!app.f.saved().paused);
+    }
+
+    void actionsFromOtherLaunches_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("known");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("prompt");
+        QTest::addColumn<bool>("window");
+        QTest::newRow("log-now") << "log-now" << true << false << true << false;
+        QTest::newRow("pause") << "pause" << true << true << false << false;
+        QTest::newRow("resume") << "resume" << true << false << false << false;
+        QTest::newRow("show") << "show" << true << false << false << true;
+        // Anything else on the bus is ignored, however close to a known name.
+        QTest::newRow("quit") << "quit" << false << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false << false;
+        QTest::newRow("other case") << "Pause" << false << false << false << false;
+        QTest::newRow("trailing space") << "log-now " << false << false << false << false;
+        QTest::newRow("the tray's wording") << "Log a set now…" << false << false << false << false;
+    }
+    void actionsFromOtherLaunches()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, known);
+        App app(day(100, 0));
+        app.delegate->start();
+        if (!known)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored an unknown action"));
+        QCOMPARE(app.delegate->runAction(name), known);
+        QTEST(app.store().data().paused, "paused");
+        QTEST(app.f.saved().paused, "paused");
+        QTEST(app.store().pending().has_value(), "prompt");
+        QTEST(app.window()->isVisible(), "window");
+        if (app.store().pending())
+            QTRY_VERIFY(app.delegate->promptPanel()->panel() && app.delegate->promptPanel()->panel()->isVisible());
+    }
+
+    void pauseAndResumeChangeOnlyWhatDiffers_data()
+    {
+        QTest::addColumn<bool>("pausedBefore");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("paused");
+        QTest::addColumn<bool>("away");
+        // A status bar that says "resume" on every click must not end an absence in progress.
+        QTest::newRow("resume while running") << false << "resume" << false << true;
+        QTest::newRow("pause while running") << false << "pause" << true << false;
+        QTest::newRow("resume while paused") << true << "resume" << false << false;
+        QTest::newRow("pause while paused") << true << "pause" << true << false;
+    }
+    void pauseAndResumeChangeOnlyWhatDiffers()
+    {
+        QFETCH(bool, pausedBefore);
+        QFETCH(QString, name);
+        AppData data = day(100, 0);
+        data.paused = pausedBefore;
+        App app(data);
+        app.delegate->start();
+        if (!pausedBefore) {
+            app.store().setAwayStart(app.store().currentTime());
+            app.store().setAway(true);
+        }
+        QVERIFY(app.delegate->runAction(name));
+        QTEST(app.store().data().paused, "paused");
+        QTEST(app.store().away(), "away");
     }
 
     void otherTrayCommands()

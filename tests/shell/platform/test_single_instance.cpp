@@ -82,6 +82,31 @@ private slots:
         }
     }
 
+    void aCopyThatDoesNotAnswerIsAFailure_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("plain launch") << QString();
+        QTest::newRow("with an action") << QStringLiteral("pause");
+    }
+    void aCopyThatDoesNotAnswerIsAFailure()
+    {
+        QFETCH(QString, action);
+        PrivateBus bus;
+        FakeService stuck(bus, QString::fromLatin1(SingleInstance::SERVICE));
+        QVERIFY(stuck.ownsName());
+        const QString path = QString::fromLatin1(SingleInstance::PATH);
+        const QString interface = QString::fromLatin1(SingleInstance::INTERFACE);
+        stuck.fail(path, interface, QStringLiteral("Activate"));
+        stuck.fail(path, interface, QStringLiteral("ActivateAction"));
+
+        SingleInstance later(bus.connect());
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("did not answer"));
+        QCOMPARE(later.claim(action), SingleInstance::Claim::NoAnswer);
+        // Asked twice, in case it was on its way out.
+        QCOMPARE(stuck.calls(action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction")), 2);
+    }
+
     void aCopyThatWentAwayLeavesTheNameFree()
     {
         PrivateBus bus;

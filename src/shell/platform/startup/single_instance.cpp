@@ -58,6 +58,7 @@ SingleInstance::Claim SingleInstance::claim(const QString& action)
     new ApplicationAdaptor(this);
     bus_.registerObject(QString::fromLatin1(PATH), this);
     // Twice at most: a copy that holds the name but does not answer may be quitting.
+    bool answered = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
         const auto reply = bus_.interface()->registerService(QString::fromLatin1(SERVICE),
                                                              QDBusConnectionInterface::DontQueueService,
@@ -70,11 +71,11 @@ SingleInstance::Claim SingleInstance::claim(const QString& action)
             owner_ = true;
             return Claim::First;
         }
-        if (handOver(action))
+        if ((answered = handOver(action)))
             break;
     }
     bus_.unregisterObject(QString::fromLatin1(PATH));
-    return Claim::HandedOver;
+    return answered ? Claim::HandedOver : Claim::NoAnswer;
 }
 
 bool SingleInstance::handOver(const QString& action)

@@ -1,0 +1,120 @@
+#include "shell/command_line.h"
+
+#include "shell/status_report.h"
+
+#include <QCommandLineParser>
+
+namespace tarvolin {
+
+namespace {
+
+constexpr QLatin1String ACTIONS[] = {ACTION_LOG_NOW, ACTION_PAUSE, ACTION_RESUME, ACTION_SHOW};
+
+struct Parser {
+    QCommandLineParser parser;
+    // Not Qt's own help and version options: its help would offer Qt's options, which are not read.
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+    QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
+                               QStringLiteral("Show the version and exit.")};
+    QCommandLineOption status{QStringLiteral("status"),
+                              QStringLiteral("Print today's figures on one line and exit (read from data.json).")};
+    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --status: print them as a JSON object.")};
+
+    Parser()
+    {
+        parser.setApplicationDescription(
+            QStringLiteral("Exercise breaks when you come back to your desk.\n\n"
+                           "Without options it starts Tarvolin, or brings the running copy's window forward.\n"
+                           "--log-now, --pause, --resume and --show ask the running copy, starting it\n"
+                           "first if none runs."));
+        parser.addOptions({
+            help,
+            version,
+            {QString(ACTION_LOG_NOW), QStringLiteral("Ask for a set of the next exercise now.")},
+            {QString(ACTION_PAUSE), QStringLiteral("Pause reminders.")},
+            {QString(ACTION_RESUME), QStringLiteral("Resume reminders.")},
+            {QString(ACTION_SHOW), QStringLiteral("Show the main window.")},
+            status,
+            json,
+        });
+    }
+    QString helpText() const
+    {
+        // The program as the user types it, whatever path started it (before the application
+        // object exists, Qt knows none).
+        QString text = parser.helpText();
+        return text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: tarvolin [options]"));
+    }
+};
+
+CommandLine failed(QString why)
+{
+    // Qt words its own as sentences ("Unknown option 'x'."); ours go on after a colon.
+    why.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (why.endsWith(QLatin1Char('.')))
+        why.chop(1);
+    if (!why.isEmpty())
+        why[0] = why.at(0).toLower();
+    return CommandLine{CommandLine::Mode::Error, QString(), false, why};
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(const QStringList& arguments)
+{
+    Parser p;
+    if (!p.parser.parse(arguments))
+        return failed(p.parser.errorText());
+    if (!p.parser.positionalArguments().isEmpty())
+        return failed(QStringLiteral("unexpected argument '%1'").arg(p.parser.positionalArguments().first()));
+    if (p.parser.isSet(p.help))
+        return CommandLine{CommandLine::Mode::Help, QString(), false, p.helpText()};
+    if (p.parser.isSet(p.version))
+        return CommandLine{CommandLine::Mode::Version, QString(), false, QString()};
+
+    QStringList actions;
+    for (const QLatin1String action : ACTIONS) {
+        if (p.parser.isSet(QString(action)))
+            actions.append(action);
+    }
+    const bool status = p.parser.isSet(p.status);
+    if (actions.size() + int(status) > 1)
+        return failed(QStringLiteral("one of --log-now, --pause, --resume, --show and --status at a time"));
+    if (p.parser.isSet(p.json) && !status)
+        return failed(QStringLiteral("--json goes with --status"));
+    if (status)
+        return CommandLine{CommandLine::Mode::Status, QString(), p.parser.isSet(p.json), QString()};
+    return CommandLine{CommandLine::Mode::Run, actions.value(0), false, QString()};
+}
+
+QStringList argumentsOf(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now)
+{
+    switch (command.mode) {
+    case CommandLine::Mode::Run:
+        return std::nullopt;
+    case CommandLine::Mode::Help:
+        return Reply{0, command.message.toUtf8(), {}};
+    case CommandLine::Mode::Version:
+        return Reply{0, QByteArrayLiteral("tarvolin " TARVOLIN_VERSION "\n"), {}};
+    case CommandLine::Mode::Error:
+        // The usual code for a command used wrongly.
+        return Reply{2, {}, "tarvolin: " + command.message.toUtf8() + " (see tarvolin --help)\n"};
+    case CommandLine::Mode::Status:
+        break;
+    }
+    QString why;
+    const std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, why);
+    if (!status)
+        return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
+    return Reply{0, (command.json ? statusJson(*status) : statusLine(*status).toUtf8()) + '\n', {}};
+}
+
+}  // namespace tarvolin

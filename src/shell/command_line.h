@@ -1,0 +1,53 @@
+#pragma once
+// The command line: what `tarvolin` was asked to do, read before any display or bus is touched,
+// and the answers that need neither (help, version, a usage error, today's figures).
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QLatin1String>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace tarvolin {
+
+// What another launch may ask the running copy for (org.freedesktop.Application.ActivateAction),
+// each also an option of the same name: `tarvolin --log-now`.
+inline constexpr QLatin1String ACTION_LOG_NOW("log-now");
+inline constexpr QLatin1String ACTION_PAUSE("pause");
+inline constexpr QLatin1String ACTION_RESUME("resume");
+inline constexpr QLatin1String ACTION_SHOW("show");
+
+struct CommandLine {
+    enum class Mode {
+        Run,      // start, or hand `action` to the running copy
+        Status,   // print today's figures
+        Help,
+        Version,
+        Error,    // a usage error, said in `message`
+    };
+    Mode mode = Mode::Run;
+    // Run: one of the actions above, or empty to just come forward.
+    QString action;
+    // Status: a JSON object rather than a line.
+    bool json = false;
+    QString message;
+};
+
+// `arguments` as main() gets them, the program's name first.
+CommandLine parseCommandLine(const QStringList& arguments);
+QStringList argumentsOf(int argc, char* argv[]);
+
+// What the program prints and the code it exits with.
+struct Reply {
+    int exitCode = 0;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The reply to everything but Run, which needs the application; `dataFolder` holds data.json and
+// `now` says which day is today.
+std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now);
+
+}  // namespace tarvolin

@@ -1,0 +1,60 @@
+#include "shell/status_report.h"
+
+#include "model/store.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace tarvolin {
+
+std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why)
+{
+    if (folder.isEmpty()) {
+        why = QStringLiteral("cannot tell where data.json is: no home folder");
+        return std::nullopt;
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("data.json"));
+    std::optional<AppData> data;
+    QFile file(path);
+    if (!file.exists()) {
+        data = defaultDocument(now);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        why = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    } else if (!(data = readDocument(file.readAll(), now))) {
+        why = QStringLiteral("cannot read %1: not a Tarvolin document").arg(path);
+        return std::nullopt;
+    }
+    // Settled in memory as the app settles it on start: an earlier day's log is not today's.
+    const Store store(std::move(*data), [now] { return now; });
+    return TodayStatus{store.total(), store.data().goal, store.percent(store.data().day).value_or(0),
+                       store.nextExercise().name, store.data().paused};
+}
+
+QString statusLine(const TodayStatus& status)
+{
+    if (status.paused)
+        return QStringLiteral("paused");
+    return QStringLiteral("%1/%2 reps · next up: %3").arg(status.reps).arg(status.goal).arg(status.next);
+}
+
+QByteArray statusJson(const TodayStatus& status)
+{
+    const QString state = status.paused              ? QStringLiteral("paused")
+                          : status.reps >= status.goal ? QStringLiteral("done")
+                                                       : QStringLiteral("active");
+    const QJsonObject object{
+        {QStringLiteral("text"), statusLine(status)},
+        {QStringLiteral("class"), state},
+        {QStringLiteral("percentage"), status.percent},
+        {QStringLiteral("reps"), status.reps},
+        {QStringLiteral("goal"), status.goal},
+        {QStringLiteral("next"), status.next},
+        {QStringLiteral("paused"), status.paused},
+    };
+    return QJsonDocument(object).toJson(QJsonDocument::Compact);
+}
+
+}  // namespace tarvolin

@@ -1,0 +1,30 @@
+#pragma once
+// Today's figures for status bars and scripts (`tarvolin --status`), read straight from data.json,
+// so they answer the same with or without a running copy and change nothing.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace tarvolin {
+
+struct TodayStatus {
+    qint64 reps = 0;
+    qint64 goal = 0;
+    qint64 percent = 0;
+    QString next;
+    bool paused = false;
+};
+
+// The figures of data.json in `folder` as the app would show them at `now`. A missing file is a
+// document nobody has used yet; one that cannot be read gives nothing, and `why`.
+std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why);
+
+// "35/100 reps · next up: Squats", or "paused".
+QString statusLine(const TodayStatus& status);
+// One line of JSON: text, class and percentage as waybar reads them, and the figures themselves.
+QByteArray statusJson(const TodayStatus& status);
+
+}  // namespace tarvolin

@@ -1,0 +1,220 @@
+// The command line as a shell user meets it: what each option asks for, the usage errors, help
+// and version, and today's figures read from a prepared data.json, which they leave as it was.
+
+#include "model/fixture.h"
+#include "shell/command_line.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+
+using namespace tarvolin;
+using namespace tarvolin::testing;
+
+namespace {
+
+using Mode = CommandLine::Mode;
+
+LogEntry set(qint64 reps, const char* ex)
+{
+    return LogEntry{QStringLiteral("09:00"), 60000, reps, QString::fromLatin1(ex)};
+}
+
+// Today's document: 35 of 100 reps, squats next.
+AppData today(const QDateTime& now)
+{
+    AppData data = defaultDocument(now);
+    data.goal = 100;
+    data.next = 3;
+    data.log = {set(15, "pressups"), set(20, "squats")};
+    return data;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(tarvolin::CommandLine::Mode)
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { setTimeZone("Europe/Berlin"); }
+
+    void whatEachCommandLineAsksFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("nothing") << QStringList{} << Mode::Run << "" << false;
+        QTest::newRow("log-now") << QStringList{"--log-now"} << Mode::Run << "log-now" << false;
+        QTest::newRow("pause") << QStringList{"--pause"} << Mode::Run << "pause" << false;
+        QTest::newRow("resume") << QStringList{"--resume"} << Mode::Run << "resume" << false;
+        QTest::newRow("show") << QStringList{"--show"} << Mode::Run << "show" << false;
+        QTest::newRow("status") << QStringList{"--status"} << Mode::Status << "" << false;
+        QTest::newRow("status as JSON") << QStringList{"--status", "--json"} << Mode::Status << "" << true;
+        QTest::newRow("JSON first") << QStringList{"--json", "--status"} << Mode::Status << "" << true;
+        QTest::newRow("help") << QStringList{"--help"} << Mode::Help << "" << false;
+        QTest::newRow("h") << QStringList{"-h"} << Mode::Help << "" << false;
+        QTest::newRow("version") << QStringList{"--version"} << Mode::Version << "" << false;
+        QTest::newRow("v") << QStringList{"-v"} << Mode::Version << "" << false;
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << Mode::Error << "" << false;
+        QTest::newRow("unknown short option") << QStringList{"-x"} << Mode::Error << "" << false;
+        QTest::newRow("an argument") << QStringList{"pause"} << Mode::Error << "" << false;
+        QTest::newRow("a value") << QStringList{"--pause=now"} << Mode::Error << "" << false;
+        QTest::newRow("two actions") << QStringList{"--pause", "--resume"} << Mode::Error << "" << false;
+        QTest::newRow("action and status") << QStringList{"--log-now", "--status"} << Mode::Error << "" << false;
+        QTest::newRow("JSON alone") << QStringList{"--json"} << Mode::Error << "" << false;
+        QTest::newRow("JSON with an action") << QStringList{"--show", "--json"} << Mode::Error << "" << false;
+        // Qt's own options are not read: the command line is read before the application exists.
+        QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << Mode::Error << "" << false;
+    }
+    void whatEachCommandLineAsksFor()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine command = parseCommandLine(QStringList{"/usr/bin/tarvolin"} + arguments);
+        QTEST(command.mode, "mode");
+        QTEST(command.action, "action");
+        QTEST(command.json, "json");
+    }
+
+    void aUsageErrorIsOneLineAndExitsWithTwo_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << "unknown option 'bogus'";
+        QTest::newRow("unknown options") << QStringList{"--bogus", "--other"} << "unknown options: bogus, other";
+        QTest::newRow("an argument") << QStringList{"now"} << "unexpected argument 'now'";
+        QTest::newRow("two actions") << QStringList{"--pause", "--show"} << "one of --log-now";
+        QTest::newRow("JSON alone") << QStringList{"--json"} << "--json goes with --status";
+    }
+    void aUsageErrorIsOneLineAndExitsWithTwo()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, says);
+        const std::optional<Reply> reply =
+            replyWithoutApp(parseCommandLine(QStringList{"tarvolin"} + arguments), QString(), QDateTime());
+        QVERIFY(reply);
+        QCOMPARE(reply->exitCode, 2);
+        QVERIFY(reply->out.isEmpty());
+        QVERIFY2(reply->err.startsWith("tarvolin: " + says.toUtf8()), reply->err.constData());
+        QVERIFY(reply->err.endsWith("(see tarvolin --help)\n"));
+        QCOMPARE(reply->err.count('\n'), 1);
+    }
+
+    void helpAndVersion()
+    {
+        const std::optional<Reply> help = replyWithoutApp(parseCommandLine({"./build/tarvolin", "--help"}), {}, {});
+        QVERIFY(help);
+        QCOMPARE(help->exitCode, 0);
+        QVERIFY(help->err.isEmpty());
+        QVERIFY2(help->out.startsWith("Usage: tarvolin [options]\n"), help->out.constData());
+        for (const char* option : {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version"})
+            QVERIFY2(help->out.contains(option), option);
+        // Nothing the program would not read.
+        QVERIFY(!help->out.contains("--help-all"));
+
+        const std::optional<Reply> version = replyWithoutApp(parseCommandLine({"tarvolin", "--version"}), {}, {});
+        QVERIFY(version);
+        QCOMPARE(version->exitCode, 0);
+        QCOMPARE(version->out, QByteArray("tarvolin " TARVOLIN_VERSION "\n"));
+    }
+
+    void runningIsLeftToTheApplication()
+    {
+        QVERIFY(!replyWithoutApp(parseCommandLine({"tarvolin", "--pause"}), {}, {}));
+    }
+
+    void todaysFigures_data()
+    {
+        const QDateTime now = local(2025, 3, 4, 9, 30);
+        QTest::addColumn<std::optional<AppData>>("document");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<int>("percent");
+        QTest::addColumn<QString>("next");
+
+        QTest::newRow("today") << std::optional(today(now)) << "35/100 reps · next up: Squats" << "active" << 35
+                               << "Squats";
+        AppData paused = today(now);
+        paused.paused = true;
+        QTest::newRow("paused") << std::optional(paused) << "paused" << "paused" << 35 << "Squats";
+        AppData done = today(now);
+        done.log.append(set(70, "pullups"));
+        QTest::newRow("goal met") << std::optional(done) << "105/100 reps · next up: Squats" << "done" << 105
+                                  << "Squats";
+        // The app has not been opened since yesterday: its log is not today's.
+        AppData yesterday = today(now.addDays(-1));
+        QTest::newRow("an earlier day") << std::optional(yesterday) << "0/100 reps · next up: Squats" << "active" << 0
+                                        << "Squats";
+        AppData custom = today(now);
+        custom.custom = {Exercise{QStringLiteral("custom-0a1b2c3d"), QStringLiteral("Burpees \"fast\"")}};
+        custom.order = {QStringLiteral("custom-0a1b2c3d"), QStringLiteral("squats")};
+        custom.hidden = {QStringLiteral("pullups"), QStringLiteral("pressups"), QStringLiteral("dips")};
+        custom.next = 6;
+        QTest::newRow("own exercise, next out of range") << std::optional(custom)
+                                                         << "35/100 reps · next up: Burpees \"fast\"" << "active"
+                                                         << 35 << "Burpees \"fast\"";
+        QTest::newRow("no file yet") << std::optional<AppData>() << "0/150 reps · next up: Pull-ups" << "active" << 0
+                                     << "Pull-ups";
+    }
+    void todaysFigures()
+    {
+        QFETCH(std::optional<AppData>, document);
+        QFETCH(QString, line);
+        Fixture f;
+        if (document)
+            f.writeData(*document);
+        const QByteArray before = f.fileBytes();
+
+        const std::optional<Reply> text = replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
+        QVERIFY(text);
+        QCOMPARE(text->exitCode, 0);
+        QCOMPARE(QString::fromUtf8(text->out), line + QLatin1Char('\n'));
+
+        const std::optional<Reply> json =
+            replyWithoutApp(parseCommandLine({"tarvolin", "--status", "--json"}), f.dir.path(), f.clockNow);
+        QVERIFY(json);
+        QCOMPARE(json->exitCode, 0);
+        QVERIFY(json->out.endsWith("}\n"));
+        QCOMPARE(json->out.count('\n'), 1);
+        const QJsonObject object = QJsonDocument::fromJson(json->out).object();
+        QCOMPARE(object.value("text").toString(), line);
+        QTEST(object.value("class").toString(), "state");
+        QTEST(object.value("percentage").toInt(), "percent");
+        QTEST(object.value("next").toString(), "next");
+        QCOMPARE(object.value("paused").toBool(), line == QLatin1String("paused"));
+        QCOMPARE(object.value("goal").toInt(), document ? 100 : 150);
+
+        // Read only: the day is not rolled on disk, nothing is created or set aside.
+        QCOMPARE(f.fileBytes(), before);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 document ? QStringList{"data.json"} : QStringList{});
+    }
+
+    void anUnreadableFileIsSaidAndLeftAlone_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("truncated") << QByteArray("{\"goal\": 120, \"log\": [") << "not a Tarvolin document";
+        QTest::newRow("an array") << QByteArray("[1, 2]") << "not a Tarvolin document";
+    }
+    void anUnreadableFileIsSaidAndLeftAlone()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, says);
+        Fixture f;
+        f.writeFile(bytes);
+        const std::optional<Reply> reply = replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
+        QVERIFY(reply);
+        QCOMPARE(reply->exitCode, 1);
+        QVERIFY(reply->out.isEmpty());
+        QCOMPARE(QString::fromUtf8(reply->err), QStringLiteral("tarvolin: cannot read %1: %2\n").arg(f.path(), says));
+        // The app keeps such a file aside when it starts; the figures only look.
+        QCOMPARE(f.fileBytes(), bytes);
+        QCOMPARE(QDir(f.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"data.json"});
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
