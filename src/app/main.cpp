@@ -59,6 +59,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Tarvolin"));
     QApplication::setApplicationName(QStringLiteral("Tarvolin"));
     QApplication::setApplicationVersion(QStringLiteral(TARVOLIN_VERSION));
+    QApplication::setDesktopFileName(QString::fromLatin1(APP_ID));
     // It lives in the tray: closing the window or answering the prompt ends nothing.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -76,6 +77,7 @@ int main(int argc, char* argv[])
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
 
     applyTheme(app);
+    QApplication::setWindowIcon(makeAppIcon());
     AppDelegate delegate(std::make_unique<Store>(), realDesktop());
     QObject::connect(&instance, &SingleInstance::activateRequested, &delegate, &AppDelegate::showPopover);
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::runAction);

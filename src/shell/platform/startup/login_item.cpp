@@ -12,12 +12,15 @@ namespace {
 
 constexpr const char* ENTRY_NAME = "tarvolin.desktop";
 
+// Name, icon and program as in the installed desktop entry, so the desktop's list of what starts
+// at login shows Tarvolin as its menu does.
 QByteArray entryText(const QString& program)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
                           "Name=Tarvolin\n"
                           "Comment=Exercise breaks when you come back to your desk\n"
+                          "Icon=org.tarvolin.Tarvolin\n"
                           "Exec=%1\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
