@@ -51,6 +51,10 @@ int main(int argc, char* argv[])
         return reply->exitCode;
     }
     if (const std::optional<QString> missing = missingDisplay()) {
+        // Nothing to draw on here, but a copy running on the session's bus can still be asked.
+        QCoreApplication core(argc, argv);
+        if (SingleInstance(QDBusConnection::sessionBus()).handOverOnly(command.action))
+            return 0;
         std::fprintf(stderr, "tarvolin: %s\n", qPrintable(*missing));
         return 1;
     }

@@ -82,6 +82,21 @@ private slots:
         }
     }
 
+    void aLaunchThatCannotRunOnlyHandsOver()
+    {
+        PrivateBus bus;
+        {
+            // No copy runs: nothing is handed over, and the name stays free for one that can run.
+            SingleInstance headless(bus.connect());
+            QVERIFY(!headless.handOverOnly(QStringLiteral("pause")));
+        }
+        RunningCopy first(bus.connect());
+        QCOMPARE(first.claim, SingleInstance::Claim::First);
+        SingleInstance headless(bus.connect());
+        QVERIFY(headless.handOverOnly(QStringLiteral("pause")));
+        QTRY_COMPARE(first.actionsSeen(), QStringList{"pause"});
+    }
+
     void aCopyThatDoesNotAnswerIsAFailure_data()
     {
         QTest::addColumn<QString>("action");

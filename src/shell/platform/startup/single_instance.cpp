@@ -78,6 +78,12 @@ SingleInstance::Claim SingleInstance::claim(const QString& action)
     return answered ? Claim::HandedOver : Claim::NoAnswer;
 }
 
+bool SingleInstance::handOverOnly(const QString& action)
+{
+    return bus_.isConnected() && bus_.interface() &&
+           bus_.interface()->isServiceRegistered(QString::fromLatin1(SERVICE)) && handOver(action);
+}
+
 bool SingleInstance::handOver(const QString& action)
 {
     const QString method = action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction");

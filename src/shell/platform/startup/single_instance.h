@@ -31,6 +31,9 @@ public:
     // that refuses the name for another reason than its owner is no reason not to run: the copy
     // then runs unchecked and says why.
     Claim claim(const QString& action = QString());
+    // Hands `action` over to a copy that runs, without ever running this one: for a launch that
+    // cannot run itself (no display). False when no copy runs or it did not answer.
+    bool handOverOnly(const QString& action);
     // Gives the name up, when quitting starts: a launch from then on runs instead of handing over
     // to a copy on its way out.
     void release();
