@@ -96,19 +96,19 @@ QProcessEnvironment AppSession::environment() const
     return env;
 }
 
-void AppSession::startApp()
+void AppSession::startApp(const QStringList& arguments)
 {
     app_ = std::make_unique<QProcess>();
     dieWithParent(*app_);
     app_->setProcessEnvironment(environment());
     app_->setProcessChannelMode(QProcess::ForwardedOutputChannel);
-    app_->start(QStringLiteral(TARVOLIN_BINARY), {});
+    app_->start(QStringLiteral(TARVOLIN_BINARY), arguments);
     app_->waitForStarted(10000);
 }
 
-int AppSession::runSecondCopy()
+int AppSession::runSecondCopy(const QStringList& arguments, QString* output)
 {
-    return run(QStringLiteral(TARVOLIN_BINARY), {});
+    return run(QStringLiteral(TARVOLIN_BINARY), arguments, output);
 }
 
 bool AppSession::appIsOnTheBus() const

@@ -32,13 +32,13 @@ public:
     virtual bool screenshot(const QString& name) = 0;
 
     QProcessEnvironment environment() const;
-    // Starts a copy of tarvolin; the first one stays in app().
-    void startApp();
+    // Starts a copy of tarvolin (with a command line); the first one stays in app().
+    void startApp(const QStringList& arguments = {});
     QProcess& app() { return *app_; }
     // What the app has written on its standard error so far.
     QString appLog() const;
     // Runs another copy to its end; its exit code, -1 if it did not end.
-    int runSecondCopy();
+    int runSecondCopy(const QStringList& arguments = {}, QString* output = nullptr);
     // Whether a running copy owns the name later launches hand over to.
     bool appIsOnTheBus() const;
 

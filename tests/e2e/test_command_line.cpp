@@ -1,0 +1,207 @@
+// The command line against the real binary in a session of the test's own: actions handed to the
+// running copy over the session bus, or to the copy they start, and today's figures read with and
+// without a copy running, and without a display.
+
+#include "session.h"
+
+#include "model/records.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+using namespace tarvolin::testing;
+
+namespace {
+
+constexpr int WAIT_MS = 20000;
+#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
+
+// Today: 35 of 100 reps, squats next.
+QByteArray todaysDocument()
+{
+    return QStringLiteral(R"({"day": "%1", "goal": 100, "next": 3, "log": [
+        {"time": "09:00", "awayMs": 60000, "reps": 15, "ex": "pressups"},
+        {"time": "10:00", "awayMs": 60000, "reps": 20, "ex": "squats"}]})")
+        .arg(tarvolin::dayString())
+        .toUtf8();
+}
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// A session bus and a home, and no display at all.
+class NoDesktop : public AppSession {
+public:
+    QString whyNotReady() const override { return bus_.isRunning() ? QString() : QStringLiteral("no session bus"); }
+    bool screenshot(const QString&) override { return false; }
+
+protected:
+    void addDesktop(QProcessEnvironment&) const override {}
+};
+
+// A copy started where there is no display: from a terminal outside the desktop, or a timer.
+Run runWithoutDisplay(const AppSession& session, const QStringList& arguments)
+{
+    QProcessEnvironment env = session.environment();
+    env.remove(QStringLiteral("DISPLAY"));
+    QProcess process;
+    dieWithParent(process);
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TARVOLIN_BINARY), arguments);
+    if (!process.waitForFinished(10000) || process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+bool paused(const Session& session)
+{
+    return session.data().value(QStringLiteral("paused")).toBool();
+}
+
+}  // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+private slots:
+    void actionsReachTheRunningCopy()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause")}), 0);
+        WAIT_FOR(paused(session));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--resume")}), 0);
+        WAIT_FOR(!paused(session));
+        // From where there is no display, over the same bus.
+        QCOMPARE(runWithoutDisplay(session, {QStringLiteral("--pause")}).exitCode, 0);
+        WAIT_FOR(paused(session));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--resume")}), 0);
+        WAIT_FOR(!paused(session));
+
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
+        WAIT_FOR(session.readNames().contains(QStringLiteral("LOG A SET")));
+        QVERIFY(session.screenshot(QStringLiteral("prompt-from-command-line")));
+        QVERIFY(session.press(QStringLiteral("Done — log 20")));
+        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 3);
+
+        // Out of sight, then --show brings the window back in front.
+        QCOMPARE(session.runSecondCopy(), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+        QCOMPARE(session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                                  QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+w")}),
+                 0);
+        WAIT_FOR(session.mainWindow() == 0);
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+
+        // Any other name on the bus is answered and ignored: the copy runs on, unchanged.
+        QDBusConnection bus = session.connectToBus();
+        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
+                                                QStringLiteral("org.tarvolin.Tarvolin"), QStringLiteral("/org/tarvolin/Tarvolin"),
+                                                QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"))
+                                            << QStringLiteral("quit") << QVariantList() << QVariantMap());
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        QVERIFY(session.appIsOnTheBus());
+        QCOMPARE(session.app().state(), QProcess::Running);
+        QVERIFY(session.mainWindow() != 0);
+        QVERIFY(!paused(session));
+    }
+
+    void anActionStartsTheAppWhenNoCopyRuns_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("log-now") << "--log-now" << "LOG A SET" << false;
+        QTest::newRow("pause") << "--pause" << "Paused" << true;
+    }
+    void anActionStartsTheAppWhenNoCopyRuns()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, shown);
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        session.startApp({option});
+        WAIT_FOR(session.appIsOnTheBus());
+        // A first copy asked only for an action may stay in the tray: ask for the window too.
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
+        WAIT_FOR(session.readNames().contains(shown));
+        QTEST(paused(session), "paused");
+        QCOMPARE(session.app().state(), QProcess::Running);
+    }
+
+    void statusWithAndWithoutARunningCopy()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        const QByteArray before = QJsonDocument(session.data()).toJson();
+        const QString line = QStringLiteral("35/100 reps · next up: Squats\n");
+
+        QString out;
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
+        QCOMPARE(out, line);
+        const Run alone = runWithoutDisplay(session, {QStringLiteral("--status"), QStringLiteral("--json")});
+        QCOMPARE(alone.exitCode, 0);
+        const QJsonObject json = QJsonDocument::fromJson(alone.out.toUtf8()).object();
+        QCOMPARE(json.value(QStringLiteral("text")).toString() + QLatin1Char('\n'), line);
+        QCOMPARE(json.value(QStringLiteral("reps")).toInt(), 35);
+        QCOMPARE(json.value(QStringLiteral("goal")).toInt(), 100);
+        QCOMPARE(json.value(QStringLiteral("next")).toString(), QStringLiteral("Squats"));
+        QVERIFY(!session.appIsOnTheBus());
+        QCOMPARE(QJsonDocument(session.data()).toJson(), before);
+
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
+        QCOMPARE(out, line);
+        QCOMPARE(runWithoutDisplay(session, {QStringLiteral("--status"), QStringLiteral("--json")}).out, alone.out);
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause")}), 0);
+        WAIT_FOR(paused(session));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
+        QCOMPARE(out, QStringLiteral("paused\n"));
+    }
+
+    void withoutADisplayOnlyTheFiguresAndHelpAnswer_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tarvolin [options]" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "tarvolin " << "";
+        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+                                        << "tarvolin: unknown option 'frobnicate' (see tarvolin --help)\n";
+        // No copy runs to take it, and none can start.
+        QTest::newRow("an action") << QStringList{"--log-now"} << 1 << "" << "tarvolin: no display";
+    }
+    void withoutADisplayOnlyTheFiguresAndHelpAnswer()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        NoDesktop session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        const Run run = runWithoutDisplay(session, arguments);
+        QTEST(run.exitCode, "exitCode");
+        // Each begins as given, and what is given as empty stays empty.
+        QVERIFY2(out.isEmpty() ? run.out.isEmpty() : run.out.startsWith(out), qPrintable(run.out));
+        QVERIFY2(err.isEmpty() ? run.err.isEmpty() : run.err.startsWith(err), qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), err.isEmpty() ? 0 : 1);
+        QVERIFY(!session.appIsOnTheBus());
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "test_command_line.moc"
