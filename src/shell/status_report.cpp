@@ -37,7 +37,14 @@ QString statusLine(const TodayStatus& status)
 {
     if (status.paused)
         return QStringLiteral("paused");
-    return QStringLiteral("%1/%2 reps · next up: %3").arg(status.reps).arg(status.goal).arg(status.next);
+    // One line, and nothing a terminal would take for a command: a name comes from a file that
+    // anyone may have edited.
+    QString next = status.next;
+    for (QChar& c : next) {
+        if (c.category() == QChar::Other_Control)
+            c = QLatin1Char(' ');
+    }
+    return QStringLiteral("%1/%2 reps · next up: %3").arg(status.reps).arg(status.goal).arg(next);
 }
 
 QByteArray statusJson(const TodayStatus& status)

@@ -155,6 +155,13 @@ private Q_SLOTS:
         QTest::newRow("own exercise, next out of range") << std::optional(custom)
                                                          << "35/100 reps · next up: Burpees \"fast\"" << "active"
                                                          << 35 << "Burpees \"fast\"";
+        AppData hostile = today(now);
+        hostile.custom = {Exercise{QStringLiteral("custom-0a1b2c3d"), QStringLiteral("Dips\n\x1b[2Jnow")}};
+        hostile.order = {QStringLiteral("custom-0a1b2c3d")};
+        hostile.next = 0;
+        QTest::newRow("control characters in a name") << std::optional(hostile)
+                                                      << "35/100 reps · next up: Dips  [2Jnow" << "active" << 35
+                                                      << "Dips\n\x1b[2Jnow";
         QTest::newRow("no file yet") << std::optional<AppData>() << "0/150 reps · next up: Pull-ups" << "active" << 0
                                      << "Pull-ups";
     }
