@@ -174,7 +174,7 @@ bool AppDelegate::runAction(const QString& name)
     if (name == ACTION_LOG_NOW) {
         menuLog();
     } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
-        // Pausing again would end an absence in progress: only a change is one.
+        // Setting it to what it already is would still end an absence in progress.
         const bool pause = name == ACTION_PAUSE;
         if (store_->data().paused != pause)
             store_->setPaused(pause);
