@@ -39,7 +39,7 @@ QString kindOf(IdleSource* source)
     if (auto* dbus = dynamic_cast<DBusIdleSource*>(source))
         return dbus->method().service == mutterIdleMonitor().service ? QStringLiteral("mutter")
                                                                      : QStringLiteral("screensaver");
-    if (dynamic_cast<XScreenSaverIdleSource*>(source))
+    if (dynamic_cast<XSyncIdleSource*>(source) || dynamic_cast<XScreenSaverIdleSource*>(source))
         return QStringLiteral("x11");
     if (dynamic_cast<NullIdleSource*>(source))
         return QStringLiteral("null");
@@ -439,9 +439,21 @@ private slots:
         }
     }
 
+    void x11IdleGrowsAndDropsOnInput_data()
+    {
+        QTest::addColumn<bool>("alarms");
+        QTest::newRow("X Sync alarms") << true;
+        QTest::newRow("XScreenSaver queries") << false;
+    }
+
     void x11IdleGrowsAndDropsOnInput()
     {
-        const auto source = XScreenSaverIdleSource::open(x_->display());
+        QFETCH(bool, alarms);
+        std::unique_ptr<IdleSource> source;
+        if (alarms)
+            source = XSyncIdleSource::open(x_->display());
+        else
+            source = XScreenSaverIdleSource::open(x_->display());
         QVERIFY(source);
         QVERIFY(x_->pressKey(QStringLiteral("shift")));
         QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() >= 2.0, 30000);
@@ -450,6 +462,20 @@ private slots:
         const double beforePress = source->secondsSinceLastInput();
         QVERIFY(x_->pressKey(QStringLiteral("shift")));
         QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() < beforePress, 10000);
+    }
+
+    // The alarms only tell of crossings: an absence under way when the source opens comes from
+    // the counter itself.
+    void xSyncSeesAnAbsenceThatBeganBeforeIt()
+    {
+        const auto queries = XScreenSaverIdleSource::open(x_->display());
+        QVERIFY(queries);
+        QVERIFY(x_->pressKey(QStringLiteral("shift")));
+        QTRY_VERIFY_WITH_TIMEOUT(queries->secondsSinceLastInput() >= 2.0, 30000);
+        const double before = queries->secondsSinceLastInput();
+        const auto alarms = XSyncIdleSource::open(x_->display());
+        QVERIFY(alarms);
+        QVERIFY(alarms->secondsSinceLastInput() >= before - 0.01);
     }
 };
 

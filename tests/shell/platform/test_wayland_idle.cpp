@@ -98,7 +98,7 @@ private slots:
         qputenv("DISPLAY", x.display());
         SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
         QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
-        QCOMPARE(session.currentName(), QStringLiteral("XScreenSaver"));
+        QCOMPARE(session.currentName(), QStringLiteral("X Sync IDLETIME"));
         qunsetenv("DISPLAY");
     }
 

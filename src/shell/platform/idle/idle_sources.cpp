@@ -157,6 +157,9 @@ void SessionIdleSource::tryCandidate(Candidate candidate)
     case Candidate::X11: {
         const QByteArray display = qgetenv("DISPLAY");
         if (!display.isEmpty() && !waylandSession()) {
+            tried_ << QStringLiteral("X Sync IDLETIME");
+            if (auto source = XSyncIdleSource::open(display))
+                return choose(std::move(source), QStringLiteral("X Sync IDLETIME"));
             tried_ << QStringLiteral("XScreenSaver");
             if (auto source = XScreenSaverIdleSource::open(display))
                 return choose(std::move(source), QStringLiteral("XScreenSaver"));

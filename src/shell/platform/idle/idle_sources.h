@@ -1,6 +1,7 @@
 #pragma once
 // Where the keyboard-and-mouse idle time comes from: GNOME's Mutter, the freedesktop ScreenSaver
-// service (KDE and others) or the XScreenSaver extension on X11, whichever the session offers.
+// service (KDE and others) or, on X11, the X Sync extension's idle counter (XScreenSaver's
+// where a server has none), whichever the session offers.
 
 #include "shell/presence_monitor.h"
 
@@ -11,10 +12,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 
 struct _XDisplay;
+class QSocketNotifier;
 
 namespace tarvolin {
 
@@ -101,6 +104,32 @@ private:
     double last_ = 0;
 };
 
+// The X Sync extension's IDLETIME counter on an X11 display this source opens and owns. Rather
+// than asking the server at every sample, it sets two alarms there: one when input has stopped
+// for a second, one when it starts again. A sample is then answered from what the alarms said,
+// without a round trip, and while nobody touches anything the server has nothing to tell us.
+// Below that second the idle time reads 0.
+class XSyncIdleSource : public IdleSource {
+public:
+    // Nothing when the display cannot be opened or its server keeps no IDLETIME counter.
+    static std::unique_ptr<XSyncIdleSource> open(const QByteArray& displayName);
+    ~XSyncIdleSource() override;
+    XSyncIdleSource(const XSyncIdleSource&) = delete;
+    XSyncIdleSource& operator=(const XSyncIdleSource&) = delete;
+    double secondsSinceLastInput() override;
+
+private:
+    struct Alarms;
+    XSyncIdleSource(_XDisplay* display, std::unique_ptr<Alarms> alarms);
+    void readAlarms();
+
+    _XDisplay* display_;
+    std::unique_ptr<Alarms> alarms_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    // Since when no input came in, on the steady clock; nothing while input comes in.
+    std::optional<std::chrono::steady_clock::time_point> idleSince_;
+};
+
 // No idle time at all: only locks and sleep mark the user away.
 class NullIdleSource : public IdleSource {
 public:
@@ -115,7 +144,7 @@ struct IdleProbeTiming {
 
 // The session's idle time from the first source that answers, in this order: Mutter (GNOME,
 // which speaks no idle protocol), the compositor's idle protocols when $WAYLAND_DISPLAY is set,
-// the freedesktop ScreenSaver, XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees
+// the freedesktop ScreenSaver, X Sync or XScreenSaver on $DISPLAY (not in a Wayland session, where X11 sees
 // only XWayland's input), and otherwise the null source. The choice is not final: without a
 // source the services are probed again now and then, and a D-Bus service that keeps failing, or
 // a compositor that has gone, is dropped, its last value with it, and the services probed again.
@@ -129,7 +158,7 @@ public:
     explicit SessionIdleSource(QDBusConnection session, IdleProbeTiming timing = {}, QObject* parent = nullptr);
     double secondsSinceLastInput() override;
     // The source samples come from now, and its name ("org.gnome.Mutter.IdleMonitor",
-    // "ext_idle_notifier_v1", "XScreenSaver", "none"...).
+    // "ext_idle_notifier_v1", "X Sync IDLETIME", "XScreenSaver", "none"...).
     IdleSource& current() const { return *current_; }
     const QString& currentName() const { return currentName_; }
     const IdleProbeTiming& timing() const { return timing_; }
