@@ -118,7 +118,7 @@ bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool h
 void AppDelegate::updateStatusTitle()
 {
     // After this turn: every change of a tick lands first, then one refresh reads them all.
-    if (titleQueued_)
+    if (titleQueued_ || !statusItem_ || statusItem_->isUpToDate())
         return;
     titleQueued_ = true;
     QTimer::singleShot(0, this, [this] {

@@ -96,19 +96,22 @@ QString StatusItem::toolTip() const
     return tray_->toolTip();
 }
 
+StatusItem::Shown StatusItem::Shown::of(const Store& store)
+{
+    const bool paused = store.data().paused;
+    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name};
+}
+
 void StatusItem::update()
 {
     title_ = statusTitle(store_);
     const QString tip = title_.trimmed() + QLatin1Char('\n') + statusToolTip(store_);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
-    const qint64 total = store_.total();
-    const qint64 goal = store_.data().goal;
-    if (total != iconTotal_ || goal != iconGoal_) {
-        iconTotal_ = total;
-        iconGoal_ = goal;
-        tray_->setIcon(progressIcon(total, goal));
-    }
+    const Shown now = Shown::of(store_);
+    if (now.total != shown_.total || now.goal != shown_.goal)
+        tray_->setIcon(progressIcon(now.total, now.goal));
+    shown_ = now;
 }
 
 QAction* StatusItem::item(const QString& title, const std::function<void()>& action, const QKeySequence& key)

@@ -45,6 +45,9 @@ public:
     // Title, tooltip and icon from the store now; the icon is drawn again only when the day's
     // figures change.
     void update();
+    // Whether what the icon, title and tooltip show still holds. Most changes are the idle
+    // seconds and the clock, at every tick, and leave them as they are.
+    bool isUpToDate() const { return shown_ == Shown::of(store_); }
     // The menu's nine items afresh from the store.
     void buildMenu();
 
@@ -60,9 +63,17 @@ private:
     Commands commands_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* tray_;
+    struct Shown {
+        qint64 total = -1;
+        qint64 goal = -1;
+        bool paused = false;
+        QString next;
+        static Shown of(const Store& store);
+        bool operator==(const Shown&) const = default;
+    };
+
     QString title_;
-    qint64 iconTotal_ = -1;
-    qint64 iconGoal_ = -1;
+    Shown shown_;
 };
 
 }  // namespace tarvolin
