@@ -121,7 +121,7 @@ public:
 private:
     struct Alarms;
     XSyncIdleSource(_XDisplay* display, std::unique_ptr<Alarms> alarms);
-    void readAlarms();
+    void readAlarms(bool fromConnection);
 
     _XDisplay* display_;
     std::unique_ptr<Alarms> alarms_;

@@ -118,7 +118,7 @@ std::unique_ptr<XSyncIdleSource> XSyncIdleSource::open(const QByteArray& display
     // Whatever the alarms said before its answer is older than it.
     XSyncValue now;
     const bool known = XSyncQueryCounter(display, counter, &now);
-    source->readAlarms();
+    source->readAlarms(true);
     if (known && millisecondsOf(now) >= IDLE_ALARM_MS)
         source->idleSince_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(qint64(millisecondsOf(now)));
     else if (known)
@@ -130,7 +130,7 @@ XSyncIdleSource::XSyncIdleSource(_XDisplay* display, std::unique_ptr<Alarms> ala
     : display_(display), alarms_(std::move(alarms)),
       notifier_(std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read))
 {
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readAlarms(); });
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readAlarms(true); });
 }
 
 XSyncIdleSource::~XSyncIdleSource()
@@ -142,10 +142,11 @@ XSyncIdleSource::~XSyncIdleSource()
 }
 
 // Xlib may already have read an alarm into its queue while waiting for something else, where
-// the socket notifier cannot see it: every look drains the queue.
-void XSyncIdleSource::readAlarms()
+// the socket notifier cannot see it: every look drains the queue. Only the notifier reads the
+// connection (a sample costs no system call).
+void XSyncIdleSource::readAlarms(bool fromConnection)
 {
-    while (XPending(display_) > 0) {
+    while (XEventsQueued(display_, fromConnection ? QueuedAfterReading : QueuedAlready) > 0) {
         XEvent event;
         XNextEvent(display_, &event);
         if (event.type != alarms_->eventBase + XSyncAlarmNotify)
@@ -160,7 +161,7 @@ void XSyncIdleSource::readAlarms()
 
 double XSyncIdleSource::secondsSinceLastInput()
 {
-    readAlarms();
+    readAlarms(false);
     if (!idleSince_)
         return 0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - *idleSince_).count();
