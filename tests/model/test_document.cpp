@@ -27,22 +27,9 @@ AppData read(const char* json)
     return *data;
 }
 
-// The second day of use: every kind of record present.
 AppData example()
 {
-    AppData data = defaultDocument(NOW);
-    data.custom = {{QStringLiteral("custom-3f9a0c1e"), QStringLiteral("Burpees")}};
-    data.days.insert(QStringLiteral("Mon Mar 03 2025"),
-                     DaySummary{25, 150, 4, 1, {{QStringLiteral("dips"), 10}, {QStringLiteral("pullups"), 15}}});
-    data.hidden = {QStringLiteral("squats")};
-    data.history.insert(QStringLiteral("Mon Mar 03 2025"), 25);
-    data.log = {{QStringLiteral("09:12"), 420000, 5, QStringLiteral("pullups")},
-                {QStringLiteral("10:40"), 600000, 0, QStringLiteral("pressups")}};
-    data.next = 1;
-    data.order = {QStringLiteral("pullups"), QStringLiteral("pressups"), QStringLiteral("dips"),
-                  QStringLiteral("custom-3f9a0c1e")};
-    data.repsBy.insert(QStringLiteral("custom-3f9a0c1e"), 10);
-    return data;
+    return exampleDocument(NOW);
 }
 
 // Writes go through a device whose writes stop halfway, as on a disk that fills up.

@@ -1,0 +1,175 @@
+#pragma once
+// A JSON pull reader over UTF-8 bytes, for reading data.json without building a QJsonDocument.
+// It accepts exactly the texts QJsonDocument::fromJson accepts, quirks included (raw control
+// characters in strings, "1." and ".5" as numbers, any character after a backslash), and gives
+// every number and string the value QJsonValue would hold, so a file reads the same as it did
+// when the program read it through Qt.
+
+#include <QByteArrayView>
+#include <QLatin1StringView>
+#include <QString>
+
+namespace tarvolin {
+
+// A number as QJsonValue keeps it: as a 64-bit integer when it is whole and in range, else as a
+// double.
+struct JsonNumber {
+    bool isInteger = false;
+    qint64 integer = 0;
+    double real = 0;
+};
+
+// A string still as it stands in the text: decoded only when its value is wanted, so that keys
+// compare and unknown values pass without building QStrings.
+class JsonString {
+public:
+    QString decode() const;
+    bool is(QLatin1StringView name) const;
+
+private:
+    friend class JsonReader;
+    const char* begin_ = nullptr;
+    const char* end_ = nullptr;
+    bool ascii_ = true;   // neither escapes nor bytes past 0x7f
+    bool escaped_ = false;
+};
+
+class JsonReader {
+public:
+    enum Kind { Object, Array, String, Number, Bool, Null, Invalid };
+
+    explicit JsonReader(QByteArrayView text) : at_(text.data()), end_(text.data() + text.size()) {}
+
+    // After the first fault the reader stands at the end and reads nothing more.
+    bool failed() const { return failed_; }
+
+    // Reads the whole text, which must be one object or one array and nothing else but spaces.
+    // The object's members go to `member` as for object(); an array is only checked.
+    // Returns whether the text held an object.
+    template <typename Member>
+    bool document(Member member);
+
+    // What the value the reader stands at is, from its first character.
+    Kind peek() const;
+
+    // Each reads the value the reader stands at, which must be of its kind.
+    // object() hands each key to `member`, which must read or skip its value; array() calls
+    // `element` for each element, which must read or skip it.
+    template <typename Member>
+    void object(Member member);
+    template <typename Element>
+    void array(Element element);
+    JsonString string();
+    JsonNumber number();
+    bool boolean();
+    // Any value, checked and dropped.
+    void skip();
+
+private:
+    static constexpr int MAX_DEPTH = 1024; // QJsonDocument's limit on nested arrays and objects
+
+    template <typename Member>
+    void objectBody(Member member);
+    template <typename Element>
+    void arrayBody(Element element);
+    JsonString stringBody();
+    bool escape();
+    void literal(QByteArrayView rest);
+    bool skipSpace();
+    char nextToken();
+    bool enter();
+    void fail();
+
+    const char* at_;
+    const char* end_;
+    int depth_ = 0;
+    bool failed_ = false;
+};
+
+template <typename Member>
+bool JsonReader::document(Member member)
+{
+    if (QByteArrayView(at_, end_).startsWith("\xef\xbb\xbf"))
+        at_ += 3;
+    bool isObject = false;
+    switch (nextToken()) {
+    case '{':
+        objectBody(member);
+        isObject = true;
+        break;
+    case '[':
+        arrayBody([this] { skip(); });
+        break;
+    default:
+        fail();
+    }
+    if (skipSpace())
+        fail();
+    return isObject && !failed_;
+}
+
+template <typename Member>
+void JsonReader::object(Member member)
+{
+    ++at_;
+    objectBody(member);
+}
+
+template <typename Element>
+void JsonReader::array(Element element)
+{
+    ++at_;
+    arrayBody(element);
+}
+
+// As QJsonDocument reads them: a comma must be followed by another member, and every value must
+// begin before the end of the text.
+template <typename Member>
+void JsonReader::objectBody(Member member)
+{
+    if (!enter())
+        return;
+    char token = nextToken();
+    while (token == '"') {
+        const JsonString key = stringBody();
+        if (nextToken() != ':' || !skipSpace())
+            return fail();
+        member(key);
+        token = nextToken();
+        if (token != ',')
+            break;
+        token = nextToken();
+        if (token == '}')
+            return fail();
+    }
+    if (token != '}')
+        return fail();
+    --depth_;
+}
+
+template <typename Element>
+void JsonReader::arrayBody(Element element)
+{
+    if (!enter())
+        return;
+    if (!skipSpace())
+        return fail();
+    if (*at_ == ']') {
+        ++at_;
+        --depth_;
+        return;
+    }
+    for (;;) {
+        if (!skipSpace())
+            return fail();
+        element();
+        const char token = nextToken();
+        if (token == ']')
+            break;
+        if (token != ',')
+            return fail();
+    }
+    --depth_;
+}
+
+} // namespace tarvolin
