@@ -7,16 +7,24 @@
 
 #include <QLocale>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace tarvolin {
 
 namespace {
 
+// Writes through a pointer into room made ahead: appending byte by byte to a QByteArray, with its
+// checks and growth at every call, was most of the cost of a save.
 class JsonWriter {
 public:
-    explicit JsonWriter(qsizetype expected) { out_.reserve(expected); }
-    QByteArray take() { return std::move(out_); }
+    explicit JsonWriter(qsizetype expected) { out_.resize(expected); }
+    QByteArray take()
+    {
+        out_.truncate(used_);
+        return std::move(out_);
+    }
 
     void beginObject() { open('{'); }
     void endObject() { close('}'); }
@@ -27,20 +35,29 @@ public:
     void key(QLatin1StringView name)
     {
         separate();
-        out_ += '"';
-        out_ += QByteArrayView(name.data(), name.size());
-        out_ += "\": ";
+        char* at = room(name.size() + 4);
+        *at++ = '"';
+        at = std::copy(name.begin(), name.end(), at);
+        *at++ = '"';
+        *at++ = ':';
+        *at++ = ' ';
+        done(at);
         afterKey_ = true;
     }
     void key(const QString& name)
     {
         separate();
         string(name);
-        out_ += ": ";
+        put(": ");
         afterKey_ = true;
     }
 
-    void value(qint64 number) { scalar(QByteArray::number(number)); }
+    void value(qint64 number)
+    {
+        separate();
+        char* at = room(20); // "-9223372036854775808"
+        done(std::to_chars(at, at + 20, number).ptr);
+    }
     void value(bool flag) { scalar(flag ? QByteArrayView("true") : QByteArrayView("false")); }
     void value(double number)
     {
@@ -59,6 +76,17 @@ public:
     }
 
 private:
+    // At least `size` bytes to write at the end of what is written so far; done() then says
+    // where the writing stopped.
+    char* room(qsizetype size)
+    {
+        if (out_.size() - used_ < size)
+            out_.resize(std::max(out_.size() * 2, used_ + size));
+        return out_.data() + used_;
+    }
+    void done(const char* end) { used_ = end - out_.constData(); }
+    void put(QByteArrayView text) { done(std::copy(text.begin(), text.end(), room(text.size()))); }
+
     // Before a value: a comma after the previous member, and the line and indent of this one;
     // nothing after a key, which has done both.
     void separate()
@@ -67,88 +95,107 @@ private:
             afterKey_ = false;
             return;
         }
+        char* at = room(2 + depth_ * 4);
         if (!first_)
-            out_ += ',';
+            *at++ = ',';
         first_ = false;
-        out_ += '\n';
-        indent(depth_);
+        *at++ = '\n';
+        done(std::fill_n(at, depth_ * 4, ' '));
     }
     void scalar(QByteArrayView text)
     {
         separate();
-        out_ += text;
+        put(text);
     }
     void open(char bracket)
     {
         if (depth_ > 0)
             separate();
-        out_ += bracket;
+        *room(1) = bracket;
+        ++used_;
         ++depth_;
         first_ = true;
     }
     void close(char bracket)
     {
         --depth_;
-        out_ += '\n';
-        indent(depth_);
-        out_ += bracket;
-        first_ = false;
+        char* at = room(3 + depth_ * 4);
+        *at++ = '\n';
+        at = std::fill_n(at, depth_ * 4, ' ');
+        *at++ = bracket;
         if (depth_ == 0)
-            out_ += '\n';
+            *at++ = '\n';
+        done(at);
+        first_ = false;
     }
-    void indent(int depth) { out_.append(depth * 4, ' '); }
 
     // As QJsonDocument escapes: quotes, backslashes and control characters; other text as UTF-8,
     // and a lone surrogate, which has no UTF-8, as \\uXXXX.
     void string(const QString& text)
     {
-        static constexpr char HEX[] = "0123456789abcdef";
-        out_ += '"';
+        // Six bytes a unit at most, for \\u00XX.
+        char* out = room(text.size() * 6 + 2);
+        *out++ = '"';
         const char16_t* at = reinterpret_cast<const char16_t*>(text.constData());
         const char16_t* const end = at + text.size();
         while (at != end) {
             const char16_t c = *at++;
-            if (c < 0x80) {
-                switch (c) {
-                case '"': out_ += "\\\""; break;
-                case '\\': out_ += "\\\\"; break;
-                case '\b': out_ += "\\b"; break;
-                case '\f': out_ += "\\f"; break;
-                case '\n': out_ += "\\n"; break;
-                case '\r': out_ += "\\r"; break;
-                case '\t': out_ += "\\t"; break;
-                default:
-                    if (c < 0x20) {
-                        out_ += "\\u00";
-                        out_ += HEX[c >> 4];
-                        out_ += HEX[c & 0xf];
-                    } else {
-                        out_ += char(c);
-                    }
-                }
-            } else if (c < 0x800) {
-                out_ += char(0xc0 | (c >> 6));
-                out_ += char(0x80 | (c & 0x3f));
-            } else if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at)) {
-                const char32_t point = QChar::surrogateToUcs4(c, *at++);
-                out_ += char(0xf0 | (point >> 18));
-                out_ += char(0x80 | ((point >> 12) & 0x3f));
-                out_ += char(0x80 | ((point >> 6) & 0x3f));
-                out_ += char(0x80 | (point & 0x3f));
-            } else if (QChar::isSurrogate(c)) {
-                out_ += "\\u";
-                for (int shift = 12; shift >= 0; shift -= 4)
-                    out_ += HEX[(c >> shift) & 0xf];
-            } else {
-                out_ += char(0xe0 | (c >> 12));
-                out_ += char(0x80 | ((c >> 6) & 0x3f));
-                out_ += char(0x80 | (c & 0x3f));
-            }
+            if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\')
+                *out++ = char(c);
+            else if (c < 0x80)
+                out = escape(out, c);
+            else if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at))
+                out = utf8(out, QChar::surrogateToUcs4(c, *at++));
+            else if (QChar::isSurrogate(c))
+                out = unicodeEscape(out, c);
+            else
+                out = utf8(out, c);
         }
-        out_ += '"';
+        *out++ = '"';
+        done(out);
+    }
+    static char* escape(char* out, char16_t c)
+    {
+        *out++ = '\\';
+        switch (c) {
+        case '"': *out++ = '"'; break;
+        case '\\': *out++ = '\\'; break;
+        case '\b': *out++ = 'b'; break;
+        case '\f': *out++ = 'f'; break;
+        case '\n': *out++ = 'n'; break;
+        case '\r': *out++ = 'r'; break;
+        case '\t': *out++ = 't'; break;
+        default: return unicodeEscape(out - 1, c);
+        }
+        return out;
+    }
+    static char* unicodeEscape(char* out, char16_t c)
+    {
+        static constexpr char HEX[] = "0123456789abcdef";
+        *out++ = '\\';
+        *out++ = 'u';
+        for (int shift = 12; shift >= 0; shift -= 4)
+            *out++ = HEX[(c >> shift) & 0xf];
+        return out;
+    }
+    static char* utf8(char* out, char32_t point)
+    {
+        if (point < 0x800) {
+            *out++ = char(0xc0 | (point >> 6));
+        } else if (point < 0x10000) {
+            *out++ = char(0xe0 | (point >> 12));
+            *out++ = char(0x80 | ((point >> 6) & 0x3f));
+        } else {
+            *out++ = char(0xf0 | (point >> 18));
+            *out++ = char(0x80 | ((point >> 12) & 0x3f));
+            *out++ = char(0x80 | ((point >> 6) & 0x3f));
+        }
+        *out++ = char(0x80 | (point & 0x3f));
+        return out;
     }
 
-    QByteArray out_;
+    QByteArray out_; // sized ahead; the first used_ bytes are written
+    qsizetype used_ = 0;
     int depth_ = 0;
     bool first_ = true;
     bool afterKey_ = false;

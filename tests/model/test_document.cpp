@@ -103,6 +103,8 @@ private Q_SLOTS:
         AppData odd = example();
         odd.custom.append({QStringLiteral("custom-00000002"),
                            QStringLiteral("Ü \"q\" \\ \n\t\u0001 ☃ 👍🏽 ") + QChar(0xD800) + QStringLiteral("x")});
+        odd.custom.append({QStringLiteral("custom-00000003"),
+                           QStringLiteral("\b\f\r\u001f\u007f") + QChar(0xDC00) + QStringLiteral("y") + QChar(0xD83D)});
         odd.log.append({QStringLiteral("23:59"), 0.1, -7, QStringLiteral("custom-00000002")});
         odd.log.append({QStringLiteral("00:00"), 1e300, 0, QString()});
         odd.log.append({QStringLiteral("00:01"), 123456789.125, 9223372036854775807LL, QStringLiteral("dips")});
@@ -111,6 +113,9 @@ private Q_SLOTS:
         odd.repsBy.insert(QString(), 3);
         odd.days.insert(QStringLiteral("Tue Mar 04 2025"), DaySummary{});
         QTest::newRow("odd values") << odd;
+        AppData lengthy = example();
+        lengthy.custom.first().name = QStringLiteral("Ü☃👍🏽\"").repeated(4000); // far more than the room foreseen
+        QTest::newRow("longer than foreseen") << lengthy;
     }
     void writesWhatQtsJsonWriterWrites()
     {
