@@ -76,10 +76,30 @@ void take(T& field, const std::optional<T>& value)
         field = *value;
 }
 
+// Keys met again and again, as the exercise ids in every day's byEx: each decoded once, and the
+// QString shared by all its maps rather than allocated anew for each.
+class KeyNames {
+public:
+    QString name(const JsonString& key)
+    {
+        for (const auto& [text, name] : known_) {
+            if (text == key.text())
+                return name;
+        }
+        QString name = key.decode();
+        if (known_.size() < 32)
+            known_.append({key.text().toByteArray(), name});
+        return name;
+    }
+
+private:
+    QList<std::pair<QByteArray, QString>> known_;
+};
+
 // A key given twice counts once, with its last value: when that one is unreadable, the key is
 // dropped even if an earlier value was fine.
 template <typename T, typename Reader>
-std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement)
+std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement, KeyNames* names = nullptr)
 {
     if (json.peek() != JsonReader::Object) {
         json.skip();
@@ -87,7 +107,7 @@ std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement)
     }
     QMap<QString, T> map;
     json.object([&](const JsonString& key) {
-        QString name = key.decode();
+        QString name = names ? names->name(key) : key.decode();
         // Keys mostly come sorted: each then goes at the end, without a search.
         if (auto element = readElement(json))
             map.insert(map.cend(), name, std::move(*element));
@@ -97,9 +117,9 @@ std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement)
     return map;
 }
 
-std::optional<QMap<QString, qint64>> integerMap(JsonReader& json)
+std::optional<QMap<QString, qint64>> integerMap(JsonReader& json, KeyNames* names = nullptr)
 {
-    return map<qint64>(json, integer);
+    return map<qint64>(json, integer, names);
 }
 
 std::optional<QStringList> stringList(JsonReader& json)
@@ -177,7 +197,7 @@ std::optional<LogEntry> logEntry(JsonReader& json)
     return entry;
 }
 
-std::optional<DaySummary> daySummary(JsonReader& json)
+std::optional<DaySummary> daySummary(JsonReader& json, KeyNames& exercises)
 {
     std::optional<qint64> reps, goal, breaks, skips;
     std::optional<QMap<QString, qint64>> byEx;
@@ -191,7 +211,7 @@ std::optional<DaySummary> daySummary(JsonReader& json)
         else if (key.is("skips"_L1))
             skips = integer(json);
         else if (key.is("byEx"_L1))
-            byEx = integerMap(json);
+            byEx = integerMap(json, &exercises);
         else
             return false;
         return true;
@@ -234,6 +254,7 @@ struct Members {
     std::optional<QStringList> order, hidden;
     std::optional<QMap<QString, DaySummary>> days;
     std::optional<QList<Exercise>> custom;
+    KeyNames exercises;
 
     bool read(JsonReader& json, const JsonString& key);
     void applyTo(AppData& data) const;
@@ -264,7 +285,7 @@ bool Members::read(JsonReader& json, const JsonString& key)
     else if (key.is("order"_L1))
         order = stringList(json);
     else if (key.is("days"_L1))
-        days = map<DaySummary>(json, daySummary);
+        days = map<DaySummary>(json, [this](JsonReader& json) { return daySummary(json, exercises); });
     else if (key.is("custom"_L1))
         custom = list<Exercise>(json, exercise);
     else if (key.is("hidden"_L1))

@@ -25,6 +25,8 @@ class JsonString {
 public:
     QString decode() const;
     bool is(QLatin1StringView name) const;
+    // The bytes between the quotes, escapes and all.
+    QByteArrayView text() const { return QByteArrayView(begin_, end_); }
 
 private:
     friend class JsonReader;
