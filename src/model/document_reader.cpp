@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace tarvolin {
 
@@ -105,16 +106,21 @@ std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement, KeyNam
         json.skip();
         return std::nullopt;
     }
-    QMap<QString, T> map;
+    // Built as a std::map, which QMap then takes over whole: QMap's own insert looks the key up
+    // twice and copies it and the value.
+    std::map<QString, T> map;
     json.object([&](const JsonString& key) {
         QString name = names ? names->name(key) : key.decode();
+        auto element = readElement(json);
         // Keys mostly come sorted: each then goes at the end, without a search.
-        if (auto element = readElement(json))
-            map.insert(map.cend(), name, std::move(*element));
+        if (element && (map.empty() || map.rbegin()->first < name))
+            map.emplace_hint(map.end(), std::move(name), std::move(*element));
+        else if (element)
+            map.insert_or_assign(std::move(name), std::move(*element));
         else
-            map.remove(name);
+            map.erase(name);
     });
-    return map;
+    return QMap<QString, T>(std::move(map));
 }
 
 std::optional<QMap<QString, qint64>> integerMap(JsonReader& json, KeyNames* names = nullptr)

@@ -308,6 +308,7 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
         "launchAtLogin":0,"paused":true,"paused":0,"history":{"a":1},"history":[],"allInOne":true,"allInOne":0,
         "order":["dips"],"order":{},"days":{"a":{}},"days":[],"custom":[],"custom":{},"hidden":["dips"],"hidden":{}})");
     row("key given twice, once escaped", R"({"goal":7,"go\u0061l":8})");
+    row("map key given twice, last good", R"({"history":{"a":1,"b":2,"a":3},"repsBy":{"dips":"x","dips":4}})");
     row("map key given twice, last bad", R"({"history":{"a":1,"b":2,"a":"x"}})");
     row("map key given twice, once escaped", R"({"repsBy":{"dips":3,"d\u0069ps":"x","squats":4}})");
     row("day given twice", R"({"days":{"Mon":{"reps":1},"Tue":{},"Mon":7}})");
