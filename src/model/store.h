@@ -2,7 +2,7 @@
 // The one observable model object: owns the document and the live presence state, and carries
 // the day cycle, the rotation, break answers, today's tallies and the history queries.
 
-#include "model/document.h"
+#include "model/document/document.h"
 #include "model/records.h"
 
 #include <QDateTime>

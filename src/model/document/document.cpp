@@ -1,5 +1,5 @@
-#include "model/document.h"
-#include "model/document_reader.h"
+#include "model/document/document.h"
+#include "model/document/document_reader.h"
 
 #include <QSaveFile>
 

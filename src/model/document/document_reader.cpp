@@ -3,8 +3,8 @@
 // document took over ten milliseconds. What it reads is exactly what reading through QJsonDocument
 // gave, down to duplicate keys (the last one counts), so files read the same before and after.
 
-#include "model/document_reader.h"
-#include "model/json_reader.h"
+#include "model/document/document_reader.h"
+#include "model/document/json_reader.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 // The JSON side of readDocument: bytes straight into AppData, without a QJsonDocument between.
 
-#include "model/document.h"
+#include "model/document/document.h"
 
 #include <QByteArrayView>
 

@@ -3,7 +3,7 @@
 // bytes are exactly those QJsonDocument writes (keys sorted at every level, four-space indents),
 // so files written before and after read and compare the same.
 
-#include "model/document.h"
+#include "model/document/document.h"
 
 #include <QLocale>
 

@@ -1,4 +1,4 @@
-#include "model/json_reader.h"
+#include "model/document/json_reader.h"
 
 #include <cstring>
 
