@@ -2,7 +2,7 @@
 // The document reader as it was when data.json went through QJsonDocument: the yardstick for the
 // reader the program uses now.
 
-#include "model/document.h"
+#include "model/document/document.h"
 
 namespace tarvolin::testing {
 

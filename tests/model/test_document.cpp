@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "model/document.h"
+#include "model/document/document.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
