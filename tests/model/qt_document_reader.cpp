@@ -10,6 +10,7 @@
 #include <QJsonValue>
 #include <QVariant>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -181,43 +182,63 @@ bool isJsonNumber(QByteArrayView token)
     return i == token.size();
 }
 
-// Qt's parser gives up on the whole document for one number beyond the range of a double, and
-// for one malformed number. Either becomes null, so that only its own key falls back to the
-// default. `wellFormed` says whether every number was one as JSON writes them (a number beyond
-// a double is valid JSON; a lone minus sign is not).
-QByteArray nullBadNumbers(const QByteArray& bytes, bool& wellFormed)
+// After a backslash in a string: one of the escapes JSON has.
+bool isJsonEscape(QByteArrayView rest)
 {
-    QByteArray out;
-    out.reserve(bytes.size());
-    wellFormed = true;
+    if (rest.isEmpty())
+        return false;
+    if (rest.front() != 'u')
+        return QByteArrayView("\"\\/bfnrt").contains(rest.front());
+    const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+    return rest.size() >= 5 && std::all_of(rest.begin() + 1, rest.begin() + 5, hex);
+}
+
+// Walks the text string by string and number by number, and says whether each is written as
+// JSON allows. Qt's parser takes a few that JSON does not ("1.", ".5", an escape like "\q", which
+// it reads as "q", a raw control character inside a string), so a file it reads is not always one
+// we may replace unseen.
+// With `out`, the text is also copied there with every number Qt's parser would give up on (one
+// malformed, or beyond the range of a double) written as null, so that only its own key falls
+// back to the default.
+bool checkText(const QByteArray& bytes, QByteArray* out)
+{
+    bool wellFormed = true;
     bool inString = false;
     for (qsizetype i = 0; i < bytes.size();) {
         const char c = bytes.at(i);
         if (inString) {
-            out.append(c);
-            if (c == '\\' && i + 1 < bytes.size())
-                out.append(bytes.at(++i));
-            else if (c == '"')
-                inString = false;
-            ++i;
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
+            qsizetype end = i + 1;
+            if (c == '\\') {
+                wellFormed = wellFormed && isJsonEscape(QByteArrayView(bytes).sliced(i + 1));
+                end = std::min(i + 2, bytes.size());
+            } else {
+                wellFormed = wellFormed && static_cast<unsigned char>(c) >= 0x20;
+                inString = c != '"';
+            }
+            if (out)
+                out->append(bytes.constData() + i, end - i);
+            i = end;
+        } else if (c == '-' || c == '.' || (c >= '0' && c <= '9')) {
             qsizetype end = i + 1;
             while (end < bytes.size() && QByteArrayView("+-.eE0123456789").contains(bytes.at(end)))
                 ++end;
             const QByteArray number = bytes.mid(i, end - i);
             const bool grammatical = isJsonNumber(number);
             wellFormed = wellFormed && grammatical;
-            bool ok = false;
-            const double value = number.toDouble(&ok);
-            out.append(grammatical && ok && std::isfinite(value) ? number : QByteArray("null"));
+            if (out) {
+                bool ok = false;
+                const double value = number.toDouble(&ok);
+                out->append(grammatical && ok && std::isfinite(value) ? number : QByteArray("null"));
+            }
             i = end;
         } else {
             inString = c == '"';
-            out.append(c);
+            if (out)
+                out->append(c);
             ++i;
         }
     }
-    return out;
+    return wellFormed;
 }
 
 } // namespace
@@ -226,12 +247,18 @@ std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTi
 {
     QJsonParseError error{};
     QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    bool numbersWellFormed = true;
-    // Numbers are the one fault that costs only their own keys; any other leaves it unreadable.
-    if (error.error != QJsonParseError::NoError)
-        document = QJsonDocument::fromJson(nullBadNumbers(bytes, numbersWellFormed), &error);
+    bool textWellFormed = true;
+    if (error.error == QJsonParseError::NoError) {
+        textWellFormed = checkText(bytes, nullptr);
+    } else {
+        // Numbers are the one fault that costs only their own keys; any other leaves it unreadable.
+        QByteArray numbersNulled;
+        numbersNulled.reserve(bytes.size());
+        textWellFormed = checkText(bytes, &numbersNulled);
+        document = QJsonDocument::fromJson(numbersNulled, &error);
+    }
     if (wellFormed)
-        *wellFormed = numbersWellFormed && error.error == QJsonParseError::NoError;
+        *wellFormed = textWellFormed && error.error == QJsonParseError::NoError;
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject json = document.object();

@@ -104,6 +104,11 @@ private Q_SLOTS:
         QTest::newRow("exponent without digits") << QByteArray(R"({"goal": 1e, "idleMin": 7})") << true;
         QTest::newRow("leading zero") << QByteArray(R"({"goal": 0150, "idleMin": 7})") << true;
         QTest::newRow("beyond a double, valid JSON") << QByteArray(R"({"goal": 1e400, "idleMin": 7})") << false;
+        // Qt's parser reads these, as 1, 0.5, -0.5 and 100000; they are not JSON all the same.
+        QTest::newRow("no digit after the point") << QByteArray(R"({"goal": [1.], "idleMin": 7})") << true;
+        QTest::newRow("no digit before the point") << QByteArray(R"({"goal": [.5], "idleMin": 7})") << true;
+        QTest::newRow("minus, then the point") << QByteArray(R"({"goal": [-.5], "idleMin": 7})") << true;
+        QTest::newRow("point, then the exponent") << QByteArray(R"({"goal": [1.e5], "idleMin": 7})") << true;
     }
     void malformedNumbersAreSetAsideAndTheRestKept()
     {
@@ -123,6 +128,32 @@ private Q_SLOTS:
             QVERIFY(copy.open(QIODevice::ReadOnly));
             QCOMPARE(copy.readAll(), bytes);
         }
+    }
+
+    // Qt's parser reads these strings (an unknown escape as the letter itself), but JSON does
+    // not allow them: what was read is kept, and so are the bytes.
+    void stringsJsonDoesNotAllowAreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("unknown escape") << QByteArray(R"({"custom": [{"id": "custom-1", "name": "a\qb"}]})") << "aqb";
+        QTest::newRow("\\U for \\u") << QByteArray(R"({"custom": [{"id": "custom-1", "name": "\U00fc"}]})") << "U00fc";
+        QTest::newRow("raw tab") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"a\tb\"}]}") << "a\tb";
+        QTest::newRow("raw NUL") << (QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"a") + '\0' + "b\"}]}") << QStringLiteral("a%1b").arg(QChar(0));
+    }
+    void stringsJsonDoesNotAllowAreSetAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, name);
+        Fixture f;
+        f.writeFile(bytes);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+        const Store& store = f.open();
+        QCOMPARE(store.data().custom, QList<Exercise>({{"custom-1", name}}));
+        QCOMPARE(unreadableCopies(f.dir).size(), 1);
+        QFile copy(f.dir.filePath(unreadableCopies(f.dir).first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
     }
 
     void interruptedSavesAreCleanedUp()

@@ -41,8 +41,9 @@ AppData defaultDocument(const QDateTime& now);
 // without touching the others. Inside lists and maps, unreadable elements are dropped and the
 // readable ones kept, so one bad entry never costs the user the rest of the history.
 // Fails only when the bytes are not a JSON object. A malformed number (a lone minus sign, an
-// exponent without digits) reads as null, like one beyond a double; `wellFormed`, when given,
-// then says the bytes were not valid JSON, so the caller can keep them before replacing them.
+// exponent without digits) reads as null, like one beyond a double. `wellFormed`, when given,
+// says whether the bytes were valid JSON, so the caller can keep them before replacing them; it is
+// false too for what Qt's parser reads though JSON does not allow it ("1.", ".5", "\q").
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed = nullptr);
 
 // All fourteen keys, pretty-printed, keys sorted at every level: equal documents give
