@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
+#include <QStringDecoder>
 #include <QVariant>
 
 #include <algorithm>
@@ -193,52 +194,72 @@ bool isJsonEscape(QByteArrayView rest)
     return rest.size() >= 5 && std::all_of(rest.begin() + 1, rest.begin() + 5, hex);
 }
 
-// Walks the text string by string and number by number, and says whether each is written as
-// JSON allows. Qt's parser takes a few that JSON does not ("1.", ".5", an escape like "\q", which
-// it reads as "q", a raw control character inside a string), so a file it reads is not always one
-// we may replace unseen.
-// With `out`, the text is also copied there with every number Qt's parser would give up on (one
-// malformed, or beyond the range of a double) written as null, so that only its own key falls
-// back to the default.
+// Outside strings, what may make up a number or a word such as true.
+bool isBare(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+           || c == '-' || c == '+' || c == '.' || c == '_';
+}
+
+// Walks the text string by string and bare value by bare value, and says whether each is
+// written as JSON allows. Qt's parser takes a few that JSON does not ("1.", ".5", an escape like
+// "\q", which it reads as "q", a raw control character inside a string), so a file it reads is
+// not always one we may replace unseen.
+// With `out`, the text is also copied there with every bare value Qt's parser would give up on (a
+// malformed number, one beyond the range of a double, NaN, any other word) written as null, so
+// that only its own key falls back to the default.
 bool checkText(const QByteArray& bytes, QByteArray* out)
 {
     bool wellFormed = true;
     bool inString = false;
+    qsizetype copied = 0; // what comes before is in `out` already
     for (qsizetype i = 0; i < bytes.size();) {
         const char c = bytes.at(i);
         if (inString) {
-            qsizetype end = i + 1;
             if (c == '\\') {
                 wellFormed = wellFormed && isJsonEscape(QByteArrayView(bytes).sliced(i + 1));
-                end = std::min(i + 2, bytes.size());
-            } else {
-                wellFormed = wellFormed && static_cast<unsigned char>(c) >= 0x20;
-                inString = c != '"';
+                i = std::min(i + 2, bytes.size());
+                continue;
             }
-            if (out)
-                out->append(bytes.constData() + i, end - i);
-            i = end;
-        } else if (c == '-' || c == '.' || (c >= '0' && c <= '9')) {
+            wellFormed = wellFormed && static_cast<unsigned char>(c) >= 0x20;
+            inString = c != '"';
+            ++i;
+        } else if (isBare(c)) {
             qsizetype end = i + 1;
-            while (end < bytes.size() && QByteArrayView("+-.eE0123456789").contains(bytes.at(end)))
+            while (end < bytes.size() && isBare(bytes.at(end)))
                 ++end;
-            const QByteArray number = bytes.mid(i, end - i);
-            const bool grammatical = isJsonNumber(number);
+            const QByteArray token = bytes.mid(i, end - i);
+            const bool word = token == "true" || token == "false" || token == "null";
+            const bool grammatical = word || isJsonNumber(token);
             wellFormed = wellFormed && grammatical;
-            if (out) {
-                bool ok = false;
-                const double value = number.toDouble(&ok);
-                out->append(grammatical && ok && std::isfinite(value) ? number : QByteArray("null"));
+            bool ok = word;
+            if (out && !word) {
+                const double value = token.toDouble(&ok);
+                ok = ok && grammatical && std::isfinite(value);
+            }
+            if (out && !ok) {
+                out->append(bytes.constData() + copied, i - copied).append("null");
+                copied = end;
             }
             i = end;
         } else {
             inString = c == '"';
-            if (out)
-                out->append(c);
             ++i;
         }
     }
+    if (out)
+        out->append(bytes.constData() + copied, bytes.size() - copied);
     return wellFormed;
+}
+
+// Qt's parser gives up on the whole document for one byte that is not UTF-8 inside a string.
+// Each such byte becomes U+FFFD, which mars that string alone.
+QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid)
+{
+    QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    const QString text = decode(bytes);
+    valid = !decode.hasError();
+    return valid ? bytes : text.toUtf8();
 }
 
 } // namespace
@@ -251,11 +272,14 @@ std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTi
     if (error.error == QJsonParseError::NoError) {
         textWellFormed = checkText(bytes, nullptr);
     } else {
-        // Numbers are the one fault that costs only their own keys; any other leaves it unreadable.
-        QByteArray numbersNulled;
-        numbersNulled.reserve(bytes.size());
-        textWellFormed = checkText(bytes, &numbersNulled);
-        document = QJsonDocument::fromJson(numbersNulled, &error);
+        // A bare value that is not JSON and a byte that is not UTF-8 cost only the value they are
+        // in; any other fault leaves the document unreadable.
+        bool utf8 = true;
+        const QByteArray text = replaceInvalidUtf8(bytes, utf8);
+        QByteArray repaired;
+        repaired.reserve(text.size());
+        textWellFormed = checkText(text, &repaired) && utf8;
+        document = QJsonDocument::fromJson(repaired, &error);
     }
     if (wellFormed)
         *wellFormed = textWellFormed && error.error == QJsonParseError::NoError;

@@ -109,6 +109,12 @@ private Q_SLOTS:
         QTest::newRow("no digit before the point") << QByteArray(R"({"goal": [.5], "idleMin": 7})") << true;
         QTest::newRow("minus, then the point") << QByteArray(R"({"goal": [-.5], "idleMin": 7})") << true;
         QTest::newRow("point, then the exponent") << QByteArray(R"({"goal": [1.e5], "idleMin": 7})") << true;
+        // Not numbers to Qt's parser either: once, each cost the whole document.
+        QTest::newRow("plus sign") << QByteArray(R"({"goal": +1, "idleMin": 7})") << true;
+        QTest::newRow("hexadecimal") << QByteArray(R"({"goal": 0x96, "idleMin": 7})") << true;
+        QTest::newRow("NaN") << QByteArray(R"({"goal": NaN, "idleMin": 7})") << true;
+        QTest::newRow("minus infinity") << QByteArray(R"({"goal": -Infinity, "idleMin": 7})") << true;
+        QTest::newRow("digits with a separator") << QByteArray(R"({"goal": 1_000, "idleMin": 7})") << true;
     }
     void malformedNumbersAreSetAsideAndTheRestKept()
     {
@@ -150,6 +156,37 @@ private Q_SLOTS:
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
         const Store& store = f.open();
         QCOMPARE(store.data().custom, QList<Exercise>({{"custom-1", name}}));
+        QCOMPARE(unreadableCopies(f.dir).size(), 1);
+        QFile copy(f.dir.filePath(unreadableCopies(f.dir).first()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+    }
+
+    // A byte that is not UTF-8 mars the string it is in, as U+FFFD; the rest is kept, and so are
+    // the bytes. Once, it cost the whole document.
+    void bytesThatAreNotUtf8AreSetAside_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("before"); // what comes before the bad bytes in the name
+        QTest::newRow("Latin-1") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"B\xfc\"}]}") << "B";
+        QTest::newRow("lone continuation byte") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\x80\"}]}") << "";
+        QTest::newRow("overlong") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\xc0\xaf\"}]}") << "";
+        QTest::newRow("surrogate") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\xed\xa0\x80\"}]}") << "";
+        QTest::newRow("sequence cut short") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"Dips \xe2\x82\"}]}") << "Dips ";
+    }
+    void bytesThatAreNotUtf8AreSetAside()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, before);
+        Fixture f;
+        f.writeFile(bytes);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+        const Store& store = f.open();
+        QCOMPARE(store.data().custom.size(), 1);
+        QCOMPARE(store.data().custom.first().id, QStringLiteral("custom-1"));
+        const QString name = store.data().custom.first().name;
+        QVERIFY2(name.startsWith(before) && name.mid(before.size()).startsWith(QChar::ReplacementCharacter), qPrintable(name));
+        QCOMPARE(f.saved().custom, store.data().custom);
         QCOMPARE(unreadableCopies(f.dir).size(), 1);
         QFile copy(f.dir.filePath(unreadableCopies(f.dir).first()));
         QVERIFY(copy.open(QIODevice::ReadOnly));

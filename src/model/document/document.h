@@ -40,10 +40,12 @@ AppData defaultDocument(const QDateTime& now);
 // Reads a document key by key: a key that is missing or of the wrong type keeps its default
 // without touching the others. Inside lists and maps, unreadable elements are dropped and the
 // readable ones kept, so one bad entry never costs the user the rest of the history.
-// Fails only when the bytes are not a JSON object. A malformed number (a lone minus sign, an
-// exponent without digits) reads as null, like one beyond a double. `wellFormed`, when given,
-// says whether the bytes were valid JSON, so the caller can keep them before replacing them; it is
-// false too for what Qt's parser reads though JSON does not allow it ("1.", ".5", "\q").
+// Fails only when the bytes are not a JSON object. A bare value JSON does not have (a malformed
+// number such as a lone minus sign or "+1", NaN, a word) reads as null, like a number beyond a
+// double, and a byte that is not UTF-8 as U+FFFD: each costs only its own value.
+// `wellFormed`, when given, says whether the bytes were valid JSON, so the caller can keep them
+// before replacing them; it is false too for what Qt's parser reads though JSON does not allow
+// it ("1.", ".5", "\q").
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed = nullptr);
 
 // All fourteen keys, pretty-printed, keys sorted at every level: equal documents give
