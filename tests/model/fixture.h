@@ -44,6 +44,52 @@ inline AppData exampleDocument(const QDateTime& now)
     return data;
 }
 
+// The seed of a test that makes its cases at random: the same seed, the same cases.
+// TARVOLIN_TEST_SEED picks another.
+inline quint32 testSeed()
+{
+    bool ok = false;
+    const quint32 chosen = qEnvironmentVariable("TARVOLIN_TEST_SEED").toUInt(&ok);
+    return ok ? chosen : 20250304;
+}
+
+// The document of someone who has used the program for `days` days, as it would have saved it
+// today: closed days with their summaries (the oldest from before summaries were kept, in the
+// history alone), today's log with single breaks, a skip and a full round, a custom exercise in
+// the rotation and a built-in taken out of it. A start leaves it exactly as it is.
+inline AppData livedIn(const QDateTime& now, int days = 21)
+{
+    const QString burpees = QStringLiteral("custom-3f9a0c1e");
+    AppData data = defaultDocument(now);
+    data.idleMin = 7;
+    data.goal = 120;
+    data.next = 2;
+    data.launchAtLogin = false;
+    data.custom = {{burpees, QStringLiteral("Burpees \u00fc \"x\"")}};
+    data.hidden = {QStringLiteral("squats")};
+    data.order = {QStringLiteral("dips"), QStringLiteral("pullups"), burpees, QStringLiteral("pressups")};
+    data.repsBy = {{QStringLiteral("pullups"), 6}, {QStringLiteral("pressups"), 12},
+                   {QStringLiteral("dips"), 10}, {QStringLiteral("squats"), 20}, {burpees, 8}};
+    for (int d = days; d >= 1; --d) {
+        const QString key = dayString(now.date().addDays(-d));
+        const qint64 dips = 10 * (d % 7);
+        const qint64 pullups = 6 * (d % 5);
+        data.history.insert(key, dips + pullups);
+        if (d > days - 3)
+            continue; // before summaries were kept
+        data.days.insert(key, DaySummary{dips + pullups, d % 2 ? 120 : 100, d % 7 + d % 5, d % 3,
+                                         {{QStringLiteral("dips"), dips}, {QStringLiteral("pullups"), pullups}}});
+    }
+    data.log = {{QStringLiteral("08:05"), 421500.5, 10, QStringLiteral("dips")},
+                {QStringLiteral("09:40"), 900000, 0, QStringLiteral("pullups")},
+                {QStringLiteral("11:02"), 630000, 6, QStringLiteral("pullups")},
+                {QStringLiteral("13:30"), 3600000, 10, QStringLiteral("dips")},
+                {QStringLiteral("13:30"), 3600000, 0, QStringLiteral("pullups")},
+                {QStringLiteral("13:30"), 3600000, 8, burpees},
+                {QStringLiteral("13:30"), 3600000, 12, QStringLiteral("pressups")}};
+    return data;
+}
+
 struct Fixture {
     QTemporaryDir dir;
     QDateTime clockNow = local(2025, 3, 4, 9, 30);
