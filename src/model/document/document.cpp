@@ -119,9 +119,17 @@ bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* erro
     // file. A buffered write would only find out inside commit(), too late.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return failed();
-    if (file.write(bytes) != bytes.size()) {
+    // A write that comes up short says nothing of why; writing the rest either goes on or fails
+    // with the system's reason (the disk is full, the file too large).
+    qint64 written = 0;
+    for (qint64 n = 0; written < bytes.size(); written += n) {
+        n = file.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            break;
+    }
+    if (written != bytes.size()) {
         failed();
-        if (error && error->isEmpty())
+        if (error && file.error() == QFileDevice::NoError)
             *error = QStringLiteral("the disk took only part of it");
         file.cancelWriting();
         file.commit();
