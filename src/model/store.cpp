@@ -12,6 +12,35 @@ namespace tarvolin {
 
 Q_LOGGING_CATEGORY(storeLog, "tarvolin.store")
 
+namespace {
+
+// The file's bytes as they are now, under the new name whole or not at all.
+bool copyWhole(const QString& from, const QString& to, QString* error)
+{
+    QFile source(from);
+    if (!source.open(QIODevice::ReadOnly)) {
+        *error = source.errorString();
+        return false;
+    }
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError) {
+        *error = source.errorString();
+        return false;
+    }
+    return writeFileAtomically(to, bytes, error);
+}
+
+bool moveAside(const QString& from, const QString& to, QString* error)
+{
+    QFile file(from);
+    if (file.rename(to))
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+} // namespace
+
 QString defaultDataFolder()
 {
     const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
@@ -54,6 +83,7 @@ Store::Store(const QString& folder, Clock clock, FileWriter writer, QObject* par
         QFile file(fileURL_);
         bool wellFormed = false;
         if (file.open(QIODevice::ReadOnly)) {
+            storedBytesRead_ = true;
             stored = file.readAll();
             loaded = readDocument(stored, start, &wellFormed);
         }
@@ -131,10 +161,14 @@ bool Store::keepUnreadableFile()
     QString aside = base;
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n)
         aside = base + QLatin1Char('-') + QString::number(n);
-    // Copy when the bytes can be read; a file we cannot even open is moved aside instead.
-    if (!QFile::copy(fileURL_, aside) && !QFile::rename(fileURL_, aside)) {
-        qCWarning(storeLog).noquote() << "data.json could not be read, nor set aside as" << aside
-                                      << "; it is left as it is and nothing is saved";
+    // A file whose bytes could be read is copied, and stays in place until its copy is whole: on a
+    // full disk the copy fails, and a start meanwhile reads the file again. Only a file we could
+    // not even open is moved aside.
+    QString error;
+    if (!(storedBytesRead_ ? copyWhole(fileURL_, aside, &error) : moveAside(fileURL_, aside, &error))) {
+        qCWarning(storeLog).noquote()
+            << QStringLiteral("data.json could not be set aside as %1 : %2; it is left as it is and nothing is saved")
+                   .arg(aside, error);
         return false;
     }
     if (startedFromNewDocument_)

@@ -137,6 +137,7 @@ private:
     AppData data_;
     QString fileURL_;
     bool firstRun_ = false;
+    bool storedBytesRead_ = false;
     bool unreadableFileToKeep_ = false;
     bool startedFromNewDocument_ = false;
 

@@ -1,7 +1,7 @@
 // The store on a full disk, beyond what test_document checks of a single atomic write: the file
-// on disk is never replaced by a part of a document, each failure is logged with the system's
-// reason, a start meanwhile reads what is there, and once there is room again the next save
-// writes everything.
+// on disk is never replaced by a part of a document, nor moved away for want of room for its copy,
+// each failure is logged with the system's reason, a start meanwhile reads what is there, and once
+// there is room again the next save writes everything.
 
 #include "fixture.h"
 
@@ -129,6 +129,49 @@ private Q_SLOTS:
         QCOMPARE(saved.log.last().reps, 7);
         QVERIFY(saved.paused && saved.allInOne);
         QCOMPARE(filesIn(f.dir), QStringList{"data.json"});
+    }
+
+    // A file that is not JSON must be copied aside before it is replaced. When the copy does not
+    // fit, the file stays where it is, read and kept in memory, and a start meanwhile reads it
+    // again; once there is room, the copy is made and the document written.
+    void aCopyThatDoesNotFitLeavesTheFileWhereItIs()
+    {
+        Fixture f;
+        QByteArray bytes = writeDocument(livedIn(f.clockNow));
+        bytes.replace("\"goal\": 120,", "\"goal\": 120.,");
+        f.writeFile(bytes);
+
+        const QStringList said = runOnAFullDisk(bytes.size() / 2, [&](const FullDisk& disk) {
+            Store& store = f.open();
+            disk.report(f.fileBytes() == bytes ? "as before" : "changed");
+            disk.report(filesIn(f.dir).join(' '));
+            store.setPaused(true);
+            disk.report(f.fileBytes() == bytes ? "as before" : "changed");
+            {
+                const Store restarted(f.dir.path(), f.clock());
+                disk.report(restarted.isFirstRun() ? "a start begins anew" : "a start reads it");
+            }
+            FullDisk::spaceReturns();
+            store.setAllInOne(true);
+        });
+
+        const QString notKept = QRegularExpression::escape(
+            "warning: data.json could not be set aside as " + f.path() + ".unreadable-20250304-093000 : "
+            + QString::fromLocal8Bit(std::strerror(EFBIG)) + "; it is left as it is and nothing is saved");
+        const QStringList expected = {notKept, "as before", "data.json", notKept, "as before", notKept,
+                                      "a start reads it", "warning: data.json was not valid JSON; kept it as .+", "exit 0"};
+        QCOMPARE(said.size(), expected.size());
+        for (int i = 0; i < said.size(); ++i)
+            QVERIFY2(QRegularExpression("^" + expected[i] + "$").match(said[i]).hasMatch(), qPrintable(said[i]));
+        const QStringList files = filesIn(f.dir);
+        QCOMPARE(files.size(), 2);
+        QFile copy(f.dir.filePath(files.last()));
+        QVERIFY(copy.open(QIODevice::ReadOnly));
+        QCOMPARE(copy.readAll(), bytes);
+        const AppData saved = f.saved();
+        QCOMPARE(saved.goal, 120);
+        QCOMPARE(saved.log.size(), livedIn(f.clockNow).log.size());
+        QVERIFY(saved.paused && saved.allInOne);
     }
 };
 
