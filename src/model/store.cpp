@@ -210,9 +210,11 @@ void Store::rollDay()
         return;
     if (!data_.log.isEmpty()) {
         const QString closed = data_.day;
-        DaySummary summary;
-        summary.reps = total();
-        summary.goal = data_.goal;
+        // A day can close twice: when the clock goes back across midnight (a time zone to the
+        // west, a clock put right) a closed day comes round again. What it gets the second time
+        // adds to its record, keeping the goal it closed with.
+        DaySummary summary = data_.days.value(closed, DaySummary{data_.history.value(closed), data_.goal, 0, 0, {}});
+        summary.reps = saturatingAdd(summary.reps, total());
         for (const LogEntry& entry : std::as_const(data_.log))
             summary.byEx[entry.ex] = saturatingAdd(summary.byEx.value(entry.ex), entry.reps);
         for (const BreakEvent& event : breakList())

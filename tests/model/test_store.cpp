@@ -439,11 +439,77 @@ private Q_SLOTS:
         AppData data = defaultDocument(f.clockNow);
         data.day = QStringLiteral("Tue Feb 25 2025");
         data.log = {entry("09:00", 0, 5, "dips")};
-        data.days.insert(QStringLiteral("Tue Feb 25 2025"), DaySummary{1, 1, 1, 1, {}}); // replaced
+        data.days.insert(QStringLiteral("Tue Feb 25 2025"), DaySummary{1, 1, 1, 1, {}}); // added to
         const Store& store = f.open(data);
         QCOMPARE(store.data().days.keys(), QStringList({"Tue Feb 25 2025"}));
-        QCOMPARE(store.data().days.first().reps, 5);
+        QCOMPARE(store.data().days.first().reps, 6);
         QCOMPARE(store.data().history.keys(), QStringList({"Tue Feb 25 2025"}));
+    }
+
+    // The clock goes back across midnight, and a day closed already is today again: what it gets
+    // now adds to its record instead of replacing it.
+    void aDayThatComesRoundAgainAddsToItsRecord_data()
+    {
+        QTest::addColumn<QByteArray>("zoneAfter");
+        QTest::addColumn<QDateTime>("back"); // the moment the clock reads after going back
+        // Closed at 00:30 in Berlin on the 5th; it is 18:30 on the 4th in New York.
+        QTest::newRow("a time zone to the west") << QByteArray("America/New_York")
+                                                 << QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc());
+        QTest::newRow("the clock put right") << QByteArray("Europe/Berlin")
+                                             << QDateTime(QDate(2025, 3, 4), QTime(8, 0), QTimeZone::utc());
+    }
+    void aDayThatComesRoundAgainAddsToItsRecord()
+    {
+        QFETCH(QByteArray, zoneAfter);
+        QFETCH(QDateTime, back);
+        Fixture f;
+        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(22, 0), QTimeZone::utc()); // 23:00 in Berlin
+        AppData data = defaultDocument(f.clockNow);
+        data.goal = 40;
+        data.log = {entry("22:40", 600000, 12, "dips"), entry("22:55", 0, 0, "squats")};
+        Store& store = f.open(data);
+        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc()); // 00:30 on the 5th
+        store.rollDay();
+        QCOMPARE(store.data().days.keys(), QStringList{"Tue Mar 04 2025"});
+        store.adjust(&AppData::goal, 20, 10, 1000); // the goal changed after the day closed
+
+        setTimeZone(zoneAfter.constData());
+        f.clockNow = back;
+        store.rollDay();
+        QCOMPARE(store.data().day, QStringLiteral("Tue Mar 04 2025"));
+        store.setPending(Pending{300000, 0, 5});
+        store.resolve(8);
+        f.clockNow = f.clockNow.addDays(1);
+        store.rollDay();
+        setTimeZone("Europe/Berlin");
+
+        const DaySummary day = store.data().days.value(QStringLiteral("Tue Mar 04 2025"));
+        QCOMPARE(day.reps, 20);
+        QCOMPARE(day.goal, 40);
+        QCOMPARE(day.breaks, 2);
+        QCOMPARE(day.skips, 1);
+        QCOMPARE(day.byEx, (QMap<QString, qint64>{{"dips", 12}, {"pullups", 8}, {"squats", 0}}));
+        QCOMPARE(store.data().history.value(QStringLiteral("Tue Mar 04 2025")), 20);
+        QCOMPARE(writeDocument(f.saved()), writeDocument(store.data()));
+    }
+
+    void aDayKeptInTheHistoryAloneComesRoundAgain()
+    {
+        Fixture f;
+        AppData data = defaultDocument(f.clockNow);
+        data.day = QStringLiteral("Wed Mar 05 2025"); // a day ahead: the clock has been put back since
+        data.history.insert(QStringLiteral("Tue Mar 04 2025"), 40); // from before summaries were kept
+        Store& store = f.open(data);
+        QCOMPARE(store.data().day, QStringLiteral("Tue Mar 04 2025"));
+        store.setPending(Pending{300000, 0, 5});
+        store.resolve(8);
+        f.clockNow = f.clockNow.addDays(1);
+        store.rollDay();
+        const DaySummary day = store.data().days.value(QStringLiteral("Tue Mar 04 2025"));
+        QCOMPARE(day.reps, 48);
+        QCOMPARE(day.goal, 150);
+        QCOMPARE(day.breaks, 1);
+        QCOMPARE(store.data().history.value(QStringLiteral("Tue Mar 04 2025")), 48);
     }
 
     void anEmptyDayLeavesNoRecord()
