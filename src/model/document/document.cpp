@@ -1,5 +1,6 @@
 #include "model/document/document.h"
 #include "model/document/document_reader.h"
+#include "model/document/json_text.h"
 
 #include <QSaveFile>
 
@@ -7,79 +8,6 @@
 
 namespace tarvolin {
 
-namespace {
-
-// A number as JSON writes it: -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-bool isJsonNumber(QByteArrayView token)
-{
-    qsizetype i = 0;
-    const auto digits = [&] {
-        const qsizetype from = i;
-        while (i < token.size() && token.at(i) >= '0' && token.at(i) <= '9')
-            ++i;
-        return i - from;
-    };
-    if (i < token.size() && token.at(i) == '-')
-        ++i;
-    const qsizetype whole = i;
-    const qsizetype count = digits();
-    if (count == 0 || (count > 1 && token.at(whole) == '0'))
-        return false;
-    if (i < token.size() && token.at(i) == '.') {
-        ++i;
-        if (digits() == 0)
-            return false;
-    }
-    if (i < token.size() && (token.at(i) == 'e' || token.at(i) == 'E')) {
-        ++i;
-        if (i < token.size() && (token.at(i) == '+' || token.at(i) == '-'))
-            ++i;
-        if (digits() == 0)
-            return false;
-    }
-    return i == token.size();
-}
-
-// The reader gives up on the whole document for one number beyond the range of a double, and
-// for one malformed number, as QJsonDocument did. Either becomes null, so that only its own key
-// falls back to the default. `wellFormed` says whether every number was one as JSON writes them
-// (a number beyond a double is valid JSON; a lone minus sign is not).
-QByteArray nullBadNumbers(const QByteArray& bytes, bool& wellFormed)
-{
-    QByteArray out;
-    out.reserve(bytes.size());
-    wellFormed = true;
-    bool inString = false;
-    for (qsizetype i = 0; i < bytes.size();) {
-        const char c = bytes.at(i);
-        if (inString) {
-            out.append(c);
-            if (c == '\\' && i + 1 < bytes.size())
-                out.append(bytes.at(++i));
-            else if (c == '"')
-                inString = false;
-            ++i;
-        } else if (c == '-' || (c >= '0' && c <= '9')) {
-            qsizetype end = i + 1;
-            while (end < bytes.size() && QByteArrayView("+-.eE0123456789").contains(bytes.at(end)))
-                ++end;
-            const QByteArray number = bytes.mid(i, end - i);
-            const bool grammatical = isJsonNumber(number);
-            wellFormed = wellFormed && grammatical;
-            bool ok = false;
-            const double value = number.toDouble(&ok);
-            out.append(grammatical && ok && std::isfinite(value) ? number : QByteArray("null"));
-            i = end;
-        } else {
-            inString = c == '"';
-            out.append(c);
-            ++i;
-        }
-    }
-    return out;
-}
-
-} // namespace
 
 AppData defaultDocument(const QDateTime& now)
 {
@@ -91,13 +19,22 @@ AppData defaultDocument(const QDateTime& now)
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
     std::optional<AppData> data;
-    bool numbersWellFormed = true;
     bool valid = parseDocument(bytes, now, data);
-    // Numbers are the one fault that costs only their own keys; any other leaves it unreadable.
-    if (!valid)
-        valid = parseDocument(nullBadNumbers(bytes, numbersWellFormed), now, data);
+    bool textWellFormed = true;
+    if (valid) {
+        textWellFormed = checkText(bytes, nullptr);
+    } else {
+        // A bare value that is not JSON and a byte that is not UTF-8 cost only the value they are
+        // in; any other fault leaves the document unreadable.
+        bool utf8 = true;
+        const QByteArray text = replaceInvalidUtf8(bytes, utf8);
+        QByteArray repaired;
+        repaired.reserve(text.size());
+        textWellFormed = checkText(text, &repaired) && utf8;
+        valid = parseDocument(repaired, now, data);
+    }
     if (wellFormed)
-        *wellFormed = numbersWellFormed && valid;
+        *wellFormed = textWellFormed && valid;
     return valid ? std::move(data) : std::nullopt;
 }
 
