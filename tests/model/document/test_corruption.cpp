@@ -2,7 +2,7 @@
 // what can be read, keeps a copy of any file that is not valid JSON before replacing it, and
 // leaves a document that reads back.
 
-#include "fixture.h"
+#include "model/fixture.h"
 #include "json_grammar.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "model/fixture.h"
 #include "model/document/document.h"
 
 #include <QJsonArray>

@@ -2,7 +2,7 @@
 // QJsonDocument, is the yardstick: for any bytes at all, the same document and the same verdict
 // on whether the file must be kept aside.
 #include "document_mutator.h"
-#include "fixture.h"
+#include "model/fixture.h"
 #include "qt_document_reader.h"
 
 #include <QJsonDocument>

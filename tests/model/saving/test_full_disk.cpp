@@ -3,7 +3,7 @@
 // each failure is logged with the system's reason, a start meanwhile reads what is there, and once
 // there is room again the next save writes everything.
 
-#include "fixture.h"
+#include "model/fixture.h"
 
 #include <QDir>
 #include <QTest>

@@ -1,8 +1,8 @@
 // A program killed at any moment of its saves never leaves a damaged data.json: the file holds
 // the document before the save or the one after, and the next start is a clean one.
 
-#include "fixture.h"
-#include "json_grammar.h"
+#include "model/fixture.h"
+#include "model/document/json_grammar.h"
 #include "save_loop.h"
 
 #include <QDir>
