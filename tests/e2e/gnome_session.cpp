@@ -53,14 +53,10 @@ GnomeSession::GnomeSession()
     ownProcessGroup(shell_);  // with its Xwayland
     shell_.setProcessEnvironment(env);
     shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    shell_.start(QStringLiteral("gnome-shell"), {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
-                                                QStringLiteral("1280x720"), QStringLiteral("--wayland")});
-    // Ready when the idle monitor answers (about 2 s).
-    if (!shell_.waitForStarted(10000) ||
-        !QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
-                         START_TIMEOUT_MS) ||
-        shell_.state() != QProcess::Running) {
-        notReady_ = QStringLiteral("the shell did not start");
+    // While the rest of the test command loads both cores, the shell now and then ends before it
+    // is up: one more try before the test gives up.
+    if (!startShell() && !startShell()) {
+        notReady_ = QStringLiteral("the shell did not start (exit code %1)").arg(shell_.exitCode());
         return;
     }
     screenshooter_ = bus_.connect();
@@ -84,6 +80,19 @@ GnomeSession::~GnomeSession()
     // It ends with a crash on SIGTERM (139), which is fine here; it may leave its X locks.
     stopGroup(shell_);
     removeStaleXLocks();
+}
+
+bool GnomeSession::startShell()
+{
+    stopGroup(shell_); // what a try that failed left running
+    removeStaleXLocks();
+    shell_.start(QStringLiteral("gnome-shell"), {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
+                                                QStringLiteral("1280x720"), QStringLiteral("--wayland")});
+    // Ready when the idle monitor answers (about 2 s).
+    return shell_.waitForStarted(10000)
+           && QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
+                              START_TIMEOUT_MS)
+           && shell_.state() == QProcess::Running;
 }
 
 QString GnomeSession::whyNotReady() const

@@ -35,6 +35,7 @@ protected:
     void addDesktop(QProcessEnvironment& env) const override;
 
 private:
+    bool startShell();
     bool findXwayland();
     bool startRemoteDesktop();
     bool leaveOverview();
