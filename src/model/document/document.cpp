@@ -19,23 +19,8 @@ AppData defaultDocument(const QDateTime& now)
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
     std::optional<AppData> data;
-    bool valid = parseDocument(bytes, now, data);
-    bool textWellFormed = true;
-    if (valid) {
-        textWellFormed = checkText(bytes, nullptr);
-    } else {
-        // A bare value that is not JSON and a byte that is not UTF-8 cost only the value they are
-        // in; any other fault leaves the document unreadable.
-        bool utf8 = true;
-        const QByteArray text = replaceInvalidUtf8(bytes, utf8);
-        QByteArray repaired;
-        repaired.reserve(text.size());
-        textWellFormed = checkText(text, &repaired) && utf8;
-        valid = parseDocument(repaired, now, data);
-    }
-    if (wellFormed)
-        *wellFormed = textWellFormed && valid;
-    return valid ? std::move(data) : std::nullopt;
+    const auto parse = [&](const QByteArray& text) { return parseDocument(text, now, data); };
+    return parseWithRepairs(bytes, parse, wellFormed) ? std::move(data) : std::nullopt;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

@@ -122,4 +122,24 @@ QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid)
     return valid ? bytes : text.toUtf8();
 }
 
+bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse,
+                      bool* wellFormed)
+{
+    bool valid = parse(bytes);
+    bool textWellFormed = true;
+    if (valid) {
+        textWellFormed = checkText(bytes, nullptr);
+    } else {
+        bool utf8 = true;
+        const QByteArray text = replaceInvalidUtf8(bytes, utf8);
+        QByteArray repaired;
+        repaired.reserve(text.size());
+        textWellFormed = checkText(text, &repaired) && utf8;
+        valid = parse(repaired);
+    }
+    if (wellFormed)
+        *wellFormed = textWellFormed && valid;
+    return valid;
+}
+
 } // namespace tarvolin

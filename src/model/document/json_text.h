@@ -5,6 +5,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 namespace tarvolin {
 
 // Whether every string and bare value is written as JSON allows. With `out`, the text is also
@@ -13,5 +15,12 @@ bool checkText(const QByteArray& bytes, QByteArray* out);
 
 // The bytes with each one that is not UTF-8 replaced by U+FFFD; `valid` says whether there was none.
 QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid);
+
+// Parses the bytes as they are, or, when that fails, once more with the repairs above, so that a
+// bare value that is not JSON or a byte that is not UTF-8 costs only the value it is in. Returns
+// whether a parse succeeded; `wellFormed`, when given, says whether the bytes were JSON as the
+// standard writes it.
+bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse,
+                      bool* wellFormed);
 
 } // namespace tarvolin

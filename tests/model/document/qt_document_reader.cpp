@@ -159,22 +159,12 @@ std::optional<QList<T>> readList(const QJsonValue& value, Reader readElement)
 std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
     QJsonParseError error{};
-    QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
-    bool textWellFormed = true;
-    if (error.error == QJsonParseError::NoError) {
-        textWellFormed = checkText(bytes, nullptr);
-    } else {
-        // A bare value that is not JSON and a byte that is not UTF-8 cost only the value they are
-        // in; any other fault leaves the document unreadable.
-        bool utf8 = true;
-        const QByteArray text = replaceInvalidUtf8(bytes, utf8);
-        QByteArray repaired;
-        repaired.reserve(text.size());
-        textWellFormed = checkText(text, &repaired) && utf8;
-        document = QJsonDocument::fromJson(repaired, &error);
-    }
-    if (wellFormed)
-        *wellFormed = textWellFormed && error.error == QJsonParseError::NoError;
+    QJsonDocument document;
+    const auto parse = [&](const QByteArray& text) {
+        document = QJsonDocument::fromJson(text, &error);
+        return error.error == QJsonParseError::NoError;
+    };
+    parseWithRepairs(bytes, parse, wellFormed);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
     const QJsonObject json = document.object();
