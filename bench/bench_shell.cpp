@@ -5,7 +5,6 @@
 #include "shell/app_delegate.h"
 #include "shell/fakes.h"
 #include "shell/presence_monitor.h"
-#include "views/theme.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -57,14 +56,3 @@ void BM_Tick(benchmark::State& state)
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    applyTheme(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
