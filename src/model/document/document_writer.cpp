@@ -51,6 +51,13 @@ public:
         put(": ");
         afterKey_ = true;
     }
+    // A member whose value is a scalar.
+    template <typename Value>
+    void member(QLatin1StringView name, const Value& scalar)
+    {
+        key(name);
+        value(scalar);
+    }
 
     void value(qint64 number)
     {
@@ -226,16 +233,12 @@ void days(JsonWriter& json, const QMap<QString, DaySummary>& days)
         const DaySummary& summary = it.value();
         json.key(it.key());
         json.beginObject();
-        json.key(QLatin1StringView("breaks"));
-        json.value(summary.breaks);
+        json.member(QLatin1StringView("breaks"), summary.breaks);
         json.key(QLatin1StringView("byEx"));
         integerMap(json, summary.byEx);
-        json.key(QLatin1StringView("goal"));
-        json.value(summary.goal);
-        json.key(QLatin1StringView("reps"));
-        json.value(summary.reps);
-        json.key(QLatin1StringView("skips"));
-        json.value(summary.skips);
+        json.member(QLatin1StringView("goal"), summary.goal);
+        json.member(QLatin1StringView("reps"), summary.reps);
+        json.member(QLatin1StringView("skips"), summary.skips);
         json.endObject();
     }
     json.endObject();
@@ -246,14 +249,10 @@ void log(JsonWriter& json, const QList<LogEntry>& log)
     json.beginArray();
     for (const LogEntry& entry : log) {
         json.beginObject();
-        json.key(QLatin1StringView("awayMs"));
-        json.value(entry.awayMs);
-        json.key(QLatin1StringView("ex"));
-        json.value(entry.ex);
-        json.key(QLatin1StringView("reps"));
-        json.value(entry.reps);
-        json.key(QLatin1StringView("time"));
-        json.value(entry.time);
+        json.member(QLatin1StringView("awayMs"), entry.awayMs);
+        json.member(QLatin1StringView("ex"), entry.ex);
+        json.member(QLatin1StringView("reps"), entry.reps);
+        json.member(QLatin1StringView("time"), entry.time);
         json.endObject();
     }
     json.endArray();
@@ -264,10 +263,8 @@ void custom(JsonWriter& json, const QList<Exercise>& exercises)
     json.beginArray();
     for (const Exercise& exercise : exercises) {
         json.beginObject();
-        json.key(QLatin1StringView("id"));
-        json.value(exercise.id);
-        json.key(QLatin1StringView("name"));
-        json.value(exercise.name);
+        json.member(QLatin1StringView("id"), exercise.id);
+        json.member(QLatin1StringView("name"), exercise.name);
         json.endObject();
     }
     json.endArray();
@@ -280,32 +277,25 @@ QByteArray writeDocument(const AppData& data)
     // About 150 bytes a closed day and 100 a log entry.
     JsonWriter json(1024 + 160 * (data.days.size() + data.history.size() / 4) + 100 * data.log.size());
     json.beginObject();
-    json.key(QLatin1StringView("allInOne"));
-    json.value(data.allInOne);
+    json.member(QLatin1StringView("allInOne"), data.allInOne);
     json.key(QLatin1StringView("custom"));
     custom(json, data.custom);
-    json.key(QLatin1StringView("day"));
-    json.value(data.day);
+    json.member(QLatin1StringView("day"), data.day);
     json.key(QLatin1StringView("days"));
     days(json, data.days);
-    json.key(QLatin1StringView("goal"));
-    json.value(data.goal);
+    json.member(QLatin1StringView("goal"), data.goal);
     json.key(QLatin1StringView("hidden"));
     stringList(json, data.hidden);
     json.key(QLatin1StringView("history"));
     integerMap(json, data.history);
-    json.key(QLatin1StringView("idleMin"));
-    json.value(data.idleMin);
-    json.key(QLatin1StringView("launchAtLogin"));
-    json.value(data.launchAtLogin);
+    json.member(QLatin1StringView("idleMin"), data.idleMin);
+    json.member(QLatin1StringView("launchAtLogin"), data.launchAtLogin);
     json.key(QLatin1StringView("log"));
     log(json, data.log);
-    json.key(QLatin1StringView("next"));
-    json.value(data.next);
+    json.member(QLatin1StringView("next"), data.next);
     json.key(QLatin1StringView("order"));
     stringList(json, data.order);
-    json.key(QLatin1StringView("paused"));
-    json.value(data.paused);
+    json.member(QLatin1StringView("paused"), data.paused);
     json.key(QLatin1StringView("repsBy"));
     integerMap(json, data.repsBy);
     json.endObject();
