@@ -6,17 +6,21 @@
 #include "shell/app_delegate.h"
 #include "shell/command_line.h"
 #include "shell/platform/chime.h"
+#include "shell/break_hold.h"
 #include "shell/platform/idle/idle_sources.h"
+#include "shell/platform/not_now/not_now.h"
 #include "shell/platform/startup/display.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/single_instance.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/startup/uptime.h"
+#include "shell/platform/status_service.h"
 #include "shell/platform/system_events.h"
 #include "views/theme.h"
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QFileInfo>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
@@ -35,7 +39,20 @@ Desktop realDesktop()
     desktop.log = std::make_unique<Syslog>();
     desktop.uptimeSeconds = systemUptimeSeconds;
     desktop.hasTray = QSystemTrayIcon::isSystemTrayAvailable;
+    desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
     return desktop;
+}
+
+// Why the running copy holds a break, for `--status --json`: empty when it holds none or none
+// runs. Only a session bus that is there is asked: looking for one would start one.
+QString heldByRunningCopy(int argc, char* argv[])
+{
+    const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        !(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && QFileInfo::exists(runtimeBus)))
+        return {};
+    QCoreApplication core(argc, argv);
+    return askRunningCopyHeld(QDBusConnection::sessionBus()).value_or(QString());
 }
 
 }  // namespace
@@ -44,8 +61,9 @@ int main(int argc, char* argv[])
 {
     // Help, the version, a usage error and today's figures need no display and no bus.
     const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
-    if (const std::optional<Reply> reply =
-            replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime())) {
+    const bool wantsHeld = command.mode == CommandLine::Mode::Status && command.json;
+    if (const std::optional<Reply> reply = replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
+                                                           wantsHeld ? heldByRunningCopy(argc, argv) : QString())) {
         std::fwrite(reply->out.constData(), 1, size_t(reply->out.size()), stdout);
         std::fwrite(reply->err.constData(), 1, size_t(reply->err.size()), stderr);
         return reply->exitCode;
@@ -87,6 +105,11 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::runAction);
     QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     delegate.start();
+    StatusService status(QDBusConnection::sessionBus(), instance);
+    QObject::connect(delegate.breakHold(), &BreakHold::changed, &status, [&] {
+        const std::optional<HoldReason> held = delegate.breakHold()->held();
+        status.setHeld(held ? holdReasonKey(*held) : QString());
+    });
     // Asked for with no copy running: this one does it.
     if (!command.action.isEmpty())
         delegate.runAction(command.action);

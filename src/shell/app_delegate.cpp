@@ -1,8 +1,10 @@
 #include "shell/app_delegate.h"
 
+#include "shell/break_hold.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
+#include "shell/platform/not_now/not_now.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
@@ -46,7 +48,7 @@ Actions AppDelegate::dashboardActions()
         },
         [self] {
             if (self)
-                self->promptPanel_->showPrompt(0);
+                self->askForPrompt(0);
         },
         [self](bool on) {
             if (self)
@@ -62,12 +64,22 @@ Actions AppDelegate::dashboardActions()
 void AppDelegate::start()
 {
     promptPanel_ = std::make_unique<PromptPanel>(*store_, *desktop_.chime);
+    if (!desktop_.notNow)
+        desktop_.notNow = std::make_unique<AnyNotNow>(std::vector<std::unique_ptr<NotNowSource>>());
     const QPointer<AppDelegate> self(this);
+    hold_ = std::make_unique<BreakHold>(*store_, *desktop_.notNow, [self](double awayMs) {
+        if (self)
+            self->promptPanel_->showPrompt(awayMs);
+    });
     monitor_ = std::make_unique<PresenceMonitor>(
         *store_, *desktop_.idle,
         [self](double awayMs) {
-            if (self)
-                self->promptPanel_->showPrompt(awayMs);
+            if (!self)
+                return;
+            if (self->monitor_->isSimulatedReturn())
+                self->askForPrompt(awayMs);
+            else
+                self->hold_->offer(awayMs);
         },
         [self] {
             if (self && self->mainWindow_)
@@ -77,7 +89,13 @@ void AppDelegate::start()
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
                                       [this] { menuLog(); }, [this] { menuPause(); },
-                                      [this] { menuLogin(); }, [this] { menuQuit(); }});
+                                      [this] { menuLogin(); }, [this] { menuQuit(); },
+                                      [this] { menuHold(); }});
+    statusItem_->setHold(hold_->held(), hold_->isEnabled());
+    connect(hold_.get(), &BreakHold::changed, this, [this] {
+        statusItem_->setHold(hold_->held(), hold_->isEnabled());
+        updateStatusTitle();
+    });
 
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();
@@ -145,7 +163,18 @@ void AppDelegate::menuOpen()
 
 void AppDelegate::menuLog()
 {
-    promptPanel_->showPrompt(0);
+    askForPrompt(0);
+}
+
+void AppDelegate::askForPrompt(double awayMs)
+{
+    hold_->drop();
+    promptPanel_->showPrompt(awayMs);
+}
+
+void AppDelegate::menuHold()
+{
+    hold_->setEnabled(!hold_->isEnabled());
 }
 
 void AppDelegate::menuPause()

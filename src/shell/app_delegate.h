@@ -15,10 +15,12 @@
 
 namespace tarvolin {
 
+class BreakHold;
 class Chime;
 class IdleSource;
 class LoginItem;
 class MainWindow;
+class NotNowSource;
 class PresenceMonitor;
 class PromptPanel;
 class StatusItem;
@@ -36,6 +38,8 @@ struct Desktop {
     std::function<double()> uptimeSeconds;
     // Whether a tray is there to hold the icon; without one the window is the way in.
     std::function<bool()> hasTray;
+    // What says a break must wait (Do Not Disturb, a call, a fullscreen window); none: nothing does.
+    std::unique_ptr<NotNowSource> notNow;
 };
 
 class AppDelegate : public QObject {
@@ -65,6 +69,7 @@ public:
     void menuOpen();
     void menuLog();
     void menuPause();
+    void menuHold();
     void menuLogin();
     void menuQuit();
     // The main window in front with the focus; also what a second launch asks for.
@@ -73,6 +78,9 @@ public:
     // program on the session bus: only log-now, pause, resume and show do anything, and only
     // they answer true.
     bool runAction(const QString& name);
+    // A prompt the user asked for (a set logged by hand, a simulated absence): never held, and it
+    // replaces a break that is.
+    void askForPrompt(double awayMs);
     void setLogin(bool on);
     void applyLoginItem(bool on);
 
@@ -81,6 +89,7 @@ public:
     StatusItem* statusItem() const { return statusItem_.get(); }
     PromptPanel* promptPanel() const { return promptPanel_.get(); }
     PresenceMonitor* monitor() const { return monitor_.get(); }
+    BreakHold* breakHold() const { return hold_.get(); }
     const QTimer& timer() const { return timer_; }
 
 signals:
@@ -94,6 +103,7 @@ private:
     std::unique_ptr<Store> store_;
     Desktop desktop_;
     std::unique_ptr<PromptPanel> promptPanel_;
+    std::unique_ptr<BreakHold> hold_;
     std::unique_ptr<PresenceMonitor> monitor_;
     std::unique_ptr<StatusItem> statusItem_;
     QPointer<MainWindow> mainWindow_;

@@ -95,7 +95,8 @@ QStringList argumentsOf(int argc, char* argv[])
     return arguments;
 }
 
-std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now)
+std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now,
+                                     const std::optional<QString>& held)
 {
     switch (command.mode) {
     case CommandLine::Mode::Run:
@@ -111,9 +112,11 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
         break;
     }
     QString why;
-    const std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, why);
+    std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, why);
     if (!status)
         return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
+    if (held && !held->isEmpty())
+        status->held = held;
     return Reply{0, (command.json ? statusJson(*status) : statusLine(*status).toUtf8()) + '\n', {}};
 }
 

@@ -46,8 +46,9 @@ struct Reply {
     QByteArray err;
 };
 
-// The reply to everything but Run, which needs the application; `dataFolder` holds data.json and
-// `now` says which day is today.
-std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now);
+// The reply to everything but Run, which needs the application; `dataFolder` holds data.json,
+// `now` says which day is today and `held` why the running copy holds a break, if it does.
+std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now,
+                                     const std::optional<QString>& held = std::nullopt);
 
 }  // namespace tarvolin

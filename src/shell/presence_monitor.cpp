@@ -43,6 +43,9 @@ void PresenceMonitor::tick()
     const QDateTime now = store_.currentTime();
     store_.setIdle(sample);
     store_.setNow(now);
+    // A simulated absence ends with the first return, earned or not, or when a pause clears it.
+    if (!store_.away())
+        simulated_ = false;
     if (store_.data().paused || store_.pending())
         return;
 
@@ -56,6 +59,7 @@ void PresenceMonitor::tick()
         const double absence = static_cast<double>(store_.awayStart().msecsTo(now)) / 1000;
         if (absence >= threshold && showPrompt_)
             showPrompt_(absence * 1000);
+        simulated_ = false;
     }
 }
 
@@ -73,6 +77,7 @@ void PresenceMonitor::simulate()
         hideMainWindow_();
     store_.setAway(true);
     store_.setAwayStart(store_.currentTime().addSecs(-SIMULATED_ABSENCE_SECONDS));
+    simulated_ = true;
 }
 
 } // namespace tarvolin

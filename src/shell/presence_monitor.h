@@ -24,12 +24,16 @@ public:
     void tick();
     void markAway();
     void simulate();
+    // Whether the absence ending now was one simulate() made: asked for by the user, not earned.
+    // Read by showPrompt while the return is handed to it.
+    bool isSimulatedReturn() const { return simulated_; }
 
 private:
     Store& store_;
     IdleSource& idle_;
     std::function<void(double)> showPrompt_;
     std::function<void()> hideMainWindow_;
+    bool simulated_ = false;
 };
 
 } // namespace tarvolin

@@ -57,6 +57,19 @@ QString statusToolTip(const Store& store)
     return QStringLiteral("Tarvolin — next up: ") + store.nextExercise().name;
 }
 
+QString heldText(HoldReason reason)
+{
+    switch (reason) {
+    case HoldReason::Call:
+        return StatusItem::tr("Break held: in a call");
+    case HoldReason::Presenting:
+        return StatusItem::tr("Break held: presenting");
+    case HoldReason::DoNotDisturb:
+        break;
+    }
+    return StatusItem::tr("Break held: Do Not Disturb");
+}
+
 QIcon progressIcon(qint64 total, qint64 goal)
 {
     const qreal fraction = double(total) / double(std::max<qint64>(goal, 1));
@@ -96,19 +109,28 @@ QString StatusItem::toolTip() const
     return tray_->toolTip();
 }
 
-StatusItem::Shown StatusItem::Shown::of(const Store& store)
+StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldReason> held)
 {
     const bool paused = store.data().paused;
-    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name};
+    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name, held};
+}
+
+void StatusItem::setHold(std::optional<HoldReason> held, bool enabled)
+{
+    held_ = held;
+    holding_ = enabled;
 }
 
 void StatusItem::update()
 {
     title_ = statusTitle(store_);
-    const QString tip = title_.trimmed() + QLatin1Char('\n') + statusToolTip(store_);
+    QString tip = title_.trimmed() + QLatin1Char('\n');
+    if (held_)
+        tip += heldText(*held_) + QLatin1Char('\n');
+    tip += statusToolTip(store_);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
-    const Shown now = Shown::of(store_);
+    const Shown now = Shown::of(store_, held_);
     if (now.total != shown_.total || now.goal != shown_.goal)
         tray_->setIcon(progressIcon(now.total, now.goal));
     shown_ = now;
@@ -129,6 +151,8 @@ void StatusItem::buildMenu()
 {
     const AppData& data = store_.data();
     menu_->clear();
+    if (held_)
+        menu_->addAction(heldText(*held_))->setEnabled(false);
     menu_->addAction(QStringLiteral("Today: %1 / %2 reps").arg(store_.total()).arg(data.goal))->setEnabled(false);
     // The name is the user's: an "&" in it is no keyboard accelerator, a "%1" no placeholder.
     QString name = store_.nextExercise().name;
@@ -139,6 +163,9 @@ void StatusItem::buildMenu()
     item(QStringLiteral("Open Tarvolin"), commands_.open);
     item(QStringLiteral("Log a set now…"), commands_.log);
     item(data.paused ? QStringLiteral("Resume reminders") : QStringLiteral("Pause reminders"), commands_.pause);
+    QAction* hold = item(tr("Hold breaks during calls and Do Not Disturb"), commands_.hold);
+    hold->setCheckable(true);
+    hold->setChecked(holding_);
     QAction* login = item(QStringLiteral("Launch at login"), commands_.login);
     login->setCheckable(true);
     login->setChecked(data.launchAtLogin);

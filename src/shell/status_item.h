@@ -3,6 +3,8 @@
 // text beside an icon, so the title leads the tooltip), a left click that shows or hides the main
 // window, and a menu with today's figures and the commands.
 
+#include "shell/platform/not_now/not_now.h"
+
 #include <QIcon>
 #include <QKeySequence>
 #include <QObject>
@@ -23,6 +25,8 @@ class Store;
 QString statusTitle(const Store& store);
 // "Tarvolin — next up: Squats", or "Tarvolin — paused".
 QString statusToolTip(const Store& store);
+// "Break held: in a call".
+QString heldText(HoldReason reason);
 // The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
 // it reads on dark and on light panels alike.
 QIcon progressIcon(qint64 total, qint64 goal);
@@ -37,6 +41,7 @@ public:
         std::function<void()> pause;
         std::function<void()> login;
         std::function<void()> quit;
+        std::function<void()> hold;  // holding breaks on or off
     };
 
     StatusItem(const Store& store, Commands commands, QObject* parent = nullptr);
@@ -47,9 +52,12 @@ public:
     void update();
     // Whether what the icon, title and tooltip show still holds. Most changes are the idle
     // seconds and the clock, at every tick, and leave them as they are.
-    bool isUpToDate() const { return shown_ == Shown::of(store_); }
-    // The menu's nine items afresh from the store.
+    bool isUpToDate() const { return shown_ == Shown::of(store_, held_); }
+    // The menu's items afresh from the store: the nine of the day and its commands, led by why a
+    // break is held when one is, with the switch for holding breaks beside the pause.
     void buildMenu();
+    // Why a break is held (nothing: none is), and whether breaks are held at all.
+    void setHold(std::optional<HoldReason> held, bool enabled);
 
     QString title() const { return title_; }
     QString toolTip() const;
@@ -68,12 +76,15 @@ private:
         qint64 goal = -1;
         bool paused = false;
         QString next;
-        static Shown of(const Store& store);
+        std::optional<HoldReason> held;
+        static Shown of(const Store& store, std::optional<HoldReason> held);
         bool operator==(const Shown&) const = default;
     };
 
     QString title_;
     Shown shown_;
+    std::optional<HoldReason> held_;
+    bool holding_ = true;
 };
 
 }  // namespace tarvolin

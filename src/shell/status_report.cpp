@@ -30,7 +30,7 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
     // Settled in memory as the app settles it on start: an earlier day's log is not today's.
     const Store store(std::move(*data), [now] { return now; });
     return TodayStatus{store.total(), store.data().goal, store.percent(store.data().day).value_or(0),
-                       store.nextExercise().name, store.data().paused};
+                       store.nextExercise().name, store.data().paused, std::nullopt};
 }
 
 QString statusLine(const TodayStatus& status)
@@ -60,6 +60,7 @@ QByteArray statusJson(const TodayStatus& status)
         {QStringLiteral("goal"), status.goal},
         {QStringLiteral("next"), status.next},
         {QStringLiteral("paused"), status.paused},
+        {QStringLiteral("held"), status.held ? QJsonValue(*status.held) : QJsonValue()},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

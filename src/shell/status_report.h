@@ -16,6 +16,9 @@ struct TodayStatus {
     qint64 percent = 0;
     QString next;
     bool paused = false;
+    // Why the running copy holds a break (a word of holdReasonKey()); nothing when it holds none
+    // or no copy runs.
+    std::optional<QString> held;
 };
 
 // The figures of data.json in `folder` as the app would show them at `now`. A missing file is a

@@ -2,6 +2,7 @@
 // Stand-ins for the desktop adapters, so the shell's logic runs in tests without a desktop.
 
 #include "shell/platform/chime.h"
+#include "shell/platform/not_now/not_now.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
@@ -28,6 +29,13 @@ public:
     using SystemEvents::SystemEvents;
     void lockScreen() { emit screenLocked(); }
     void sleep() { emit aboutToSleep(); }
+};
+
+// Says "not now", and why, whenever the test tells it to.
+class FakeNotNow : public NotNowSource {
+public:
+    using NotNowSource::NotNowSource;
+    void say(std::optional<HoldReason> reason) { setReason(reason); }
 };
 
 // Counts plays instead of sounding.

@@ -3,6 +3,7 @@
 
 #include "model/fixture.h"
 #include "shell/app_delegate.h"
+#include "shell/break_hold.h"
 #include "shell/fakes.h"
 #include "shell/main_window.h"
 #include "shell/prompt_panel.h"
@@ -29,6 +30,7 @@ struct App {
     FakeSystemEvents* events = nullptr;
     FakeLoginItem* login = nullptr;
     FakeSystemLog* log = nullptr;
+    FakeNotNow* notNow = nullptr;
     double uptime = 3600;
     bool tray = true;
     int quits = 0;
@@ -55,6 +57,8 @@ struct App {
         log = static_cast<FakeSystemLog*>(desktop.log.get());
         desktop.uptimeSeconds = [this] { return uptime; };
         desktop.hasTray = [this] { return tray; };
+        desktop.notNow = std::make_unique<FakeNotNow>();
+        notNow = static_cast<FakeNotNow*>(desktop.notNow.get());
         delegate = std::make_unique<AppDelegate>(std::make_unique<Store>(f.dir.path(), f.clock()), std::move(desktop));
         QObject::connect(delegate.get(), &AppDelegate::quitRequested, delegate.get(), [this] { ++quits; });
     }
@@ -169,13 +173,85 @@ private Q_SLOTS:
         for (QAction* action : app.menu())
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
         QCOMPARE(texts, QStringList({"Today: 35 / 100 reps", "Next up: Squats (15)", "---", "Open Tarvolin",
-                                     "Log a set now…", "Pause reminders", "Launch at login", "---", "Quit"}));
+                                     "Log a set now…", "Pause reminders", "Hold breaks during calls and Do Not Disturb",
+                                     "Launch at login", "---", "Quit"}));
         const QList<QAction*> items = app.menu();
         QVERIFY(!items.at(0)->isEnabled());
         QVERIFY(!items.at(1)->isEnabled());
         QVERIFY(items.at(3)->isEnabled());
-        QCOMPARE(items.at(6)->isChecked(), app.store().data().launchAtLogin);
-        QCOMPARE(items.at(8)->shortcut(), QKeySequence(QKeySequence::Quit));
+        QVERIFY(items.at(6)->isChecked());
+        QCOMPARE(items.at(7)->isChecked(), app.store().data().launchAtLogin);
+        QCOMPARE(items.at(9)->shortcut(), QKeySequence(QKeySequence::Quit));
+    }
+
+    // A break earned in a call waits; the tray says why, first thing, and the prompt comes with
+    // its chime once the call is over.
+    void aHeldBreakShowsInTheTray()
+    {
+        AppData data = day(100, 35);
+        data.idleMin = 5;
+        App app(data);
+        app.delegate->start();
+        app.notNow->say(HoldReason::Call);
+        app.store().setAwayStart(app.store().currentTime().addSecs(-400));
+        app.store().setAway(true);
+        app.delegate->monitor()->tick();  // the fake idle source says 0: back at the desk
+        App::settle();
+        QVERIFY(!app.store().pending());
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nBreak held: in a call\nTarvolin — next up: Squats"));
+        QCOMPARE(app.menu().first()->text(), QStringLiteral("Break held: in a call"));
+        QVERIFY(!app.menu().first()->isEnabled());
+
+        app.notNow->say(std::nullopt);
+        QTRY_VERIFY(app.store().pending());
+        QCOMPARE(app.store().pending()->awayMs, 400000.0);
+        QCOMPARE(app.menu().first()->text(), QStringLiteral("Today: 35 / 100 reps"));
+        App::settle();
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — next up: Squats"));
+    }
+
+    // What the user asks for comes at once, and takes the place of a held break.
+    void whatTheUserAsksForIsNeverHeld_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("tray") << "tray";
+        QTest::newRow("another launch") << "log-now";
+        QTest::newRow("simulate") << "simulate";
+    }
+    void whatTheUserAsksForIsNeverHeld()
+    {
+        QFETCH(QString, how);
+        App app(day(100, 0));
+        app.delegate->start();
+        app.notNow->say(HoldReason::DoNotDisturb);
+        app.delegate->breakHold()->offer(400000);
+        QVERIFY(app.delegate->breakHold()->held());
+        if (how == "tray") {
+            app.choose("Log a set now…");
+        } else if (how == "log-now") {
+            QVERIFY(app.delegate->runAction(how));
+        } else {
+            app.delegate->monitor()->simulate();
+            app.delegate->monitor()->tick();
+        }
+        QVERIFY(app.store().pending());
+        QVERIFY(!app.delegate->breakHold()->held());
+        QCOMPARE(app.store().pending()->awayMs > 0, how == "simulate");
+    }
+
+    void holdingCanBeTurnedOffFromTheTray()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        app.notNow->say(HoldReason::Presenting);
+        app.delegate->breakHold()->offer(400000);
+        app.choose("Hold breaks during calls and Do Not Disturb");
+        // Off: the held break comes up now, and the choice outlives the run.
+        QVERIFY(app.store().pending());
+        QVERIFY(!app.delegate->breakHold()->isEnabled());
+        QVERIFY(!app.menu().at(6)->isChecked());
+        QCOMPARE(QSettings(QStringLiteral("Tarvolin"), QStringLiteral("Tarvolin")).value("holdBreaks").toString(),
+                 QStringLiteral("false"));
     }
 
     void namesAreShownAsTyped()
