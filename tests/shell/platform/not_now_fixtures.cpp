@@ -1,0 +1,266 @@
+#include "not_now_fixtures.h"
+
+#include "desktop_fixtures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace tarvolin::testing {
+
+namespace {
+
+constexpr int START_MS = 20000;
+
+xcb_atom_t atomOf(xcb_connection_t* c, const char* name)
+{
+    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return found;
+}
+
+// The first 32-bit value of a property of `window`; nothing when it is not set.
+std::optional<quint32> property32(xcb_connection_t* c, xcb_window_t window, const char* name, xcb_atom_t type)
+{
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, atomOf(c, name), type, 0, 1), nullptr);
+    std::optional<quint32> value;
+    if (reply && xcb_get_property_value_length(reply) >= 4)
+        value = *static_cast<const uint32_t*>(xcb_get_property_value(reply));
+    std::free(reply);
+    return value;
+}
+
+bool rootHasProperty(const QByteArray& display, const char* name)
+{
+    xcb_connection_t* c = xcb_connect(display.constData(), nullptr);
+    const bool has = !xcb_connection_has_error(c) &&
+                     property32(c, xcb_setup_roots_iterator(xcb_get_setup(c)).data->root, name, XCB_ATOM_WINDOW);
+    xcb_disconnect(c);
+    return has;
+}
+
+}  // namespace
+
+PipeWireSession::PipeWireSession(QString runtimeDir, QString busAddress)
+    : runtime_(std::move(runtimeDir)), bus_(std::move(busAddress))
+{
+    ready_ = start();
+}
+
+PipeWireSession::~PipeWireSession()
+{
+    stopCapturing();
+    stopProcess(manager_);
+    stopProcess(daemon_);
+}
+
+QString PipeWireSession::socket() const
+{
+    return QDir(runtime_).filePath(QStringLiteral("pipewire-0"));
+}
+
+QProcessEnvironment PipeWireSession::environment() const
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), runtime_);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime_);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), runtime_ + QStringLiteral("/config"));
+    env.insert(QStringLiteral("XDG_STATE_HOME"), runtime_ + QStringLiteral("/state"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
+    return env;
+}
+
+int PipeWireSession::run(const QStringList& command, QString* output) const
+{
+    QProcess process;
+    dieWithParent(process);
+    process.setProcessEnvironment(environment());
+    process.start(command.first(), command.mid(1));
+    if (!process.waitForFinished(START_MS) || process.exitStatus() != QProcess::NormalExit)
+        return -1;
+    if (output)
+        *output = QString::fromUtf8(process.readAllStandardOutput());
+    return process.exitCode();
+}
+
+bool PipeWireSession::start()
+{
+    for (QProcess* p : {&daemon_, &manager_}) {
+        dieWithParent(*p);
+        p->setProcessEnvironment(environment());
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->setStandardOutputFile(QProcess::nullDevice());
+    }
+    daemon_.start(QStringLiteral("pipewire"), {});
+    if (!daemon_.waitForStarted(START_MS) ||
+        !QTest::qWaitFor([&] { return QFileInfo::exists(socket()); }, START_MS))
+        return false;
+    // The microphone: a virtual source that stays when the command that made it ends.
+    if (run({QStringLiteral("pw-cli"), QStringLiteral("create-node"), QStringLiteral("adapter"),
+             QStringLiteral("{ factory.name=support.null-audio-sink node.name=test-microphone "
+                            "media.class=Audio/Source/Virtual object.linger=true audio.position=[MONO] }")}) != 0)
+        return false;
+    manager_.start(QStringLiteral("wireplumber"), {});
+    QString clients;
+    return manager_.waitForStarted(START_MS) && QTest::qWaitFor([&] {
+               return run({QStringLiteral("pw-cli"), QStringLiteral("ls"), QStringLiteral("Client")}, &clients) == 0 &&
+                      clients.contains(QStringLiteral("\"WirePlumber\""));
+           }, START_MS);
+}
+
+void PipeWireSession::keepCapturing()
+{
+    if (capture_.state() != QProcess::NotRunning)
+        return;
+    dieWithParent(capture_);
+    capture_.setProcessEnvironment(environment());
+    capture_.setStandardOutputFile(QProcess::nullDevice());
+    capture_.setStandardErrorFile(QProcess::nullDevice());
+    capture_.start(QStringLiteral("pw-record"), {QStringLiteral("--rate"), QStringLiteral("8000"),
+                                                 QStringLiteral("--channels"), QStringLiteral("1"), QStringLiteral("-")});
+    capture_.waitForStarted(START_MS);
+}
+
+void PipeWireSession::stopCapturing()
+{
+    stopProcess(capture_);
+}
+
+void PipeWireSession::stopDaemon()
+{
+    stopCapturing();
+    stopProcess(manager_);
+    stopProcess(daemon_);
+    QFile::remove(socket());
+    QFile::remove(socket() + QStringLiteral(".lock"));
+}
+
+DconfService::DconfService(QString home, QString busAddress) : home_(std::move(home)), bus_(std::move(busAddress))
+{
+    dieWithParent(service_);
+    service_.setProcessEnvironment(environment());
+    service_.start(QStringLiteral("/usr/libexec/dconf-service"), {});
+    service_.waitForStarted(START_MS);
+}
+
+DconfService::~DconfService()
+{
+    stopProcess(service_);
+}
+
+QProcessEnvironment DconfService::environment() const
+{
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), home_);
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_ + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_ + QStringLiteral("/run"));
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), bus_);
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("dconf"));
+    return env;
+}
+
+bool DconfService::set(const QString& schema, const QString& key, const QString& value) const
+{
+    QProcess gsettings;
+    dieWithParent(gsettings);
+    gsettings.setProcessEnvironment(environment());
+    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("set"), schema, key, value});
+    return gsettings.waitForFinished(START_MS) && gsettings.exitStatus() == QProcess::NormalExit &&
+           gsettings.exitCode() == 0;
+}
+
+WindowManager::WindowManager(const QByteArray& display)
+{
+    dieWithParent(wm_);
+    QProcessEnvironment env;
+    env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
+    env.insert(QStringLiteral("HOME"), QDir::tempPath());
+    env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display));
+    wm_.setProcessEnvironment(env);
+    wm_.setStandardOutputFile(QProcess::nullDevice());
+    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+    // Ready once it has said on the root window that it keeps EWMH's properties.
+    ready_ = wm_.waitForStarted(START_MS) &&
+             QTest::qWaitFor([&] { return rootHasProperty(display, "_NET_SUPPORTING_WM_CHECK"); }, START_MS);
+}
+
+WindowManager::~WindowManager()
+{
+    stopProcess(wm_);
+}
+
+struct XWindow::Connection {
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    ~Connection() { xcb_disconnect(c); }
+
+    xcb_atom_t atom(const char* name) const { return atomOf(c, name); }
+    // A client message to the root window, as EWMH asks clients to send their requests.
+    void ask(xcb_window_t window, const char* type, std::initializer_list<uint32_t> data) const
+    {
+        xcb_client_message_event_t event{};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = atom(type);
+        int i = 0;
+        for (uint32_t d : data)
+            event.data.data32[i++] = d;
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                       reinterpret_cast<const char*>(&event));
+        xcb_flush(c);
+    }
+};
+
+XWindow::XWindow(const QByteArray& display) : x_(std::make_unique<Connection>())
+{
+    x_->c = xcb_connect(display.constData(), nullptr);
+    if (xcb_connection_has_error(x_->c))
+        return;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_->c)).data;
+    x_->root = screen->root;
+    const xcb_window_t window = xcb_generate_id(x_->c);
+    xcb_create_window(x_->c, XCB_COPY_FROM_PARENT, window, x_->root, 10, 10, 200, 150, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    // Managed once the window manager has put WM_STATE on it. A window mapped while the window
+    // manager was still starting may have been missed: mapped again, it is asked for.
+    const xcb_atom_t wmState = x_->atom("WM_STATE");
+    const bool managed = QTest::qWaitFor([&] {
+        xcb_unmap_window(x_->c, window);
+        xcb_map_window(x_->c, window);
+        xcb_flush(x_->c);
+        return QTest::qWaitFor([&] { return property32(x_->c, window, "WM_STATE", wmState).has_value(); }, 1000);
+    }, START_MS);
+    if (managed)
+        id_ = window;
+}
+
+XWindow::~XWindow() = default;
+
+void XWindow::activate()
+{
+    // Source 2: a pager or taskbar, which window managers always obey.
+    x_->ask(id_, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0});
+}
+
+void XWindow::setFullscreen(bool on)
+{
+    x_->ask(id_, "_NET_WM_STATE", {on ? 1u : 0u, x_->atom("_NET_WM_STATE_FULLSCREEN"), 0, 2});
+}
+
+quint32 XWindow::activeWindow() const
+{
+    return property32(x_->c, x_->root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value_or(0);
+}
+
+}  // namespace tarvolin::testing
