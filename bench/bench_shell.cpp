@@ -1,12 +1,17 @@
 // The two-second tick with everything that listens to it: the store's presence fields, the tray's
-// title (deferred to the next turn), and the main window's dashboard, hidden as it is most of the
-// day. A fake idle source stands in for the desktop.
+// title (deferred to the next turn), the main window's dashboard, hidden as it is most of the
+// day, and what holds a break. A fake idle source stands in for the desktop; "not now" comes from
+// this session's own sources (notification server, GSettings, PipeWire, X11, whichever there are),
+// or with a break held, from a fake that says a call is on.
 #include "model/store.h"
 #include "shell/app_delegate.h"
+#include "shell/break_hold.h"
 #include "shell/fakes.h"
+#include "shell/platform/not_now/not_now.h"
 #include "shell/presence_monitor.h"
 
 #include <QApplication>
+#include <QDBusConnection>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -30,7 +35,9 @@ AppData busyMorning()
     return data;
 }
 
-void BM_Tick(benchmark::State& state)
+enum class NotNow { None, SessionSources, HeldForACall };
+
+void tick(benchmark::State& state, NotNow notNow)
 {
     QTemporaryDir dir;
     writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(busyMorning()));
@@ -44,8 +51,19 @@ void BM_Tick(benchmark::State& state)
     desktop.log = std::make_unique<FakeSystemLog>();
     desktop.uptimeSeconds = [] { return 10.0; };  // at login: the window stays hidden
     desktop.hasTray = [] { return true; };
+    FakeNotNow* fake = nullptr;
+    if (notNow == NotNow::SessionSources) {
+        desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
+    } else if (notNow == NotNow::HeldForACall) {
+        desktop.notNow = std::make_unique<FakeNotNow>();
+        fake = static_cast<FakeNotNow*>(desktop.notNow.get());
+    }
     AppDelegate app(std::make_unique<Store>(dir.path()), std::move(desktop));
     app.start();
+    if (fake) {
+        fake->say(HoldReason::Call);
+        app.breakHold()->offer(420000);
+    }
     QCoreApplication::processEvents();
     for (auto _ : state) {
         seconds->seconds += 2;  // the user is reading, not typing
@@ -53,6 +71,22 @@ void BM_Tick(benchmark::State& state)
         QCoreApplication::processEvents();
     }
 }
+void BM_Tick(benchmark::State& state)
+{
+    tick(state, NotNow::None);
+}
 BENCHMARK(BM_Tick)->Unit(benchmark::kMicrosecond);
+
+void BM_TickWithNotNowSources(benchmark::State& state)
+{
+    tick(state, NotNow::SessionSources);
+}
+BENCHMARK(BM_TickWithNotNowSources)->Unit(benchmark::kMicrosecond);
+
+void BM_TickWithABreakHeld(benchmark::State& state)
+{
+    tick(state, NotNow::HeldForACall);
+}
+BENCHMARK(BM_TickWithABreakHeld)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -93,6 +93,7 @@ QProcessEnvironment AppSession::environment() const
     env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     addDesktop(env);
+    env.insert(extra_);
     return env;
 }
 

@@ -32,6 +32,13 @@ public:
     virtual bool screenshot(const QString& name) = 0;
 
     QProcessEnvironment environment() const;
+    // A variable for every program the session starts from now on (the app among them).
+    void setVariable(const QString& name, const QString& value) { extra_.insert(name, value); }
+    // The session's runtime folder ($XDG_RUNTIME_DIR) and bus.
+    QString runtimeDir() const { return home_.path() + QStringLiteral("/run"); }
+    QString homeDir() const { return home_.path(); }
+    QString busAddress() const { return bus_.address(); }
+    PrivateBus& bus() { return bus_; }
     // Starts a copy of tarvolin (with a command line); the first one stays in app().
     void startApp(const QStringList& arguments = {});
     QProcess& app() { return *app_; }
@@ -88,6 +95,7 @@ protected:
 private:
     std::unique_ptr<QProcess> app_;
     QProcess a11y_;
+    QProcessEnvironment extra_;
 };
 
 // Process groups for daemons that start helpers of their own: all of them go together.

@@ -2,6 +2,7 @@
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDir>
 #include <QFile>
@@ -146,8 +147,13 @@ public:
             QMutexLocker lock(&mutex_);
             ++calls_[message.member()];
             arguments_[message.member()] = message.arguments();
-            const auto it = behaviours_.constFind(
-                key(message.path(), message.interface(), message.member()));
+            // A property's own answer first, then the method's.
+            auto it = behaviours_.cend();
+            if (isPropertyGet(message))
+                it = behaviours_.constFind(propertyKey(message.path(), message.arguments().value(0).toString(),
+                                                       message.arguments().value(1).toString()));
+            if (it == behaviours_.cend())
+                it = behaviours_.constFind(key(message.path(), message.interface(), message.member()));
             if (it != behaviours_.cend()) {
                 behaviour = *it;
                 known = true;
@@ -168,6 +174,15 @@ public:
     static QString key(const QString& path, const QString& interface, const QString& member)
     {
         return path + QLatin1Char(' ') + interface + QLatin1Char('.') + member;
+    }
+    static QString propertyKey(const QString& path, const QString& interface, const QString& property)
+    {
+        return QStringLiteral("property ") + key(path, interface, property);
+    }
+    static bool isPropertyGet(const QDBusMessage& message)
+    {
+        return message.interface() == QLatin1String("org.freedesktop.DBus.Properties") &&
+               message.member() == QLatin1String("Get");
     }
 
 private:
@@ -205,6 +220,13 @@ void FakeService::answer(const QString& path, const QString& interface, const QS
                          const QVariant& value)
 {
     handler_->set(FakeHandler::key(path, interface, member), {FakeHandler::Kind::Answer, value});
+}
+
+void FakeService::answerProperty(const QString& path, const QString& interface, const QString& property,
+                                 const QVariant& value)
+{
+    handler_->set(FakeHandler::propertyKey(path, interface, property),
+                  {FakeHandler::Kind::Answer, QVariant::fromValue(QDBusVariant(value))});
 }
 
 void FakeService::fail(const QString& path, const QString& interface, const QString& member)

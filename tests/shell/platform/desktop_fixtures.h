@@ -58,6 +58,9 @@ public:
     void answer(const QString& path, const QString& interface, const QString& member,
                 const QVariant& value);
     void fail(const QString& path, const QString& interface, const QString& member);
+    // How org.freedesktop.DBus.Properties.Get meets `property` of `interface` at path: with the
+    // value in a variant. Properties it was not told about get an error.
+    void answerProperty(const QString& path, const QString& interface, const QString& property, const QVariant& value);
     void ignore(const QString& path, const QString& interface, const QString& member);
     int calls(const QString& member) const;
     QVariantList lastArguments(const QString& member) const;

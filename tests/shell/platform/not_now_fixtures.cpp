@@ -4,10 +4,14 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTest>
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -128,6 +132,20 @@ void PipeWireSession::keepCapturing()
     capture_.start(QStringLiteral("pw-record"), {QStringLiteral("--rate"), QStringLiteral("8000"),
                                                  QStringLiteral("--channels"), QStringLiteral("1"), QStringLiteral("-")});
     capture_.waitForStarted(START_MS);
+}
+
+bool PipeWireSession::captureRuns() const
+{
+    QString dump;
+    if (run({QStringLiteral("pw-dump")}, &dump) != 0)
+        return false;
+    const QJsonArray objects = QJsonDocument::fromJson(dump.toUtf8()).array();
+    return std::any_of(objects.begin(), objects.end(), [](const QJsonValue& object) {
+        const QJsonObject info = object.toObject().value(QStringLiteral("info")).toObject();
+        return info.value(QStringLiteral("props")).toObject().value(QStringLiteral("media.class")).toString() ==
+                   QLatin1String("Stream/Input/Audio") &&
+               info.value(QStringLiteral("state")).toString() == QLatin1String("running");
+    });
 }
 
 void PipeWireSession::stopCapturing()

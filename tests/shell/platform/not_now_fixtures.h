@@ -28,6 +28,8 @@ public:
     // runs: one started before the session manager was ready ends at once, and is started anew.
     void keepCapturing();
     void stopCapturing();
+    // Whether a capture stream runs now, as pw-dump tells.
+    bool captureRuns() const;
     // Ends pipewire (and with it everything connected), as a crash would; start() brings it back.
     void stopDaemon();
     bool start();

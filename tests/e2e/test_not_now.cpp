@@ -1,0 +1,211 @@
+// The real tarvolin holding a break for each kind of "not now": Do Not Disturb from KDE's
+// notification server and from GNOME's setting, a program recording from the microphone, a
+// fullscreen window under a window manager. A minute away, a return: no prompt, and --status
+// --json says why; "not now" ends: the prompt within five seconds, and Done logs the absence.
+// Each case waits out a real minute.
+
+#include "session.h"
+#include "shell/platform/not_now_fixtures.h"
+
+#include <QDBusVariant>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace tarvolin::testing;
+
+namespace {
+
+constexpr int WAIT_MS = 20000;
+#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
+
+const QString NOTIFICATIONS = QStringLiteral("org.freedesktop.Notifications");
+const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
+const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
+
+bool anyStartsWith(const QStringList& names, const QString& prefix)
+{
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
+}
+
+// The prompt: the app's window 400 wide.
+bool promptIsUp(const AppSession& session)
+{
+    const QList<AppSession::Window> windows = session.appWindows();
+    return std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.frame.width() == 400; });
+}
+
+// What --status --json says is held: a word, or "null".
+QString held(AppSession& session)
+{
+    QString out;
+    if (session.runSecondCopy({QStringLiteral("--status"), QStringLiteral("--json")}, &out) != 0)
+        return QStringLiteral("(no answer)");
+    const QJsonValue value = QJsonDocument::fromJson(out.toUtf8()).object().value(QStringLiteral("held"));
+    return value.isNull() ? QStringLiteral("null") : value.toString();
+}
+
+// One kind of "not now", turned on before the app starts and off when the test says.
+class NotNow {
+public:
+    virtual ~NotNow() = default;
+    virtual bool on(Session& session) = 0;
+    virtual bool off(Session& session) = 0;
+};
+
+// KDE Plasma's notification server, standing in: Inhibited, with PropertiesChanged.
+class KdeDoNotDisturb : public NotNow {
+public:
+    bool on(Session& session) override
+    {
+        server_ = std::make_unique<FakeService>(session.bus(), NOTIFICATIONS);
+        server_->answerProperty(PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), true);
+        return server_->ownsName();
+    }
+    bool off(Session&) override
+    {
+        server_->answerProperty(PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), false);
+        server_->emitSignal(PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
+                            {NOTIFICATIONS, QVariantMap{{QStringLiteral("Inhibited"), false}}, QStringList()});
+        return true;
+    }
+
+private:
+    std::unique_ptr<FakeService> server_;
+};
+
+// GNOME's own setting, in a dconf on the session's bus.
+class GnomeDoNotDisturb : public NotNow {
+public:
+    bool on(Session& session) override
+    {
+        dconf_ = std::make_unique<DconfService>(session.homeDir(), session.busAddress());
+        session.setVariable(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
+        session.setVariable(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("dconf"));
+        return dconf_->isRunning() && dconf_->set(SCHEMA, KEY, QStringLiteral("false"));
+    }
+    bool off(Session&) override { return dconf_->set(SCHEMA, KEY, QStringLiteral("true")); }
+
+private:
+    const QString SCHEMA = QStringLiteral("org.gnome.desktop.notifications");
+    const QString KEY = QStringLiteral("show-banners");
+    std::unique_ptr<DconfService> dconf_;
+};
+
+// A program recording from the microphone, through the session's own PipeWire.
+class MicrophoneInUse : public NotNow {
+public:
+    bool on(Session& session) override
+    {
+        pipewire_ = std::make_unique<PipeWireSession>(session.runtimeDir(), session.busAddress());
+        return pipewire_->isRunning();
+    }
+    // The stream runs once the session manager has linked it.
+    bool capturing()
+    {
+        pipewire_->keepCapturing();
+        return pipewire_->captureRuns();
+    }
+    bool off(Session&) override
+    {
+        pipewire_->stopCapturing();
+        return true;
+    }
+
+private:
+    std::unique_ptr<PipeWireSession> pipewire_;
+};
+
+// A window of another program, fullscreen and active, under openbox.
+class Presenting : public NotNow {
+public:
+    bool on(Session& session) override
+    {
+        const QByteArray display = session.environment().value(QStringLiteral("DISPLAY")).toUtf8();
+        wm_ = std::make_unique<WindowManager>(display);
+        window_ = std::make_unique<XWindow>(display);
+        return wm_->isRunning() && window_->isOpen();
+    }
+    // In front again, after the app's own window took the focus at start.
+    void bringForward()
+    {
+        window_->activate();
+        window_->setFullscreen(true);
+    }
+    bool off(Session&) override
+    {
+        window_->setFullscreen(false);
+        return true;
+    }
+
+private:
+    std::unique_ptr<WindowManager> wm_;
+    std::unique_ptr<XWindow> window_;
+};
+
+}  // namespace
+
+class NotNowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void aBreakWaitsUntilNotNowEnds_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("KDE's Do Not Disturb") << QStringLiteral("kde") << QStringLiteral("do-not-disturb");
+        QTest::newRow("GNOME's Do Not Disturb") << QStringLiteral("gnome") << QStringLiteral("do-not-disturb");
+        QTest::newRow("a microphone in use") << QStringLiteral("microphone") << QStringLiteral("call");
+        QTest::newRow("a fullscreen window") << QStringLiteral("fullscreen") << QStringLiteral("presenting");
+    }
+    void aBreakWaitsUntilNotNowEnds()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, word);
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        std::unique_ptr<NotNow> notNow;
+        auto* microphone = kind == QLatin1String("microphone") ? new MicrophoneInUse : nullptr;
+        auto* presenting = kind == QLatin1String("fullscreen") ? new Presenting : nullptr;
+        if (kind == QLatin1String("kde"))
+            notNow = std::make_unique<KdeDoNotDisturb>();
+        else if (kind == QLatin1String("gnome"))
+            notNow = std::make_unique<GnomeDoNotDisturb>();
+        else if (microphone)
+            notNow.reset(microphone);
+        else
+            notNow.reset(presenting);
+        QVERIFY(notNow->on(session));
+
+        QVERIFY(session.writeData(R"({"idleMin": 1})"));
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);
+        if (presenting)
+            presenting->bringForward();
+        if (microphone)
+            WAIT_FOR(microphone->capturing());
+        // A minute without input.
+        QVERIFY2(QTest::qWaitFor([&] { return anyStartsWith(session.readNames(), QStringLiteral("Away · ")); }, 90000),
+                 "not away after 90 s without input");
+
+        // Back: the break is held, and says why.
+        QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")}), 0);
+        WAIT_FOR(held(session) == word);
+        QVERIFY(!promptIsUp(session));
+        QVERIFY(!session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+
+        // Over: the prompt, for the minute away.
+        QVERIFY(notNow->off(session));
+        QVERIFY2(QTest::qWaitFor([&] { return promptIsUp(session); }, 5000), "no prompt within 5 s");
+        QCOMPARE(held(session), QStringLiteral("null"));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        QVERIFY(session.press(QStringLiteral("Done — log 5")));
+        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
+                    QStringLiteral("awayMs")).toDouble() >= 60000);
+    }
+};
+
+QTEST_GUILESS_MAIN(NotNowTest)
+#include "test_not_now.moc"
