@@ -192,6 +192,11 @@ private Q_SLOTS:
         QTEST(object.value("next").toString(), "next");
         QCOMPARE(object.value("paused").toBool(), line == QLatin1String("paused"));
         QCOMPARE(object.value("goal").toInt(), document ? 100 : 150);
+        // Nothing held without a running copy that says so; its word when it does.
+        QVERIFY(object.contains("held") && object.value("held").isNull());
+        const std::optional<Reply> held = replyWithoutApp(parseCommandLine({"tarvolin", "--status", "--json"}),
+                                                          f.dir.path(), f.clockNow, QStringLiteral("call"));
+        QCOMPARE(QJsonDocument::fromJson(held->out).object().value("held").toString(), QStringLiteral("call"));
 
         // Read only: the day is not rolled on disk, nothing is created or set aside.
         QCOMPARE(f.fileBytes(), before);
