@@ -16,6 +16,7 @@
 #include "shell/platform/startup/uptime.h"
 #include "shell/platform/status_service.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/window_placement.h"
 #include "views/theme.h"
 
 #include <QApplication>
@@ -40,6 +41,7 @@ Desktop realDesktop()
     desktop.uptimeSeconds = systemUptimeSeconds;
     desktop.hasTray = QSystemTrayIcon::isSystemTrayAvailable;
     desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
+    desktop.focus = makeWindowFocus();
     return desktop;
 }
 

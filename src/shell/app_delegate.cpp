@@ -8,6 +8,7 @@
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/window_placement.h"
 #include "shell/presence_monitor.h"
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
@@ -63,7 +64,7 @@ Actions AppDelegate::dashboardActions()
 
 void AppDelegate::start()
 {
-    promptPanel_ = std::make_unique<PromptPanel>(*store_, *desktop_.chime);
+    promptPanel_ = std::make_unique<PromptPanel>(*store_, *desktop_.chime, desktop_.focus.get());
     if (!desktop_.notNow)
         desktop_.notNow = std::make_unique<AnyNotNow>(std::vector<std::unique_ptr<NotNowSource>>());
     const QPointer<AppDelegate> self(this);

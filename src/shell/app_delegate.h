@@ -26,6 +26,7 @@ class PromptPanel;
 class StatusItem;
 class SystemEvents;
 class SystemLog;
+class WindowFocus;
 
 // What the application takes from the desktop, each behind a small interface so tests can stand
 // in for it.
@@ -40,6 +41,9 @@ struct Desktop {
     std::function<bool()> hasTray;
     // What says a break must wait (Do Not Disturb, a call, a fullscreen window); none: nothing does.
     std::unique_ptr<NotNowSource> notNow;
+    // Which window has the keyboard, to give it back when the prompt goes; none: the window
+    // manager decides.
+    std::unique_ptr<WindowFocus> focus;
 };
 
 class AppDelegate : public QObject {

@@ -78,11 +78,20 @@ bool MainWindow::restoreFrame()
         return true;
     resize(CONTENT_SIZE);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect centred(QPoint(), frameGeometry().size());
+        resize(firstSize(screen->availableGeometry().size()));
+        // Before it is first shown Qt knows no frame: centre the frame the window manager will
+        // put round it, so that the title bar is on the screen too.
+        const QSize frame = frameGeometry().size() == size() ? size() + DECORATION : frameGeometry().size();
+        QRect centred(QPoint(), frame);
         centred.moveCenter(screen->availableGeometry().center());
         move(centred.topLeft());
     }
     return false;
+}
+
+QSize MainWindow::firstSize(const QSize& available)
+{
+    return CONTENT_SIZE.boundedTo(available - DECORATION).expandedTo(MINIMUM_SIZE);
 }
 
 void MainWindow::saveFrame()

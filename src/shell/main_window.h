@@ -24,6 +24,12 @@ public:
     MainWindow(Store& store, Actions actions, QWidget* parent = nullptr);
     ~MainWindow() override;
 
+    // What a window manager's title bar and borders take, at most, on the desktops we know.
+    static constexpr QSize DECORATION{16, 48};
+    // The first size: the dashboard's, or as much of it as the screen's free area holds with
+    // the window manager's frame round it (never below the smallest the dashboard can be).
+    static QSize firstSize(const QSize& available);
+
     DashboardView* dashboard() const { return dashboard_; }
     // Puts the saved frame back; false when none was saved (the window is then centred).
     bool restoreFrame();

@@ -9,7 +9,10 @@
 #include <QCloseEvent>
 #include <QCursor>
 #include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
@@ -20,15 +23,38 @@ namespace {
 
 // The panel's window: frameless, above other windows, and moved by dragging its background
 // (presses on the prompt's buttons never reach it).
+//
+// An ordinary top-level window (Qt::Window), not a tool window or a dialog: Qt makes those
+// transient for the application's other windows, and window managers act on that. KWin hides
+// utility windows while another application is active, so the prompt vanished when the user
+// clicked elsewhere; and a transient hands the focus to its application's main window when it
+// closes, and groups with it in the window switcher. A normal window kept above the others stays
+// in sight under KWin, Mutter, Xfwm and Openbox, and is a window of its own in the switcher.
 class PanelWindow : public ViewHost {
 public:
+    // A frameless window has no border of the window manager's: a hairline round the view keeps
+    // it apart from a window of the same colour behind it.
+    static constexpr QMargins OUTLINE{1, 1, 1, 1};
+
     PanelWindow(QWidget* view)
         : ViewHost(view, palette::card, nullptr,
-                   Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+                   Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     {
+        layout()->setContentsMargins(OUTLINE);
     }
 
+    // The view's own size, with the outline round it.
+    void fit() { resize(fittingSize().grownBy(OUTLINE)); }
+
 protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        ViewHost::paintEvent(event);
+        QPainter painter(this);
+        painter.setPen(QPen(palette::line2, 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
     // Only an answer ends a break: a close from the window manager (Alt+F4, a pager) would hide
     // the prompt and leave the break pending, and a pending break stops the presence checks.
     // Quitting closes it like every window, and must not be refused.
@@ -81,9 +107,12 @@ Pending pendingFor(const Store& store, double awayMs)
     return pending;
 }
 
-PromptPanel::PromptPanel(Store& store, Chime& chime, QObject* parent)
-    : QObject(parent), store_(store), chime_(chime)
+PromptPanel::PromptPanel(Store& store, Chime& chime, WindowFocus* focus, QObject* parent)
+    : QObject(parent), store_(store), chime_(chime), focus_(focus)
 {
+    keyGuard_.setSingleShot(true);
+    keyGuard_.setInterval(KEY_GUARD_MS);
+    connect(&keyGuard_, &QTimer::timeout, this, &PromptPanel::endKeyGuard);
 }
 
 PromptPanel::~PromptPanel()
@@ -105,11 +134,18 @@ void PromptPanel::createPanel()
                 self->finishPrompt(0, true);
         });
     panel_ = new PanelWindow(view_);
-    panel_->setWindowTitle(QStringLiteral("Tarvolin"));
+    //: The prompt window's title: what the window switcher and a screen reader announce.
+    panel_->setWindowTitle(tr("Tarvolin — break"));
 }
 
 void PromptPanel::showPrompt(double awayMs)
 {
+    // Where the user was, unless that is the prompt itself (a new break while one is open).
+    if (focus_) {
+        const quintptr active = focus_->activeWindow();
+        if (!(panel_ && panel_->isVisible() && active == panel_->winId()))
+            returnTo_ = active;
+    }
     store_.setPending(pendingFor(store_, awayMs));
     if (!panel_)
         createPanel();
@@ -124,7 +160,7 @@ void PromptPanel::placeAndRaise()
         return;
     // A hidden view skips redraws; draw the new break and lay it out before measuring it.
     view_->refresh();
-    panel_->fitToView();
+    static_cast<PanelWindow*>(panel_.data())->fit();
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -139,6 +175,49 @@ void PromptPanel::placeAndRaise()
     panel_->raise();
     panel_->activateWindow();
     view_->focusAnswer();
+    startKeyGuard();
+}
+
+// The keys reach the prompt's widgets as shortcuts (Return is Done's) before they reach its
+// window: the guard watches the application's events, only while it stands.
+void PromptPanel::startKeyGuard()
+{
+    if (!isGuardingKeys())
+        QCoreApplication::instance()->installEventFilter(this);
+    keyGuard_.start();
+}
+
+void PromptPanel::endKeyGuard()
+{
+    if (isGuardingKeys())
+        return;
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool PromptPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
+        return false;
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (!panel_ || !((widget && widget->window() == panel_) || watched == panel_->windowHandle()))
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (type == QEvent::ShortcutOverride) {
+        // Taken: no shortcut runs, and the key comes on as a KeyPress, which is kept here.
+        key->accept();
+        return true;
+    }
+    if (type == QEvent::KeyPress) {
+        // A key held since before the prompt came up repeats here: it keeps the guard up until
+        // it is let go.
+        keysHeld_.insert(key->key());
+        return true;
+    }
+    if (key->isAutoRepeat() || !keysHeld_.remove(key->key()))
+        return false;
+    QTimer::singleShot(0, this, &PromptPanel::endKeyGuard);
+    return true;
 }
 
 void PromptPanel::finishPrompt(qint64 reps, bool skip)
@@ -147,8 +226,23 @@ void PromptPanel::finishPrompt(qint64 reps, bool skip)
         store_.resolveCircuit(skip);
     else
         store_.resolve(reps);
-    if (panel_)
-        panel_->hide();
+    giveFocusBack();
+}
+
+void PromptPanel::giveFocusBack()
+{
+    if (!panel_)
+        return;
+    // Only when the prompt has the keyboard: a prompt answered from elsewhere (a screen reader,
+    // a click after the user moved on) leaves the focus where the user put it.
+    const bool hadFocus = focus_ && panel_->isVisible() && focus_->activeWindow() == panel_->winId();
+    panel_->hide();
+    keyGuard_.stop();
+    keysHeld_.clear();
+    endKeyGuard();
+    if (hadFocus && returnTo_ && returnTo_ != panel_->winId())
+        focus_->activate(returnTo_);
+    returnTo_ = 0;
 }
 
 } // namespace tarvolin

@@ -7,10 +7,13 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSet>
+#include <QTimer>
 
 namespace tarvolin {
 
 class Chime;
+class WindowFocus;
 class PromptView;
 class Store;
 
@@ -21,7 +24,13 @@ Pending pendingFor(const Store& store, double awayMs);
 class PromptPanel : public QObject {
     Q_OBJECT
 public:
-    PromptPanel(Store& store, Chime& chime, QObject* parent = nullptr);
+    // How long after the panel comes up the keyboard answers nothing: keys typed for the window
+    // the user was in must not log a set.
+    static constexpr int KEY_GUARD_MS = 600;
+
+    // `focus`: where the keyboard was before the panel came up, to give it back; none: the
+    // window manager decides.
+    PromptPanel(Store& store, Chime& chime, WindowFocus* focus = nullptr, QObject* parent = nullptr);
     ~PromptPanel() override;
 
     // awayMs: the absence that earned the break, 0 for a set logged by hand. Replaces any
@@ -33,15 +42,31 @@ public:
     // Created by the first prompt, then reused; null before it.
     ViewHost* panel() const { return panel_; }
     PromptView* view() const { return view_; }
+    // Whether keys are kept from the prompt now: just after it came up, or while a key pressed
+    // then is still held.
+    bool isGuardingKeys() const { return keyGuard_.isActive() || !keysHeld_.isEmpty(); }
+    // Whether the moment after it came up has not passed yet.
+    bool isInKeyGuardTime() const { return keyGuard_.isActive(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createPanel();
     void placeAndRaise();
+    void giveFocusBack();
+    void startKeyGuard();
+    void endKeyGuard();
 
     Store& store_;
     Chime& chime_;
+    WindowFocus* focus_;
     QPointer<ViewHost> panel_;
     PromptView* view_ = nullptr;
+    // The window that had the keyboard when the prompt was asked for.
+    quintptr returnTo_ = 0;
+    QTimer keyGuard_;
+    QSet<int> keysHeld_;
 };
 
 } // namespace tarvolin

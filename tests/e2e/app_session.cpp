@@ -160,6 +160,17 @@ QList<AppSession::Window> AppSession::appWindows() const
     return windows;
 }
 
+AppSession::Window AppSession::prompt() const
+{
+    QString ids;
+    if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QStringLiteral("^Tarvolin — break$")},
+                &ids) != 0)
+        return {};
+    const qulonglong id = ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong();
+    return id ? Window{id, frameOf(id)} : Window{};
+}
+
 qulonglong AppSession::mainWindow() const
 {
     for (const Window& window : appWindows()) {

@@ -5,7 +5,7 @@
 
 namespace tarvolin::testing {
 
-Session::Session() : x_(QSize(1280, 900))
+Session::Session(QSize screen) : x_(screen)
 {
     if (!x_.isRunning() || !bus_.isRunning() || !home_.isValid())
         return;

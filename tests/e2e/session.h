@@ -9,7 +9,7 @@ namespace tarvolin::testing {
 
 class Session : public AppSession {
 public:
-    Session();
+    explicit Session(QSize screen = QSize(1280, 900));
     ~Session() override;
     QString whyNotReady() const override;
     bool screenshot(const QString& name) override;

@@ -8,7 +8,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include <algorithm>
 
 using namespace tarvolin::testing;
 
@@ -36,13 +35,6 @@ int idleSeconds(const QString& pill)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// The prompt: the app's window 400 wide.
-AppSession::Window prompt(const AppSession& session)
-{
-    const QList<AppSession::Window> windows = session.appWindows();
-    const auto found = std::find_if(windows.begin(), windows.end(), [](const auto& w) { return w.frame.width() == 400; });
-    return found == windows.end() ? AppSession::Window{} : *found;
-}
 
 }  // namespace
 
@@ -79,8 +71,8 @@ private slots:
                  "not away after 90 s without input");
         QVERIFY(session.movePointer());
         WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
-        WAIT_FOR(prompt(session).id != 0);
-        const AppSession::Window panel = prompt(session);
+        WAIT_FOR(session.prompt().id != 0);
+        const AppSession::Window panel = session.prompt();
         // Centred on the monitor's free area (the shell's top bar takes a strip along the top),
         // in front with the keyboard.
         const QPoint centre = panel.frame.center();

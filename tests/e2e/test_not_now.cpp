@@ -30,11 +30,9 @@ bool anyStartsWith(const QStringList& names, const QString& prefix)
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
 }
 
-// The prompt: the app's window 400 wide.
 bool promptIsUp(const AppSession& session)
 {
-    const QList<AppSession::Window> windows = session.appWindows();
-    return std::any_of(windows.begin(), windows.end(), [](const auto& w) { return w.frame.width() == 400; });
+    return session.prompt().id != 0;
 }
 
 // What --status --json says is held: a word, or "null".

@@ -6,6 +6,7 @@
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/window_placement.h"
 #include "shell/presence_monitor.h"
 
 namespace tarvolin {
@@ -36,6 +37,19 @@ class FakeNotNow : public NotNowSource {
 public:
     using NotNowSource::NotNowSource;
     void say(std::optional<HoldReason> reason) { setReason(reason); }
+};
+
+// The active window as the test says, and the windows the code asked to activate.
+class FakeWindowFocus : public WindowFocus {
+public:
+    quintptr active = 0;
+    QList<quintptr> activated;
+    quintptr activeWindow() const override { return active; }
+    void activate(quintptr window) override
+    {
+        activated.append(window);
+        active = window;
+    }
 };
 
 // Counts plays instead of sounding.

@@ -133,7 +133,8 @@ private Q_SLOTS:
         QVERIFY(!app.window()->isVisible());
         QCOMPARE(app.window()->windowTitle(), QStringLiteral("Tarvolin"));
         QCOMPARE(app.window()->minimumSize(), QSize(380, 480));
-        QCOMPARE(app.window()->size(), QSize(1040, 780));
+        QCOMPARE(app.window()->size(),
+                 MainWindow::firstSize(QGuiApplication::primaryScreen()->availableGeometry().size()));
         QCOMPARE(app.delegate->timer().interval(), 2000);
         QVERIFY(app.delegate->timer().isActive());
         QCOMPARE(app.idle->samples, 1);  // the first tick ran at once
@@ -465,6 +466,23 @@ private Q_SLOTS:
         app.delegate->promptPanel()->finishPrompt(5, false);
         press("Quit Tarvolin");
         QCOMPARE(app.quits, 1);
+    }
+
+    // The dashboard's size where the screen holds it with a title bar; otherwise what it holds.
+    void theFirstFrameFitsTheScreen_data()
+    {
+        QTest::addColumn<QSize>("available");
+        QTest::addColumn<QSize>("first");
+        QTest::newRow("1920x1080") << QSize(1920, 1052) << QSize(1040, 780);
+        QTest::newRow("just enough") << QSize(1056, 828) << QSize(1040, 780);
+        QTest::newRow("1280x720") << QSize(1280, 720) << QSize(1040, 672);
+        QTest::newRow("1366x768 with a panel") << QSize(1366, 736) << QSize(1040, 688);
+        QTest::newRow("smaller than the dashboard can be") << QSize(320, 400) << QSize(380, 480);
+    }
+    void theFirstFrameFitsTheScreen()
+    {
+        QFETCH(QSize, available);
+        QTEST(MainWindow::firstSize(available), "first");
     }
 
     void theFrameIsKeptAndComesBackOnAScreen()

@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QTest>
 #include <QCloseEvent>
+#include <QKeyEvent>
+#include <QWindow>
 #include <QSpontaneKeyEvent>
 
 using namespace tarvolin;
@@ -22,6 +24,7 @@ namespace {
 struct Desk {
     Fixture f;
     FakeChime chime;
+    FakeWindowFocus focus;
     std::unique_ptr<PromptPanel> prompt;
 
     explicit Desk(bool allInOne = false)
@@ -38,7 +41,7 @@ struct Desk {
         data.repsBy.insert(data.custom.first().id, 12);
         data.next = 1;
         f.open(data);
-        prompt = std::make_unique<PromptPanel>(*f.store, chime);
+        prompt = std::make_unique<PromptPanel>(*f.store, chime, &focus);
     }
     Store& store() { return *f.store; }
     // Shows the prompt and lets the deferred sizing and showing run.
@@ -92,8 +95,11 @@ private Q_SLOTS:
         ViewHost* panel = desk.prompt->panel();
         QVERIFY(panel->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(panel->windowFlags() & Qt::FramelessWindowHint);
-        QCOMPARE(panel->size(), panel->fittingSize());
-        QCOMPARE(panel->width(), PromptView::WIDTH);
+        // The view's own size, in a hairline outline.
+        QCOMPARE(panel->size(), panel->fittingSize() + QSize(2, 2));
+        QCOMPARE(desk.prompt->view()->width(), PromptView::WIDTH);
+        QVERIFY(!(panel->windowFlags() & (Qt::Tool & ~Qt::Window)));
+        QCOMPARE(panel->windowTitle(), QStringLiteral("Tarvolin — break"));
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY(qAbs(panel->geometry().center().x() - screen.center().x()) <= 1);
         QCOMPARE(desk.store().pending()->awayMs, 420000.0);
@@ -108,7 +114,7 @@ private Q_SLOTS:
         QCOMPARE(desk.prompt->panel(), panel);
         QCOMPARE(desk.chime.plays, 2);
         QVERIFY(panel->height() > 0);
-        QCOMPARE(panel->size(), panel->fittingSize());
+        QCOMPARE(panel->size(), panel->fittingSize() + QSize(2, 2));
         QVERIFY(qAbs(panel->geometry().center().y() - screen.center().y()) <= 1);
     }
 
@@ -193,10 +199,62 @@ private Q_SLOTS:
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(desk.prompt->panel());
         QCOMPARE(panel->role(), QAccessible::Dialog);
         QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("WELCOME BACK · AWAY 12 MIN"));
-        // A stray Space on coming back logs the set as asked.
-        QTest::keyClick(focused, Qt::Key_Space);
-        QCOMPARE(desk.store().data().log.isEmpty(), false);
+    }
+
+    // Keys typed for the window the user was in do not answer the prompt: none for a moment
+    // after it comes up, nor while a key pressed then is still held. After that Return and Space
+    // answer, as on any button.
+    void strayKeysAnswerNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void strayKeysAnswerNothing()
+    {
+        QFETCH(int, key);
+        Desk desk;
+        desk.show(720000);
+        QWindow* window = desk.prompt->panel()->windowHandle();
+        QVERIFY(desk.prompt->isGuardingKeys());
+        QTest::keyClick(window, Qt::Key(key));
+        QTest::keyClick(window, Qt::Key_Minus);
+        // Held down: its repeats keep the guard up past its time.
+        QTest::keyPress(window, Qt::Key(key));
+        QTRY_VERIFY(!desk.prompt->isInKeyGuardTime());
+        QVERIFY(desk.prompt->isGuardingKeys());
+        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(window, &repeat);
+        QVERIFY(desk.store().data().log.isEmpty());
+        QCOMPARE(desk.store().pending()->reps, 5);
+        QTest::keyRelease(window, Qt::Key(key));
+        QVERIFY(!desk.prompt->isGuardingKeys());
+
+        QTest::keyClick(window, Qt::Key(key));
+        QCOMPARE(desk.store().data().log.size(), 1);
+        QCOMPARE(desk.store().data().log.first().reps, 5);
         QVERIFY(!desk.store().pending());
+    }
+
+    // The keyboard goes back to the window that had it, when the prompt has it at the end.
+    void theFocusGoesBackToWhereTheUserWas_data()
+    {
+        QTest::addColumn<bool>("promptHasTheFocus");
+        QTest::addColumn<QList<quintptr>>("activated");
+        QTest::newRow("answered in the prompt") << true << QList<quintptr>{42};
+        QTest::newRow("answered from elsewhere") << false << QList<quintptr>{};
+    }
+    void theFocusGoesBackToWhereTheUserWas()
+    {
+        QFETCH(bool, promptHasTheFocus);
+        Desk desk;
+        desk.focus.active = 42;  // the editor
+        desk.show(720000);
+        desk.focus.active = promptHasTheFocus ? desk.prompt->panel()->winId() : 77;
+        // A set logged by hand while the prompt is open: where the user was is still the editor.
+        desk.show(0);
+        desk.click("Done — log 5");
+        QTEST(desk.focus.activated, "activated");
     }
 
     void aManualLogReplacesAnOpenPrompt()

@@ -9,15 +9,71 @@
 
 namespace tarvolin {
 
+namespace {
+
+// Only under the xcb plugin is winId() an X window. Others may still offer an X display
+// (offscreen does, for GLX), and a BadWindow there would end the process through Xlib's default
+// error handler.
+Display* applicationDisplay()
+{
+    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->display() : nullptr;
+}
+
+class X11WindowFocus : public WindowFocus {
+public:
+    quintptr activeWindow() const override
+    {
+        Display* display = applicationDisplay();
+        if (!display)
+            return 0;
+        Atom type = 0;
+        int format = 0;
+        unsigned long count = 0;
+        unsigned long left = 0;
+        unsigned char* data = nullptr;
+        quintptr active = 0;
+        if (XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_ACTIVE_WINDOW", False),
+                               0, 1, False, XA_WINDOW, &type, &format, &count, &left, &data) == Success &&
+            data && format == 32 && count == 1)
+            active = *reinterpret_cast<const unsigned long*>(data);
+        if (data)
+            XFree(data);
+        return active;
+    }
+
+    void activate(quintptr window) override
+    {
+        Display* display = applicationDisplay();
+        if (!display || !window)
+            return;
+        XEvent event{};
+        event.xclient.type = ClientMessage;
+        event.xclient.window = static_cast<Window>(window);
+        event.xclient.message_type = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+        event.xclient.format = 32;
+        // As a taskbar asks: the user chose it. Window managers keep their focus-stealing rules
+        // for applications, and giving the focus back is not stealing it.
+        event.xclient.data.l[0] = 2;
+        event.xclient.data.l[1] = CurrentTime;
+        XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+                   &event);
+        XFlush(display);
+    }
+};
+
+}  // namespace
+
+std::unique_ptr<WindowFocus> makeWindowFocus()
+{
+    return std::make_unique<X11WindowFocus>();
+}
+
 void showOnAllDesktops(QWidget* window)
 {
-    // Only under the xcb plugin is winId() an X window. Others may still offer an X display
-    // (offscreen does, for GLX), and a BadWindow there would end the process through Xlib's
-    // default error handler.
-    if (!qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = applicationDisplay();
     if (!display || !window)
         return;
     const auto id = static_cast<Window>(window->winId());

@@ -1,9 +1,29 @@
 #pragma once
-// What the window manager is asked for a floating panel beyond what Qt's window flags say.
+// What the window manager is asked for a floating panel beyond what Qt's window flags say, and
+// which window has the keyboard, so that the panel can give it back when it goes.
+
+#include <QtGlobal>
+
+#include <memory>
 
 class QWidget;
 
 namespace tarvolin {
+
+// The window with the keyboard focus, as the window manager says, and a way to hand it the
+// focus again.
+class WindowFocus {
+public:
+    virtual ~WindowFocus() = default;
+    // The active window's id (an X window); 0 when the desktop does not say.
+    virtual quintptr activeWindow() const = 0;
+    // Asks the window manager to activate `window`, as a taskbar would.
+    virtual void activate(quintptr window) = 0;
+};
+
+// EWMH's _NET_ACTIVE_WINDOW on the application's own X connection; where the application does
+// not draw on X11 (Wayland, offscreen) it knows no window and asks for nothing.
+std::unique_ptr<WindowFocus> makeWindowFocus();
 
 // Asks the window manager to show `window` on every virtual desktop. Honoured by EWMH window
 // managers on X11; elsewhere (Wayland, offscreen) nothing happens.

@@ -276,6 +276,21 @@ void XWindow::setFullscreen(bool on)
     x_->ask(id_, "_NET_WM_STATE", {on ? 1u : 0u, x_->atom("_NET_WM_STATE_FULLSCREEN"), 0, 2});
 }
 
+QList<quint32> XWindow::stacking() const
+{
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        x_->c, xcb_get_property(x_->c, 0, x_->root, x_->atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW, 0, 1024),
+        nullptr);
+    QList<quint32> windows;
+    if (reply && reply->format == 32) {
+        const auto* ids = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            windows.append(ids[i]);
+    }
+    std::free(reply);
+    return windows;
+}
+
 quint32 XWindow::activeWindow() const
 {
     return property32(x_->c, x_->root, "_NET_ACTIVE_WINDOW", XCB_ATOM_WINDOW).value_or(0);

@@ -89,6 +89,8 @@ public:
     void setFullscreen(bool on);
     // The window the window manager says is active, read afresh.
     quint32 activeWindow() const;
+    // The managed windows from bottom to top, as the window manager says (_NET_CLIENT_LIST_STACKING).
+    QList<quint32> stacking() const;
 
 private:
     struct Connection;
