@@ -3,6 +3,7 @@
 // desktop without a tray.
 
 #include "gnome_session.h"
+#include "shell/platform/not_now_fixtures.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -86,6 +87,43 @@ private slots:
         WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
         QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
                     QStringLiteral("awayMs")).toDouble() >= 60000);
+    }
+
+    // Tarvolin's window open behind another program's: the prompt stays in sight while the user
+    // is in the other program, and when answered gives it the keyboard back, without bringing
+    // Tarvolin's window forward.
+    void thePromptStaysAndGivesTheKeyboardBack()
+    {
+        GnomeSession session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        session.startApp();
+        WAIT_FOR(session.mainWindow() != 0);
+        const qulonglong main = session.mainWindow();
+        const QProcessEnvironment env = session.environment();
+        qputenv("XAUTHORITY", env.value(QStringLiteral("XAUTHORITY")).toUtf8());
+        XWindow editor(env.value(QStringLiteral("DISPLAY")).toUtf8());
+        QVERIFY(editor.isOpen());
+        editor.activate();
+        WAIT_FOR(editor.activeWindow() == editor.id());
+
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
+        WAIT_FOR(session.prompt().id != 0);
+        const qulonglong prompt = session.prompt().id;
+        WAIT_FOR(editor.activeWindow() == prompt);
+        editor.activate();
+        WAIT_FOR(editor.activeWindow() == editor.id());
+        QCOMPARE(session.prompt().id, prompt);
+        QVERIFY(editor.stacking().indexOf(quint32(prompt)) > editor.stacking().indexOf(editor.id()));
+        QVERIFY(session.screenshot(QStringLiteral("gnome-prompt-behind")));
+
+        QCOMPARE(session.xdotool({QStringLiteral("windowactivate"), QString::number(prompt)}), 0);
+        WAIT_FOR(editor.activeWindow() == prompt);
+        QVERIFY(session.press(QStringLiteral("Done — log 5")));
+        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+        WAIT_FOR(session.prompt().id == 0);
+        WAIT_FOR(editor.activeWindow() == editor.id());
+        const QList<quint32> stacking = editor.stacking();
+        QVERIFY(stacking.indexOf(quint32(main)) < stacking.indexOf(editor.id()));
     }
 
     void aLockMarksTheUserAway_data()
