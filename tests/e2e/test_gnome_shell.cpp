@@ -3,7 +3,7 @@
 // desktop without a tray.
 
 #include "gnome_session.h"
-#include "shell/platform/not_now_fixtures.h"
+#include "prompt_focus.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -101,29 +101,7 @@ private slots:
         const qulonglong main = session.mainWindow();
         const QProcessEnvironment env = session.environment();
         qputenv("XAUTHORITY", env.value(QStringLiteral("XAUTHORITY")).toUtf8());
-        XWindow editor(env.value(QStringLiteral("DISPLAY")).toUtf8());
-        QVERIFY(editor.isOpen());
-        editor.activate();
-        WAIT_FOR(editor.activeWindow() == editor.id());
-
-        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
-        WAIT_FOR(session.prompt().id != 0);
-        const qulonglong prompt = session.prompt().id;
-        WAIT_FOR(editor.activeWindow() == prompt);
-        editor.activate();
-        WAIT_FOR(editor.activeWindow() == editor.id());
-        QCOMPARE(session.prompt().id, prompt);
-        QVERIFY(editor.stacking().indexOf(quint32(prompt)) > editor.stacking().indexOf(editor.id()));
-        QVERIFY(session.screenshot(QStringLiteral("gnome-prompt-behind")));
-
-        QCOMPARE(session.xdotool({QStringLiteral("windowactivate"), QString::number(prompt)}), 0);
-        WAIT_FOR(editor.activeWindow() == prompt);
-        QVERIFY(session.press(QStringLiteral("Done — log 5")));
-        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
-        WAIT_FOR(session.prompt().id == 0);
-        WAIT_FOR(editor.activeWindow() == editor.id());
-        const QList<quint32> stacking = editor.stacking();
-        QVERIFY(stacking.indexOf(quint32(main)) < stacking.indexOf(editor.id()));
+        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(), main);
     }
 
     void aLockMarksTheUserAway_data()

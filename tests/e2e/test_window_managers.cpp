@@ -3,8 +3,8 @@
 // answered without bringing Tarvolin's window forward, and has a title of its own. And the main
 // window's first frame fits a small screen.
 
+#include "prompt_focus.h"
 #include "session.h"
-#include "shell/platform/not_now_fixtures.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -15,6 +15,36 @@ namespace {
 
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
+
+// KWin as a KDE user has it: Wayland with Xwayland, its default configuration (which hides the
+// utility windows of inactive applications), no tray. The app draws through Xwayland.
+class KWinSession : public AppSession {
+public:
+    KWinSession() : kwin_(true) { a11y_ = startAccessibilityBus(); }
+    ~KWinSession() override { stopApp(); }
+    QString whyNotReady() const override
+    {
+        if (!kwin_.isRunning())
+            return QStringLiteral("no KWin");
+        if (kwin_.x11Display().isEmpty())
+            return QStringLiteral("no Xwayland");
+        return a11y_ ? QString() : QStringLiteral("no accessibility bus");
+    }
+    bool screenshot(const QString&) override { return false; }
+
+protected:
+    void addDesktop(QProcessEnvironment& env) const override
+    {
+        env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(kwin_.x11Display()));
+        env.insert(QStringLiteral("XAUTHORITY"), QString::fromUtf8(kwin_.xauthority()));
+        env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(kwin_.socket()));
+        env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    }
+
+private:
+    KWinCompositor kwin_;
+    bool a11y_ = false;
+};
 
 }  // namespace
 
@@ -37,33 +67,19 @@ private slots:
                  qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(window.width()).arg(window.height())
                                 .arg(window.x()).arg(window.y())));
 
-        // The user works in another program, Tarvolin's window behind it.
-        XWindow editor(display);
-        QVERIFY(editor.isOpen());
-        editor.activate();
-        WAIT_FOR(editor.activeWindow() == editor.id());
+        QVERIFY(session.screenshot(QStringLiteral("main-openbox-720")));
+        promptStaysAndGivesTheKeyboardBack(session, display, main);
+    }
 
-        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
-        WAIT_FOR(session.prompt().id != 0);
-        const qulonglong prompt = session.prompt().id;
-        WAIT_FOR(editor.activeWindow() == prompt);
-        // Back to the editor: the prompt stays in sight, above it.
-        editor.activate();
-        WAIT_FOR(editor.activeWindow() == editor.id());
-        QVERIFY(session.prompt().id == prompt);
-        QVERIFY(editor.stacking().indexOf(quint32(prompt)) > editor.stacking().indexOf(editor.id()));
-        QVERIFY(session.screenshot(QStringLiteral("prompt-openbox")));
-
-        // Answered with the keyboard in the prompt: the editor has it again, Tarvolin's window
-        // stays behind.
-        QCOMPARE(session.xdotool({QStringLiteral("windowactivate"), QString::number(prompt)}), 0);
-        WAIT_FOR(editor.activeWindow() == prompt);
-        QVERIFY(session.press(QStringLiteral("Done — log 5")));
-        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
-        WAIT_FOR(session.prompt().id == 0);
-        WAIT_FOR(editor.activeWindow() == editor.id());
-        const QList<quint32> stacking = editor.stacking();
-        QVERIFY(stacking.indexOf(quint32(main)) < stacking.indexOf(editor.id()));
+    void underKWin()
+    {
+        KWinSession session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        const QProcessEnvironment env = session.environment();
+        qputenv("XAUTHORITY", env.value(QStringLiteral("XAUTHORITY")).toUtf8());
+        session.startApp();  // no tray: the window opens
+        WAIT_FOR(session.mainWindow() != 0);
+        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(), session.mainWindow());
     }
 };
 

@@ -389,7 +389,7 @@ bool SwayCompositor::typeKey()
     return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit && wtype.exitCode() == 0;
 }
 
-KWinCompositor::KWinCompositor()
+KWinCompositor::KWinCompositor(bool xwayland)
 {
     const QString binary = runtime_.filePath(QStringLiteral("kwin_wayland"));
     if (!runtime_.isValid() || !QFile::copy(QStringLiteral("/usr/bin/kwin_wayland"), binary))
@@ -402,13 +402,28 @@ KWinCompositor::KWinCompositor()
     env.insert(QStringLiteral("KWIN_WAYLAND_NO_PERMISSION_CHECKS"), QStringLiteral("1"));
     server_.setProcessEnvironment(env);
     dieWithParent(server_);
-    server_.start(binary, {QStringLiteral("--virtual"), QStringLiteral("--no-lockscreen"), QStringLiteral("--socket"),
-                           QStringLiteral("wayland-test")});
+    QStringList arguments{QStringLiteral("--virtual"), QStringLiteral("--no-lockscreen"), QStringLiteral("--socket"),
+                          QStringLiteral("wayland-test")};
+    // KWin starts the programs it is given once Xwayland is up, with its display in their
+    // environment: this one writes it down.
+    const QString x11 = runtime_.filePath(QStringLiteral("x11"));
+    if (xwayland)
+        arguments << QStringLiteral("--xwayland")
+                  << QStringLiteral("sh -c 'echo $DISPLAY $XAUTHORITY > %1.new && mv %1.new %1 && exec sleep 100000'").arg(x11);
+    server_.start(binary, arguments);
     const QString socket = runtime_.filePath(QStringLiteral("wayland-test"));
-    if (server_.waitForStarted(10000) &&
-        QTest::qWaitFor([&] { return QFile::exists(socket) || server_.state() != QProcess::Running; }, 30000) &&
-        server_.state() == QProcess::Running)
-        socket_ = socket.toUtf8();
+    const auto up = [&] { return QFile::exists(socket) && (!xwayland || QFile::exists(x11)); };
+    if (!server_.waitForStarted(10000) ||
+        !QTest::qWaitFor([&] { return up() || server_.state() != QProcess::Running; }, 30000) ||
+        server_.state() != QProcess::Running)
+        return;
+    if (xwayland) {
+        QFile file(x11);
+        const QList<QByteArray> said = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ') : QList<QByteArray>();
+        x11Display_ = said.value(0);
+        xauthority_ = said.value(1);
+    }
+    socket_ = socket.toUtf8();
 }
 
 KWinCompositor::~KWinCompositor()

@@ -133,10 +133,14 @@ private:
 // that a root sandbox refuses, so a plain copy runs (under the same name, which KWin checks).
 class KWinCompositor {
 public:
-    KWinCompositor();
+    // `xwayland`: with its Xwayland, whose display and authority file it says in x11Display()
+    // and xauthority().
+    explicit KWinCompositor(bool xwayland = false);
     ~KWinCompositor();
     bool isRunning() const { return !socket_.isEmpty(); }
     QByteArray socket() const { return socket_; }
+    QByteArray x11Display() const { return x11Display_; }
+    QByteArray xauthority() const { return xauthority_; }
     // A small pointer motion through fake input, as input from the user.
     bool movePointer();
 
@@ -144,6 +148,8 @@ private:
     QTemporaryDir runtime_;
     QProcess server_;
     QByteArray socket_;
+    QByteArray x11Display_;
+    QByteArray xauthority_;
 };
 
 } // namespace tarvolin::testing

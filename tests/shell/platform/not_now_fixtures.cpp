@@ -2,6 +2,7 @@
 
 #include "desktop_fixtures.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -250,6 +251,13 @@ XWindow::XWindow(const QByteArray& display) : x_(std::make_unique<Connection>())
     const xcb_window_t window = xcb_generate_id(x_->c);
     xcb_create_window(x_->c, XCB_COPY_FROM_PARENT, window, x_->root, 10, 10, 200, 150, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    // Named as a program of its own, so that window managers that group windows by application
+    // (KWin) do not take it for one of the app's.
+    const char wmClass[] = "editor\0Editor";
+    xcb_change_property(x_->c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
+                        sizeof(wmClass), wmClass);
+    const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
+    xcb_change_property(x_->c, XCB_PROP_MODE_REPLACE, window, x_->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     // Managed once the window manager has put WM_STATE on it. A window mapped while the window
     // manager was still starting may have been missed: mapped again, it is asked for.
     const xcb_atom_t wmState = x_->atom("WM_STATE");
