@@ -32,27 +32,49 @@ namespace {
 // in sight under KWin, Mutter, Xfwm and Openbox, and is a window of its own in the switcher.
 class PanelWindow : public ViewHost {
 public:
-    // A frameless window has no border of the window manager's: a hairline round the view keeps
-    // it apart from a window of the same colour behind it.
-    static constexpr QMargins OUTLINE{1, 1, 1, 1};
+    // A frameless window has no border of the window manager's, nor (under KWin and Mutter) a
+    // shadow: a hairline round the view keeps it apart from a window of the same colour behind
+    // it, and where a compositor can show translucency, a soft shadow of its own lifts it.
+    static constexpr int OUTLINE = 1;
+    static constexpr int SHADOW = 14;
 
-    PanelWindow(QWidget* view)
+    PanelWindow(QWidget* view, bool shadow)
         : ViewHost(view, palette::card, nullptr,
-                   Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+                   Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+          margin_(OUTLINE + (shadow ? SHADOW : 0))
     {
-        layout()->setContentsMargins(OUTLINE);
+        if (shadow) {
+            setAttribute(Qt::WA_TranslucentBackground);
+            setAutoFillBackground(false);
+        }
+        layout()->setContentsMargins(margin_, margin_, margin_, margin_);
     }
 
-    // The view's own size, with the outline round it.
-    void fit() { resize(fittingSize().grownBy(OUTLINE)); }
+    // The view's own size, with the outline (and the shadow) round it.
+    void fit() { resize(fittingSize().grownBy(QMargins(margin_, margin_, margin_, margin_))); }
 
 protected:
     void paintEvent(QPaintEvent* event) override
     {
         ViewHost::paintEvent(event);
         QPainter painter(this);
+        const int shadow = margin_ - OUTLINE;
+        const QRectF card = QRectF(rect()).adjusted(shadow, shadow, -shadow, -shadow);
+        if (shadow > 0) {
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            // Layers that fade outwards, a little lower than the card, as light from above.
+            for (int i = shadow; i > 0; --i) {
+                QColor dark(0, 0, 0, 320 * (shadow - i + 1) / (shadow * (shadow + 1)));
+                painter.setBrush(dark);
+                painter.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), i, i);
+            }
+            painter.setRenderHint(QPainter::Antialiasing, false);
+            painter.fillRect(card, palette::card);
+        }
         painter.setPen(QPen(palette::line2, 1));
-        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(card.adjusted(0.5, 0.5, -0.5, -0.5));
     }
 
     // Only an answer ends a break: a close from the window manager (Alt+F4, a pager) would hide
@@ -89,6 +111,7 @@ protected:
 
 private:
     std::optional<QPoint> dragFrom_;
+    int margin_;
 };
 
 } // namespace
@@ -133,7 +156,7 @@ void PromptPanel::createPanel()
             if (self)
                 self->finishPrompt(0, true);
         });
-    panel_ = new PanelWindow(view_);
+    panel_ = new PanelWindow(view_, isComposited());
     //: The prompt window's title: what the window switcher and a screen reader announce.
     panel_->setWindowTitle(tr("Tarvolin — break"));
 }

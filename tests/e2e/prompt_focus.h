@@ -15,7 +15,9 @@ namespace tarvolin::testing {
 // Tarvolin's window open behind the editor, the prompt asked for by another launch: it stays in
 // sight, above the editor, while the user is in the editor; answered in the prompt, it gives the
 // editor the keyboard back and leaves Tarvolin's window behind.
-inline void promptStaysAndGivesTheKeyboardBack(AppSession& session, const QByteArray& display, qulonglong main)
+// `picture`: a screenshot's name, taken while the prompt stands above the editor; none: no picture.
+inline void promptStaysAndGivesTheKeyboardBack(AppSession& session, const QByteArray& display, qulonglong main,
+                                               const QString& picture = {})
 {
     XWindow editor(display);
     QVERIFY(editor.isOpen());
@@ -32,6 +34,8 @@ inline void promptStaysAndGivesTheKeyboardBack(AppSession& session, const QByteA
     // no longer active a moment after the change (200 ms), not at once.
     QVERIFY2(!QTest::qWaitFor([&] { return session.prompt().id != prompt; }, 1000), "the prompt went out of sight");
     QVERIFY(editor.stacking().indexOf(quint32(prompt)) > editor.stacking().indexOf(editor.id()));
+    if (!picture.isEmpty())
+        QVERIFY(session.screenshot(picture));
 
     QCOMPARE(session.xdotool({QStringLiteral("windowactivate"), QString::number(prompt)}), 0);
     PROMPT_WAIT_FOR(editor.activeWindow() == prompt);

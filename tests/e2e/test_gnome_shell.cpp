@@ -101,7 +101,8 @@ private slots:
         const qulonglong main = session.mainWindow();
         const QProcessEnvironment env = session.environment();
         qputenv("XAUTHORITY", env.value(QStringLiteral("XAUTHORITY")).toUtf8());
-        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(), main);
+        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(), main,
+                                           QStringLiteral("gnome-prompt-above-another-window"));
     }
 
     void aLockMarksTheUserAway_data()

@@ -68,7 +68,7 @@ private slots:
                                 .arg(window.x()).arg(window.y())));
 
         QVERIFY(session.screenshot(QStringLiteral("main-openbox-720")));
-        promptStaysAndGivesTheKeyboardBack(session, display, main);
+        promptStaysAndGivesTheKeyboardBack(session, display, main, QStringLiteral("openbox-prompt-above-another-window"));
     }
 
     void underKWin()

@@ -71,6 +71,19 @@ std::unique_ptr<WindowFocus> makeWindowFocus()
     return std::make_unique<X11WindowFocus>();
 }
 
+bool isComposited()
+{
+    Display* display = applicationDisplay();
+    if (!display)
+        return false;
+    // Through XWayland the Wayland compositor composites every window, and need not say so on
+    // the X screen (Mutter does not).
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) != 0;
+}
+
 void showOnAllDesktops(QWidget* window)
 {
     Display* display = applicationDisplay();

@@ -25,6 +25,11 @@ public:
 // not draw on X11 (Wayland, offscreen) it knows no window and asks for nothing.
 std::unique_ptr<WindowFocus> makeWindowFocus();
 
+// Whether a compositing manager runs on the application's X screen (or it is XWayland's), so
+// that a window can have translucent parts (a shadow of its own). False where the application
+// does not draw on X11.
+bool isComposited();
+
 // Asks the window manager to show `window` on every virtual desktop. Honoured by EWMH window
 // managers on X11; elsewhere (Wayland, offscreen) nothing happens.
 void showOnAllDesktops(QWidget* window);
