@@ -50,8 +50,16 @@ public:
         layout()->setContentsMargins(margin_, margin_, margin_, margin_);
     }
 
-    // The view's own size, with the outline (and the shadow) round it.
-    void fit() { resize(fittingSize().grownBy(QMargins(margin_, margin_, margin_, margin_))); }
+    // The view's own size, with the outline (and the shadow) round it. The window's own layout
+    // still holds the least size of what it showed before (a full round is taller than a single
+    // set): measured anew, it lets the window shrink.
+    void fit()
+    {
+        const QSize size = fittingSize().grownBy(QMargins(margin_, margin_, margin_, margin_));
+        layout()->invalidate();
+        layout()->activate();
+        resize(size);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override

@@ -9,6 +9,7 @@
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
 #include "views/dashboard.h"
+#include "views/theme.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -18,6 +19,8 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+
+#include <cmath>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -183,6 +186,32 @@ private Q_SLOTS:
         QVERIFY(items.at(6)->isChecked());
         QCOMPARE(items.at(7)->isChecked(), app.store().data().launchAtLogin);
         QCOMPARE(items.at(9)->shortcut(), QKeySequence(QKeySequence::Quit));
+    }
+
+    // The menu's separators stand out from the menu as the screens' dividers do.
+    void traySeparatorsCanBeSeen()
+    {
+        applyTheme(*qApp);  // the dark menu of the running app
+        App app(day(100, 35));
+        app.delegate->start();
+        QMenu* menu = app.item()->menu();
+        app.item()->buildMenu();
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        const QImage picture = menu->grab().toImage();
+        const QList<QAction*> items = menu->actions();
+        QCOMPARE(items.at(2)->isSeparator(), true);
+        const QRect separator = menu->actionGeometry(items.at(2));
+        const auto luminance = [](QColor c) {
+            const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        double lightest = 0;
+        for (int y = separator.top(); y <= separator.bottom(); ++y)
+            lightest = std::max(lightest, luminance(picture.pixelColor(separator.center().x(), y)));
+        const double background = luminance(picture.pixelColor(separator.center().x(), separator.top() - 2));
+        QVERIFY2((lightest + 0.05) / (background + 0.05) >= 1.5,
+                 qPrintable(QStringLiteral("contrast %1:1").arg((lightest + 0.05) / (background + 0.05))));
     }
 
     // A break earned in a call waits; the tray says why, first thing, and the prompt comes with
@@ -490,9 +519,11 @@ private Q_SLOTS:
         {
             App app(day(100, 0));
             app.delegate->start();
-            // Nothing saved yet: centred on the screen.
+            // Nothing saved yet: centred on the screen with the frame a window manager puts
+            // round it (none here, where the window stands where its frame would).
             const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-            QCOMPARE(app.window()->frameGeometry().center(), screen.center());
+            const QRect frame(app.window()->pos(), app.window()->size() + MainWindow::DECORATION);
+            QCOMPARE(frame.center(), screen.center());
             app.delegate->showPopover();
             app.window()->setGeometry(40, 30, 700, 500);
             app.window()->hide();  // a frame changed a moment ago is saved on the way out

@@ -118,6 +118,22 @@ private Q_SLOTS:
         QVERIFY(qAbs(panel->geometry().center().y() - screen.center().y()) <= 1);
     }
 
+    // From a full round to a single set the panel shrinks to the single set's size: the
+    // window's own layout forgets the round's height too.
+    void aSingleSetAfterARoundIsSizedAnew()
+    {
+        Desk fresh;
+        fresh.show(0);
+        const QSize single = fresh.prompt->panel()->size();
+        Desk desk(true);
+        desk.show(0);
+        QVERIFY(desk.prompt->panel()->height() > single.height());
+        desk.click("Done — log round (27 reps)");
+        desk.store().setAllInOne(false);
+        desk.show(0);
+        QCOMPARE(desk.prompt->panel()->size(), single);
+    }
+
     void answers_data()
     {
         QTest::addColumn<bool>("allInOne");
