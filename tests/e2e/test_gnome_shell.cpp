@@ -83,8 +83,10 @@ private slots:
         // (Xwayland does not tell X clients which window has the focus; the app's own view does.)
         WAIT_FOR(session.focusedName() == QStringLiteral("Done — log 5"));
         QVERIFY(session.screenshot(QStringLiteral("gnome-prompt")));
-        QVERIFY(session.pressKeys({KEYSYM_RETURN}));
-        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+        // The prompt takes no key for a moment after it comes up: Return again a second later
+        // if the first came too soon.
+        const auto logged = [&] { return session.data().value(QStringLiteral("log")).toArray().size() == 1; };
+        WAIT_FOR(logged() || (session.pressKeys({KEYSYM_RETURN}) && QTest::qWaitFor(logged, 1000)));
         QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
                     QStringLiteral("awayMs")).toDouble() >= 60000);
     }

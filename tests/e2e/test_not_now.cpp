@@ -82,7 +82,10 @@ public:
         dconf_ = std::make_unique<DconfService>(session.homeDir(), session.busAddress());
         session.setVariable(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("GNOME"));
         session.setVariable(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("dconf"));
-        return dconf_->isRunning() && dconf_->set(SCHEMA, KEY, QStringLiteral("false"));
+        // Written to the database before the app reads it at start: a change it was not yet
+        // listening for would never reach it.
+        return dconf_->isRunning() && dconf_->set(SCHEMA, KEY, QStringLiteral("false")) &&
+               QTest::qWaitFor([&] { return dconf_->get(SCHEMA, KEY) == QLatin1String("false"); }, 10000);
     }
     bool off(Session&) override { return dconf_->set(SCHEMA, KEY, QStringLiteral("true")); }
 

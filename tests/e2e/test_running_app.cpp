@@ -49,6 +49,17 @@ int logSize(const Session& session)
     return int(session.data().value(QStringLiteral("log")).toArray().size());
 }
 
+// Whether the prompt has been answered with Return, `logged` sets in the log by then. The prompt
+// takes no key for a moment after it comes up: a Return that came too soon is pressed again a
+// second later.
+bool answeredWithReturn(const Session& session, int logged)
+{
+    if (logSize(session) >= logged)
+        return true;
+    return session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}) == 0 &&
+           QTest::qWaitFor([&] { return logSize(session) >= logged; }, 1000);
+}
+
 }  // namespace
 
 class RunningAppTest : public QObject {
@@ -94,8 +105,7 @@ private slots:
         QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("400")}), 0);
         WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 7 MIN")));
         QVERIFY(session.screenshot(QStringLiteral("prompt")));
-        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
-        WAIT_FOR(logSize(session) == 1);
+        WAIT_FOR(answeredWithReturn(session, 1));
         const QJsonObject entry = session.data().value(QStringLiteral("log")).toArray().first().toObject();
         QCOMPARE(entry.value(QStringLiteral("ex")).toString(), QStringLiteral("pullups"));
         QCOMPARE(entry.value(QStringLiteral("reps")).toInt(), 5);
@@ -166,8 +176,7 @@ private slots:
         QVERIFY(sway.typeKey());
         WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
-        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
-        WAIT_FOR(logSize(session) == 1);
+        WAIT_FOR(answeredWithReturn(session, 1));
         QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
                     QStringLiteral("awayMs")).toDouble() >= 60000);
     }
@@ -181,8 +190,7 @@ private slots:
         const qulonglong window = session.mainWindow();
         WAIT_FOR(session.press(QStringLiteral("Log a set now")));
         WAIT_FOR(session.readNames().contains(QStringLiteral("LOG A SET")));
-        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
-        WAIT_FOR(logSize(session) == 1);
+        WAIT_FOR(answeredWithReturn(session, 1));
         WAIT_FOR(session.mainWindow() != 0);
         QVERIFY(session.press(QStringLiteral("Stats tab")));
         QCOMPARE(session.xdotool({QStringLiteral("windowsize"), QString::number(window), QStringLiteral("900"),

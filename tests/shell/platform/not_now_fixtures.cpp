@@ -198,6 +198,15 @@ bool DconfService::set(const QString& schema, const QString& key, const QString&
            gsettings.exitCode() == 0;
 }
 
+QString DconfService::get(const QString& schema, const QString& key) const
+{
+    QProcess gsettings;
+    dieWithParent(gsettings);
+    gsettings.setProcessEnvironment(environment());
+    gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
+    return gsettings.waitForFinished(START_MS) ? QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed() : QString();
+}
+
 WindowManager::WindowManager(const QByteArray& display)
 {
     dieWithParent(wm_);

@@ -55,6 +55,8 @@ public:
     bool isRunning() const { return service_.state() == QProcess::Running; }
     // `gsettings set schema key value`, as the desktop's own settings would write it.
     bool set(const QString& schema, const QString& key, const QString& value) const;
+    // `gsettings get schema key`: what a program starting now reads.
+    QString get(const QString& schema, const QString& key) const;
     QProcessEnvironment environment() const;
 
 private:
