@@ -21,9 +21,6 @@ namespace {
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
-const QString NOTIFICATIONS = QStringLiteral("org.freedesktop.Notifications");
-const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
-const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 
 bool anyStartsWith(const QStringList& names, const QString& prefix)
 {
@@ -59,13 +56,13 @@ public:
     bool on(Session& session) override
     {
         server_ = std::make_unique<FakeService>(session.bus(), NOTIFICATIONS);
-        server_->answerProperty(PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), true);
+        server_->answerProperty(NOTIFICATIONS_PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), true);
         return server_->ownsName();
     }
     bool off(Session&) override
     {
-        server_->answerProperty(PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), false);
-        server_->emitSignal(PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
+        server_->answerProperty(NOTIFICATIONS_PATH, NOTIFICATIONS, QStringLiteral("Inhibited"), false);
+        server_->emitSignal(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
                             {NOTIFICATIONS, QVariantMap{{QStringLiteral("Inhibited"), false}}, QStringList()});
         return true;
     }

@@ -124,8 +124,11 @@ bool PipeWireSession::start()
 
 void PipeWireSession::keepCapturing()
 {
-    if (capture_.state() != QProcess::NotRunning)
+    // A few seconds is long enough for the session manager to link a stream.
+    if (capture_.state() != QProcess::NotRunning && (captureStarted_.elapsed() < 3000 || captureRuns()))
         return;
+    stopProcess(capture_);
+    captureStarted_.start();
     dieWithParent(capture_);
     capture_.setProcessEnvironment(environment());
     capture_.setStandardOutputFile(QProcess::nullDevice());
@@ -216,10 +219,15 @@ WindowManager::WindowManager(const QByteArray& display)
     env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display));
     wm_.setProcessEnvironment(env);
     wm_.setStandardOutputFile(QProcess::nullDevice());
-    wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-    // Ready once it has said on the root window that it keeps EWMH's properties.
-    ready_ = wm_.waitForStarted(START_MS) &&
-             QTest::qWaitFor([&] { return rootHasProperty(display, "_NET_SUPPORTING_WM_CHECK"); }, START_MS);
+    // Ready once it has said on the root window that it keeps EWMH's properties. Now and then it
+    // gives up at once on a brand-new display (exit 1, no word why), as trayer does: once more
+    // then.
+    for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
+        wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
+        ready_ = wm_.waitForStarted(START_MS) && QTest::qWaitFor([&] {
+                     return rootHasProperty(display, "_NET_SUPPORTING_WM_CHECK") || wm_.state() != QProcess::Running;
+                 }, START_MS) && wm_.state() == QProcess::Running;
+    }
 }
 
 WindowManager::~WindowManager()

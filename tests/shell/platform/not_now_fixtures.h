@@ -4,6 +4,7 @@
 // that can go fullscreen. Each is started by the test and ended with it.
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
@@ -11,6 +12,11 @@
 #include <memory>
 
 namespace tarvolin::testing {
+
+// The notification server as its clients reach it, and the interface of its properties.
+inline const QString NOTIFICATIONS = QStringLiteral("org.freedesktop.Notifications");
+inline const QString NOTIFICATIONS_PATH = QStringLiteral("/org/freedesktop/Notifications");
+inline const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 
 // pipewire and wireplumber in a runtime folder of the test's (their socket is pipewire-0 there),
 // with a virtual microphone that capture streams link to.
@@ -25,7 +31,8 @@ public:
     bool isRunning() const { return ready_; }
     QString socket() const;
     // A program recording from the microphone, as a call does. Call it again until the stream
-    // runs: one started before the session manager was ready ends at once, and is started anew.
+    // runs: one started before the session manager was ready ends at once, or waits unlinked,
+    // and is started anew.
     void keepCapturing();
     void stopCapturing();
     // Whether a capture stream runs now, as pw-dump tells.
@@ -43,6 +50,7 @@ private:
     QProcess daemon_;
     QProcess manager_;
     QProcess capture_;
+    QElapsedTimer captureStarted_;
     bool ready_ = false;
 };
 

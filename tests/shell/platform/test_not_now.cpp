@@ -23,9 +23,6 @@ namespace {
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
-const QString NOTIFICATIONS = QStringLiteral("org.freedesktop.Notifications");
-const QString PATH = QStringLiteral("/org/freedesktop/Notifications");
-const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 const std::optional<HoldReason> DND = HoldReason::DoNotDisturb;
 const std::optional<HoldReason> NOTHING;
 
@@ -55,13 +52,13 @@ private slots:
         PrivateBus bus;
         QVERIFY(bus.isRunning());
         FakeService server(bus, NOTIFICATIONS);
-        server.answer(PATH, PROPERTIES, QStringLiteral("Get"), boxed(true));
+        server.answer(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("Get"), boxed(true));
         BusFlagSource source(bus.connect(), flag, HoldReason::DoNotDisturb);
         WAIT_FOR(source.reason() == DND);
         QCOMPARE(server.lastArguments(QStringLiteral("Get")), QVariantList({flag.interface, flag.property}));
 
         const auto changed = [&](FakeService& from, const QString& interface, bool value) {
-            from.emitSignal(PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
+            from.emitSignal(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
                             {interface, QVariantMap{{flag.property, value}}, QStringList()});
         };
         changed(server, flag.interface, false);
@@ -77,12 +74,12 @@ private slots:
         WAIT_FOR(source.reason() == DND);
 
         // Invalidated: asked again.
-        server.answer(PATH, PROPERTIES, QStringLiteral("Get"), boxed(false));
-        server.emitSignal(PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
+        server.answer(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("Get"), boxed(false));
+        server.emitSignal(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
                           {flag.interface, QVariantMap(), QStringList{flag.property}});
         WAIT_FOR(source.reason() == NOTHING);
 
-        server.answer(PATH, PROPERTIES, QStringLiteral("Get"), boxed(true));
+        server.answer(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("Get"), boxed(true));
         changed(server, flag.interface, true);
         WAIT_FOR(source.reason() == DND);
         server.leave();
@@ -109,9 +106,9 @@ private slots:
         if (logged) {
             server = std::make_unique<FakeService>(bus, NOTIFICATIONS);
             if (answer.isValid())
-                server->answer(PATH, PROPERTIES, QStringLiteral("Get"), answer);
+                server->answer(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("Get"), answer);
             else
-                server->fail(PATH, PROPERTIES, QStringLiteral("Get"));
+                server->fail(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("Get"));
             QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("Inhibited cannot be followed")));
         }
         BusFlagSource source(bus.connect(), notificationsInhibited(), HoldReason::DoNotDisturb);
@@ -119,7 +116,7 @@ private slots:
         QCOMPARE(source.reason(), NOTHING);
         if (server) {
             // Once only.
-            server->emitSignal(PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
+            server->emitSignal(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
                                {QStringLiteral("org.freedesktop.Notifications"), QVariantMap{{QStringLiteral("Inhibited"), answer.isValid() ? answer.value<QDBusVariant>().variant() : QVariant(0)}}, QStringList()});
             SignalProbe probe(bus.connect());
             QVERIFY(probe.drain(*server));
@@ -145,9 +142,16 @@ private slots:
         GSettingsFlagSource source(gnomeShowBanners(), HoldReason::DoNotDisturb);
         QVERIFY(source.isFollowing());
         QCOMPARE(source.reason(), NOTHING);
-        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
-                          QStringLiteral("false")));
-        WAIT_FOR(source.reason() == DND);
+        // dconf starts to tell this process of changes a moment after the key is first read: a
+        // change before that goes unheard, so it is made again until it is heard.
+        const auto turnOn = [&] {
+            return dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
+                              QStringLiteral("true")) &&
+                   dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
+                              QStringLiteral("false")) &&
+                   QTest::qWaitFor([&] { return source.reason() == DND; }, 1000);
+        };
+        WAIT_FOR(turnOn());
         QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
                           QStringLiteral("true")));
         WAIT_FOR(source.reason() == NOTHING);
