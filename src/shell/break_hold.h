@@ -41,7 +41,6 @@ public:
 
     // Why the break is held; nothing when none is.
     std::optional<HoldReason> held() const { return reason_; }
-    std::optional<double> heldAwayMs() const { return awayMs_; }
 
 signals:
     // held() or isEnabled() changed.

@@ -7,41 +7,21 @@
 
 #include <QDBusConnection>
 
-
 namespace tarvolin {
 
 Q_LOGGING_CATEGORY(lcNotNow, "tarvolin.notnow", QtInfoMsg)
 
-namespace {
-
-struct ReasonKey {
-    HoldReason reason;
-    const char* key;
-};
-constexpr ReasonKey REASON_KEYS[] = {
-    {HoldReason::Call, "call"},
-    {HoldReason::Presenting, "presenting"},
-    {HoldReason::DoNotDisturb, "do-not-disturb"},
-};
-
-}  // namespace
-
 QString holdReasonKey(HoldReason reason)
 {
-    for (const ReasonKey& k : REASON_KEYS) {
-        if (k.reason == reason)
-            return QString::fromLatin1(k.key);
+    switch (reason) {
+    case HoldReason::Call:
+        return QStringLiteral("call");
+    case HoldReason::Presenting:
+        return QStringLiteral("presenting");
+    case HoldReason::DoNotDisturb:
+        break;
     }
-    return {};
-}
-
-std::optional<HoldReason> holdReasonFromKey(const QString& key)
-{
-    for (const ReasonKey& k : REASON_KEYS) {
-        if (key == QLatin1String(k.key))
-            return k.reason;
-    }
-    return std::nullopt;
+    return QStringLiteral("do-not-disturb");
 }
 
 void NotNowSource::setReason(std::optional<HoldReason> reason)

@@ -28,7 +28,6 @@ enum class HoldReason {
 
 // Stable words for scripts (`tarvolin --status --json`), the same in every language.
 QString holdReasonKey(HoldReason reason);
-std::optional<HoldReason> holdReasonFromKey(const QString& key);
 
 // One source of "not now". A source that cannot tell (its service is missing or has gone, or it
 // answers something it should not) says nothing: a source that dies never keeps a break held.
@@ -56,7 +55,6 @@ class AnyNotNow : public NotNowSource {
 public:
     explicit AnyNotNow(std::vector<std::unique_ptr<NotNowSource>> sources, QObject* parent = nullptr);
     ~AnyNotNow() override;
-    const std::vector<std::unique_ptr<NotNowSource>>& sources() const { return sources_; }
 
 private:
     void update();

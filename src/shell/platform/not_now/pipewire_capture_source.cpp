@@ -173,11 +173,6 @@ PipeWireCaptureSource::~PipeWireCaptureSource()
     connection_.reset();
 }
 
-int PipeWireCaptureSource::captureStreams() const
-{
-    return connection_ ? int(connection_->nodes.size()) : 0;
-}
-
 void PipeWireCaptureSource::connectToDaemon()
 {
     auto c = std::make_unique<Connection>();

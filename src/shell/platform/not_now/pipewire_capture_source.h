@@ -25,8 +25,6 @@ public:
     ~PipeWireCaptureSource() override;
 
     bool isConnected() const { return connection_ != nullptr; }
-    // Capture streams known now, running or not.
-    int captureStreams() const;
 
     // PipeWire's objects for one connection, kept out of this header.
     struct Connection;
