@@ -7,6 +7,7 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/prctl.h>
 #include <unistd.h>
@@ -192,6 +193,12 @@ QStringList AppSession::readNames() const
     if (run(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("names")}, &names) != 0)
         return {};
     return names.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool AppSession::readsNameStartingWith(const QString& prefix) const
+{
+    const QStringList names = readNames();
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
 }
 
 bool AppSession::press(const QString& name) const

@@ -70,6 +70,8 @@ public:
 
     // Every name a screen reader can read in the app now.
     QStringList readNames() const;
+    // Whether a name a screen reader reads now starts with `prefix`.
+    bool readsNameStartingWith(const QString& prefix) const;
     bool press(const QString& name) const;
     // The name of the element with the keyboard focus: the app's window is in front with it.
     QString focusedName() const;

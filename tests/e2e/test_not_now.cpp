@@ -12,7 +12,6 @@
 #include <QJsonDocument>
 #include <QtTest>
 
-#include <algorithm>
 
 using namespace tarvolin::testing;
 
@@ -21,16 +20,6 @@ namespace {
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
-
-bool anyStartsWith(const QStringList& names, const QString& prefix)
-{
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
-}
-
-bool promptIsUp(const AppSession& session)
-{
-    return session.prompt().id != 0;
-}
 
 // What --status --json says is held: a word, or "null".
 QString held(AppSession& session)
@@ -47,6 +36,8 @@ class NotNow {
 public:
     virtual ~NotNow() = default;
     virtual bool on(Session& session) = 0;
+    // Once the app runs: whether what holds the break is in force (asked until it is).
+    virtual bool inForce() { return true; }
     virtual bool off(Session& session) = 0;
 };
 
@@ -101,7 +92,7 @@ public:
         return pipewire_->isRunning();
     }
     // The stream runs once the session manager has linked it.
-    bool capturing()
+    bool inForce() override
     {
         pipewire_->keepCapturing();
         return pipewire_->captureRuns();
@@ -127,10 +118,11 @@ public:
         return wm_->isRunning() && window_->isOpen();
     }
     // In front again, after the app's own window took the focus at start.
-    void bringForward()
+    bool inForce() override
     {
         window_->activate();
         window_->setFullscreen(true);
+        return window_->activeWindow() == window_->id();
     }
     bool off(Session&) override
     {
@@ -142,6 +134,17 @@ private:
     std::unique_ptr<WindowManager> wm_;
     std::unique_ptr<XWindow> window_;
 };
+
+std::unique_ptr<NotNow> makeNotNow(const QString& kind)
+{
+    if (kind == QLatin1String("kde"))
+        return std::make_unique<KdeDoNotDisturb>();
+    if (kind == QLatin1String("gnome"))
+        return std::make_unique<GnomeDoNotDisturb>();
+    if (kind == QLatin1String("microphone"))
+        return std::make_unique<MicrophoneInUse>();
+    return std::make_unique<Presenting>();
+}
 
 }  // namespace
 
@@ -163,39 +166,26 @@ private slots:
         QFETCH(QString, word);
         Session session;
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
-        std::unique_ptr<NotNow> notNow;
-        auto* microphone = kind == QLatin1String("microphone") ? new MicrophoneInUse : nullptr;
-        auto* presenting = kind == QLatin1String("fullscreen") ? new Presenting : nullptr;
-        if (kind == QLatin1String("kde"))
-            notNow = std::make_unique<KdeDoNotDisturb>();
-        else if (kind == QLatin1String("gnome"))
-            notNow = std::make_unique<GnomeDoNotDisturb>();
-        else if (microphone)
-            notNow.reset(microphone);
-        else
-            notNow.reset(presenting);
+        const std::unique_ptr<NotNow> notNow = makeNotNow(kind);
         QVERIFY(notNow->on(session));
 
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);
-        if (presenting)
-            presenting->bringForward();
-        if (microphone)
-            WAIT_FOR(microphone->capturing());
+        WAIT_FOR(notNow->inForce());
         // A minute without input.
-        QVERIFY2(QTest::qWaitFor([&] { return anyStartsWith(session.readNames(), QStringLiteral("Away · ")); }, 90000),
+        QVERIFY2(QTest::qWaitFor([&] { return session.readsNameStartingWith(QStringLiteral("Away · ")); }, 90000),
                  "not away after 90 s without input");
 
         // Back: the break is held, and says why.
         QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")}), 0);
         WAIT_FOR(held(session) == word);
-        QVERIFY(!promptIsUp(session));
+        QCOMPARE(session.prompt().id, 0ull);
         QVERIFY(!session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
 
         // Over: the prompt, for the minute away.
         QVERIFY(notNow->off(session));
-        QVERIFY2(QTest::qWaitFor([&] { return promptIsUp(session); }, 5000), "no prompt within 5 s");
+        QVERIFY2(QTest::qWaitFor([&] { return session.prompt().id != 0; }, 5000), "no prompt within 5 s");
         QCOMPARE(held(session), QStringLiteral("null"));
         WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
         QVERIFY(session.press(QStringLiteral("Done — log 5")));

@@ -19,11 +19,6 @@ namespace {
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
-bool anyStartsWith(const QStringList& names, const QString& prefix)
-{
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.startsWith(prefix); });
-}
-
 // The tray icon: a small window of the app docked in the tray host's panel.
 qulonglong trayIcon(const Session& session)
 {
@@ -79,7 +74,7 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Today tab")));
         QVERIFY(session.screenshot(QStringLiteral("main-today")));
         QVERIFY(session.press(QStringLiteral("Stats tab")));
-        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("0 percent of today")));
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("0 percent of today")));
         QVERIFY(session.screenshot(QStringLiteral("main-stats")));
 
         // Closing only hides; a second launch brings the same window back and ends.
@@ -118,7 +113,7 @@ private slots:
         Session session;
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
-        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("At desk · idle")));
         // A screensaver owning its name says the screen is locked. The app follows the name to
         // its new owner on its own time, so the signal is said again until it is heard.
         QDBusConnection saver = session.connectToBus();
@@ -127,7 +122,7 @@ private slots:
                                                        QStringLiteral("org.freedesktop.ScreenSaver"),
                                                        QStringLiteral("ActiveChanged"))
                             << true) &&
-                 anyStartsWith(session.readNames(), QStringLiteral("Away · ")));
+                 session.readsNameStartingWith(QStringLiteral("Away · ")));
         QVERIFY(session.screenshot(QStringLiteral("main-away")));
     }
 
@@ -169,9 +164,9 @@ private slots:
         session.setWaylandDisplay(sway.socket());
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
         session.startApp();
-        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("At desk · idle")));
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("At desk · idle")));
         // The compositor counts the minute; the X server's idle time plays no part.
-        QVERIFY2(QTest::qWaitFor([&] { return anyStartsWith(session.readNames(), QStringLiteral("Away · ")); }, 90000),
+        QVERIFY2(QTest::qWaitFor([&] { return session.readsNameStartingWith(QStringLiteral("Away · ")); }, 90000),
                  "not away after 90 s without input");
         QVERIFY(sway.typeKey());
         WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
@@ -211,7 +206,7 @@ private slots:
         QCOMPARE(session.runSecondCopy(), 0);
         WAIT_FOR(session.mainWindow() != 0);
         QCOMPARE(session.frameOf(session.mainWindow()), QRect(60, 50, 900, 700));
-        WAIT_FOR(anyStartsWith(session.readNames(), QStringLiteral("3 percent of today")));
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("3 percent of today")));
         QCOMPARE(logSize(session), 1);
     }
 };

@@ -3,6 +3,8 @@
 #include "desktop_fixtures.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -171,7 +173,15 @@ DconfService::DconfService(QString home, QString busAddress) : home_(std::move(h
     dieWithParent(service_);
     service_.setProcessEnvironment(environment());
     service_.start(QStringLiteral("/usr/libexec/dconf-service"), {});
-    service_.waitForStarted(START_MS);
+    // A write before it owns its name goes nowhere, and gsettings does not say so.
+    const QString connection = QStringLiteral("tarvolin-dconf-probe");
+    {
+        const QDBusConnection bus = QDBusConnection::connectToBus(bus_, connection);
+        ready_ = service_.waitForStarted(START_MS) && bus.isConnected() && QTest::qWaitFor([&] {
+                     return bus.interface()->isServiceRegistered(QStringLiteral("ca.desrt.dconf")).value();
+                 }, START_MS);
+    }
+    QDBusConnection::disconnectFromBus(connection);
 }
 
 DconfService::~DconfService()

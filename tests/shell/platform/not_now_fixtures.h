@@ -60,7 +60,8 @@ class DconfService {
 public:
     DconfService(QString home, QString busAddress);
     ~DconfService();
-    bool isRunning() const { return service_.state() == QProcess::Running; }
+    // Running, and answering on the bus under its name.
+    bool isRunning() const { return ready_ && service_.state() == QProcess::Running; }
     // `gsettings set schema key value`, as the desktop's own settings would write it.
     bool set(const QString& schema, const QString& key, const QString& value) const;
     // `gsettings get schema key`: what a program starting now reads.
@@ -71,6 +72,7 @@ private:
     QString home_;
     QString bus_;
     QProcess service_;
+    bool ready_ = false;
 };
 
 // openbox on a display: a window manager that keeps _NET_ACTIVE_WINDOW and _NET_WM_STATE.
