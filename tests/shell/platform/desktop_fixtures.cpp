@@ -302,8 +302,11 @@ XServer::XServer(QSize screen)
 {
     dieWithParent(server_);
     // -displayfd picks a free display number and prints it once the server accepts clients.
+    // -noreset: by default the server starts over each time its last client leaves, and a
+    // program connecting during that moment (a window manager after a test's own look at the
+    // root window) is turned away and ends.
     server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
                    QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     if (!server_.waitForStarted(10000))
