@@ -58,6 +58,18 @@ AppData removedExercises(const QDateTime& now)
     return data;
 }
 
+// The longest names there can be, in the rotation and among the removed.
+AppData longNames(const QDateTime& now)
+{
+    AppData data = rotationDocument(now, {"pullups", "custom-00000001", "pressups"},
+                                    {{"custom-00000001", "Single-leg Romanian lift"}});
+    data.custom += {Exercise{"custom-00000002", "Alternating lunge twists"},
+                    Exercise{"custom-00000003", "Kettlebell goblet squats"}};
+    data.hidden += {"custom-00000002", "custom-00000003"};
+    data.log = {{"09:00", 600000, 12, "custom-00000001"}, {"10:00", 900000, 0, "pullups"}};
+    return data;
+}
+
 }  // namespace
 
 class DashboardPictures : public QObject {
@@ -66,7 +78,7 @@ private Q_SLOTS:
     void pictures_data()
     {
         QTest::addColumn<QString>("state");
-        for (const char* state : {"empty", "busy", "eight", "removed", "pending", "away", "paused"})
+        for (const char* state : {"empty", "busy", "eight", "removed", "long", "pending", "away", "paused"})
             QTest::newRow(state) << QString::fromLatin1(state);
     }
     void pictures()
@@ -74,11 +86,12 @@ private Q_SLOTS:
         QFETCH(QString, state);
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
-        for (const QSize size : {QSize(1040, 780), QSize(480, 780)}) {
+        for (const QSize size : {QSize(1040, 780), QSize(480, 780), QSize(380, 780)}) {
             QDateTime now = local(2025, 3, 4, 12, 40);
             AppData data = state == QLatin1String("empty")     ? emptyDay(now)
                            : state == QLatin1String("eight")   ? eightExercises(now)
                            : state == QLatin1String("removed") ? removedExercises(now)
+                           : state == QLatin1String("long")    ? longNames(now)
                                                                : busyDay(now);
             data.paused = state == QLatin1String("paused");
             Dashboard d(data, size);
@@ -91,8 +104,10 @@ private Q_SLOTS:
                 d.store().setAwayStart(now.addSecs(-754));
             }
             Dashboard::settle();
-            const QString name = QStringLiteral("%1/today-%2-%3.png")
-                                     .arg(dir, state, size.width() >= DashboardView::WIDE_FROM ? "wide" : "narrow");
+            const QString layout = size.width() >= DashboardView::WIDE_FROM ? QStringLiteral("wide")
+                                   : size.width() > 380                   ? QStringLiteral("narrow")
+                                                                          : QStringLiteral("380");
+            const QString name = QStringLiteral("%1/today-%2-%3.png").arg(dir, state, layout);
             QVERIFY(d.page().save(name));
             if (state == QLatin1String("busy"))
                 QVERIFY(d.view->grab().save(QString(name).replace(".png", "-window.png")));

@@ -169,6 +169,22 @@ private Q_SLOTS:
         QCOMPARE(accessible(row)->text(QAccessible::Name), QStringLiteral("Curl 1%2: 7 reps, 1 set · 0 skipped"));
     }
 
+    // The longest name keeps to one line beside its bar, cut short; the row still reads it whole.
+    void aLongNameKeepsToOneLine()
+    {
+        const QString name = QStringLiteral("Single-leg Romanian lift");
+        Stats s(tuesday(), [&name](AppData& data) {
+            data.custom = {Exercise{"custom-0000000c", name}};
+            data.order = {"custom-0000000c"};
+            data.hidden = {"pullups", "pressups", "dips", "squats"};
+        });
+        QLabel* label = s.rows().first()->name();
+        QCOMPARE(label->text(), name);
+        QVERIFY(label->height() < 2 * label->fontMetrics().height());
+        QVERIFY(static_cast<ElidedLabel*>(label)->isElided());
+        QVERIFY(accessible(s.rows().first())->text(QAccessible::Name).startsWith(name + QStringLiteral(": ")));
+    }
+
     void weekLabelsStayEnglish()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));

@@ -98,7 +98,8 @@ void PaintedButton::paintLabel(QPainter& painter, const QRectF& rect, const QFon
                                const QColor& color) const
 {
     const QSizeF size = labelSize(font);
-    qreal x = rect.x() + (rect.width() - size.width()) / 2;
+    // A label wider than its room starts at the leading edge and its text ends in an ellipsis.
+    qreal x = rect.x() + qMax(0.0, (rect.width() - size.width()) / 2);
     if (!symbol_.isEmpty()) {
         const qreal side = symbolSide(font);
         const qreal w = symbolWidth(symbol_, font);
@@ -110,8 +111,10 @@ void PaintedButton::paintLabel(QPainter& painter, const QRectF& rect, const QFon
         painter.save();
         painter.setFont(font);
         painter.setPen(color);
-        painter.drawText(QRectF(x, rect.y(), rect.right() - x, rect.height()),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, text());
+        const qreal room = rect.right() - x;
+        const QString shown = QFontMetricsF(font).elidedText(text(), Qt::ElideRight, room);
+        painter.drawText(QRectF(x, rect.y(), room, rect.height()),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         painter.restore();
     }
 }

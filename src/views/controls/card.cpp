@@ -4,6 +4,7 @@
 #include "views/theme/style.h"
 
 #include <QPainter>
+#include <QResizeEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -26,6 +27,24 @@ void Card::setFill(bool fill)
     fill_ = fill;
     setSizePolicy(QSizePolicy::Expanding, fill ? QSizePolicy::Expanding : QSizePolicy::Maximum);
     updateGeometry();
+}
+
+// Without fill the card's preferred height is also its largest: it must be the height its
+// content takes at the width the card has, or a card whose text wraps more in a narrow window
+// than at its preferred width would be held shorter than its content.
+QSize Card::sizeHint() const
+{
+    QSize hint = QWidget::sizeHint();
+    if (!fill_ && hasHeightForWidth() && width() > 0)
+        hint.setHeight(heightForWidth(width()));
+    return hint;
+}
+
+void Card::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (!fill_ && hasHeightForWidth() && event->size().width() != event->oldSize().width())
+        updateGeometry();
 }
 
 int Card::insertionIndex() const

@@ -28,8 +28,11 @@ public:
     void addStretch(int stretch = 1);
     QVBoxLayout* contentLayout() const { return layout_; }
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     int insertionIndex() const;

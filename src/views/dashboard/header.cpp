@@ -125,17 +125,20 @@ DashboardHeader::DashboardHeader(const Store& store, QWidget* parent)
     : QWidget(parent), store_(store), pill_(new StatusPill)
 {
     auto* name = makeText(QStringLiteral("Tarvolin"), roundedFont(19, weight::BOLD), palette::ink);
-    // The tagline yields to the pill in a narrow window.
+    // The tagline yields to the pill in a narrow window, and only then wraps: the titles take
+    // all the room the pill leaves, which also pushes the pill to the trailing edge.
     auto* tagline = makeWrappingText(QStringLiteral("Step away, come back stronger."), systemFont(12), palette::muted);
+    // Centred by stretches rather than aligned: an aligned item is held to its preferred
+    // height, which cuts off a tagline that wraps onto a third line.
     QVBoxLayout* titles = vstack(1);
+    titles->addStretch();
     titles->addWidget(name);
     titles->addWidget(tagline);
+    titles->addStretch();
 
     QHBoxLayout* row = hstack(10, this);
     row->addWidget(new GlyphTile, 0, Qt::AlignVCenter);
-    row->addLayout(titles);
-    row->setAlignment(titles, Qt::AlignVCenter);
-    addSpacer(row);
+    row->addLayout(titles, 1);
     row->addWidget(pill_, 0, Qt::AlignVCenter);
     refresh();
 }

@@ -73,7 +73,8 @@ AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
       field_(plainField()),
       reps_(makeText(QString::number(INITIAL_REPS), roundedFont(14, weight::BOLD), palette::ink)),
       add_(new OutlineButton(QStringLiteral("Add"), false, true)),
-      message_(makeText(QString(), systemFont(12), palette::muted))
+      // Wraps: the longer message would otherwise widen the narrowest window past its edge.
+      message_(makeWrappingText(QString(), systemFont(12), palette::muted))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QHBoxLayout* row = hstack(8);
@@ -164,15 +165,22 @@ QColor AddExerciseRow::messageColor() const
 
 void AddExerciseRow::refresh()
 {
-    field_->setEnabled(store_.canAddExercise());
+    const bool open = store_.canAddExercise();
     const bool possible = canAdd();
-    add_->setEnabled(possible);
-    setOpacity(add_, possible ? 1.0 : ADD_DIMMED);
     const QString text = message();
     if (message_->text() != text)
         message_->setText(text);
     setTextColor(message_, messageColor());
     message_->setVisible(!text.isEmpty());
+    // A field disabled under the keyboard would pass the focus on to the reps stepper, where
+    // typing on and Return would change the next exercise's reps: it goes to the message that
+    // says why instead, which also has it read out.
+    if (!open && field_->hasFocus())
+        message_->setFocus(Qt::OtherFocusReason);
+    field_->setEnabled(open);
+    setOpacity(field_->parentWidget(), open ? 1.0 : ADD_DIMMED);
+    add_->setEnabled(possible);
+    setOpacity(add_, possible ? 1.0 : ADD_DIMMED);
 }
 
 }  // namespace tarvolin

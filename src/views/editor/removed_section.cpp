@@ -1,6 +1,7 @@
 #include "views/editor/removed_section.h"
 
 #include "model/store.h"
+#include "views/editor/add_exercise_row.h"
 #include "views/theme.h"
 
 #include <QBoxLayout>
@@ -47,6 +48,7 @@ bool RemovedSection::refresh()
         OutlineButton* chip = chips_.row(exercise.id);
         chip->setText(exercise.name);
         chip->setEnabled(restorable);
+        setOpacity(chip, restorable ? 1.0 : AddExerciseRow::ADD_DIMMED);
         updateToolTip(chip, QStringLiteral("Add ") + exercise.name + QStringLiteral(" back to the rotation"));
     }
     setVisible(!removed.isEmpty());

@@ -12,6 +12,19 @@
 
 namespace tarvolin {
 
+QPixmap dragImage(QWidget* widget)
+{
+    // Without a compositor a translucent drag window shows black where it is clear: draw the
+    // widget over the colour it stands on, with no alpha channel at all.
+    const qreal ratio = widget->devicePixelRatioF();
+    QPixmap image(widget->size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    QWidget* under = widget->parentWidget() ? widget->parentWidget() : widget;
+    image.fill(under->palette().color(under->backgroundRole()));
+    widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
 DragSource::DragSource(QWidget* widget, std::function<QString()> start,
                        std::function<void()> finished)
     : QObject(widget), widget_(widget), start_(std::move(start)), finished_(std::move(finished))
@@ -59,7 +72,7 @@ void DragSource::drag()
     mime->setText(text);
     auto* drag = new QDrag(widget_);
     drag->setMimeData(mime);
-    drag->setPixmap(widget_->grab());
+    drag->setPixmap(dragImage(widget_));
     drag->setHotSpot(pressedAt_);
     const QPointer<DragSource> self(this);
     drag->exec(Qt::MoveAction);

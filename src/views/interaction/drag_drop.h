@@ -11,9 +11,13 @@
 
 #include <functional>
 
+class QPixmap;
 class QWidget;
 
 namespace tarvolin {
+
+// What a drag of `widget` shows under the pointer: the widget on an opaque ground.
+QPixmap dragImage(QWidget* widget);
 
 class DragSource : public QObject {
     Q_OBJECT

@@ -52,8 +52,10 @@ ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("exerciseRow"));
     QHBoxLayout* row = hstack(14, this);
-    name_ = makeText(QString(), systemFont(13.5), palette::soft);
-    name_->setWordWrap(true); // a 24-character name takes a second line rather than the bar's room
+    // A 24-character name is cut short rather than take the bar's room; its tooltip is whole.
+    name_ = new ElidedLabel;
+    name_->setFont(systemFont(13.5));
+    setTextColor(name_, palette::soft);
     name_->setFixedWidth(NAME_WIDTH);
     bar_ = new ExerciseBar;
     count_ = makeText(QString(), roundedFont(13.5, weight::BOLD), palette::ink);

@@ -50,11 +50,19 @@ DayColumn::DayColumn(const DayCell& cell, QWidget* parent) : QWidget(parent), ce
     stack->setContentsMargins(inset, 12, inset, 12);
     glyph_ = new GlyphMark;
     value_ = makeText(QString(), roundedFont(15, weight::BOLD), palette::muted);
+
     label_ = makeText(cell.label, systemFont(11.5), palette::muted);
     stack->addWidget(glyph_, 0, Qt::AlignHCenter);
     stack->addWidget(value_, 0, Qt::AlignHCenter);
     stack->addWidget(label_, 0, Qt::AlignHCenter);
     readAsOneElement(this, QString());
+}
+
+// No width of its own to ask for: the strip shares its width equally among the columns, each
+// at least as wide as its texts.
+QSize DayColumn::sizeHint() const
+{
+    return {minimumSizeHint().width(), QWidget::sizeHint().height()};
 }
 
 QString DayColumn::percentText(std::optional<qint64> percent)

@@ -35,6 +35,8 @@ public:
     QLabel* label() const { return label_; }
     qreal glyphOpacity() const;
 
+    QSize sizeHint() const override;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 

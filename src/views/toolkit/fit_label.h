@@ -1,9 +1,10 @@
 #pragma once
-// A one-line text that shrinks to fit its width, down to a minimum scale, and is cut short with
-// an ellipsis beyond that.
+// One-line texts for a width that may be short of them: FitLabel shrinks to fit, down to a
+// minimum scale, and is cut short with an ellipsis beyond that; ElidedLabel is cut short at once.
 
 #include <QColor>
 #include <QFont>
+#include <QLabel>
 #include <QWidget>
 
 namespace tarvolin {
@@ -34,6 +35,21 @@ private:
     QColor color_;
     qreal minimumScale_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignVCenter;
+};
+
+// A label on one line that ends in an ellipsis when its width is short of the text. Its text
+// stays whole: it is the accessible name, and the tooltip while the text is cut short.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    bool isElided() const;
+    QSize minimumSizeHint() const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 }  // namespace tarvolin

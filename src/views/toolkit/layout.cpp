@@ -209,7 +209,9 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const
             QLayoutItem* item = visible.at(i);
             int w = item->expandingDirections() & Qt::Horizontal ? columnWidth
                                                                    : qMin(columnWidth, item->sizeHint().width());
-            w = qBound(item->minimumSize().width(), w, qMin(columnWidth, item->maximumSize().width()));
+            // Never wider than the column, even for an item that asks more: it would run into the
+            // next column's item.
+            w = qMin(qMax(item->minimumSize().width(), w), qMin(columnWidth, item->maximumSize().width()));
             const int h = item->hasHeightForWidth() ? item->heightForWidth(w) : item->sizeHint().height();
             sizes.append(QSize(w, h));
             rowHeight = qMax(rowHeight, h);
@@ -347,7 +349,12 @@ QSize BoundedColumnLayout::sizeHint() const
 QSize BoundedColumnLayout::minimumSize() const
 {
     const QMargins m = contentsMargins();
-    const QSize inner = item_ ? item_->minimumSize() : QSize();
+    QSize inner = item_ ? item_->minimumSize() : QSize();
+    // A height that follows the width comes from heightForWidth alone: a minimum height, the
+    // height at the narrowest width, would hold a wide page that tall in a scroll area and leave
+    // a gap under its content.
+    if (item_ && item_->hasHeightForWidth())
+        inner.setHeight(0);
     return inner + QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
