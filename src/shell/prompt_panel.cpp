@@ -201,7 +201,7 @@ void PromptPanel::placeAndRaise()
         panel_->move(frame.topLeft());
     }
     showOnAllDesktops(panel_);
-    readAsDialog(panel_, PromptView::headline(view_->shown()));
+    readAsDialog(panel_, spokenForm(PromptView::headline(view_->shown())));
     panel_->show();
     panel_->raise();
     panel_->activateWindow();

@@ -114,6 +114,7 @@ bool ExerciseEditor::refresh()
     for (qsizetype position = 0; position < rotation.size(); ++position) {
         const Exercise& exercise = rotation.at(position);
         state.reps = store_.reps(position);
+        state.position = position;
         state.dragged = dragged == exercise.id;
         rows_.row(exercise.id)->refresh(exercise, state);
     }

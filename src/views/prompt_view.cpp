@@ -197,8 +197,8 @@ PromptView::CircuitRow PromptView::makeCircuitRow(qint64 position)
 QString PromptView::headline(const Pending& pending)
 {
     if (pending.awayMs > 0)
-        return (QStringLiteral("WELCOME BACK · AWAY ") + formatDuration(pending.awayMs / 1000)).toUpper();
-    return QStringLiteral("LOG A SET");
+        return QStringLiteral("Welcome back · away ") + formatDuration(pending.awayMs / 1000);
+    return QStringLiteral("Log a set");
 }
 
 Pending PromptView::shown() const
@@ -267,7 +267,7 @@ void PromptView::focusAnswer()
 void PromptView::refreshSingle(const Pending& pending)
 {
     const QString name = store_.exercises().value(pending.ex).name;
-    singleHeadline_->setText(headline(pending));
+    setCaptionText(singleHeadline_, headline(pending));
     singleName_->setText(name);
     subtitle_->setText(pending.awayMs > 0 ? QStringLiteral("Before you sit back down.")
                                           : QStringLiteral("Nice. How many?"));
@@ -280,7 +280,7 @@ void PromptView::refreshCircuit(const Pending& pending)
 {
     const QList<Exercise> rotation = store_.exercises();
     const qint64 n = std::min({pending.circuitDone.size(), pending.circuitReps.size(), rotation.size()});
-    circuitHeadline_->setText(headline(pending));
+    setCaptionText(circuitHeadline_, headline(pending));
 
     while (rows_.size() > n)
         delete rows_.takeLast().row;

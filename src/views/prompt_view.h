@@ -29,7 +29,8 @@ public:
     PromptView(Store& store, std::function<void(qint64 reps)> onDone, std::function<void()> onSkip,
                QWidget* parent = nullptr);
 
-    // The caption above the title: the time away, or "LOG A SET" for a set logged by hand.
+    // The caption above the title, as read out (it is drawn in capitals): the time away, or
+    // "Log a set" for a set logged by hand.
     static QString headline(const Pending& pending);
     // The pending break, or with none pending, a single set of the next exercise.
     Pending shown() const;

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QVERIFY(focused && focused->text().startsWith(QStringLiteral("Done")));
         QAccessibleInterface* panel = QAccessible::queryAccessibleInterface(desk.prompt->panel());
         QCOMPARE(panel->role(), QAccessible::Dialog);
-        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("WELCOME BACK · AWAY 12 MIN"));
+        QCOMPARE(panel->text(QAccessible::Name), QStringLiteral("Welcome back, away 12 min"));
     }
 
     // Keys typed for the window the user was in do not answer the prompt: none for a moment

@@ -338,19 +338,41 @@ private Q_SLOTS:
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.view.get());
         const QStringList names = accessibleNames(root);
         for (const char* text :
-             {"Tarvolin", "Step away, come back stronger.", "Today tab", "Stats tab", "TODAY", "NEXT UP: PULL-UPS",
-              "15", "/ 150 reps", "15 of 150 reps today", "135 to go · ~11 breaks", "1 breaks",
+             {"Tarvolin", "Step away, come back stronger.", "Today tab", "Stats tab", "Today", "Next up: Pull-ups",
+              "15 of 150 reps", "15 of 150 reps today", "135 to go, about 11 breaks", "1 breaks",
               "Press-ups, 15 reps today", "Pull-ups, 0 reps today, next", "Log a set now", "Today's log",
-              "Reset day", "09:12 · away 12 min", "15 press-ups", "Settings", "Away after",
+              "Reset day", "09:12, away 12 min: 15 press-ups", "Settings", "Away after",
               "Minutes with no keyboard or mouse", "Decrease Away after", "5 min", "Increase Away after",
-              "EXERCISES · ORDER & REPS PER BREAK", "Drag to reorder", "Remove Squats", "Decrease Squats",
-              "Add your own, e.g. Dumbbell rows", "Fewer reps for the new exercise", "Add", "All 4 every break",
-              "Launch at login", "Pause reminders", "Test it: simulate stepping away", "Quit Tarvolin"})
+              "Exercises, order & reps per break", "Drag to reorder", "Move Squats", "Remove Squats",
+              "Decrease Squats", "Add your own, e.g. Dumbbell rows", "Fewer reps for the new exercise", "Add",
+              "All 4 every break", "Launch at login", "Pause reminders", "Test it: simulate stepping away",
+              "Quit Tarvolin"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+        // Drawn in capitals or with symbols, read as words; a switch's row is read once, by the switch.
+        for (const char* text : {"TODAY", "NEXT UP: PULL-UPS", "/ 150 reps", "135 to go · ~11 breaks"})
+            QVERIFY2(!names.contains(QString::fromUtf8(text)), text);
+        for (const char* text : {"All 4 every break", "Launch at login", "Pause reminders"})
+            QVERIFY2(names.count(QString::fromUtf8(text)) == 1, text);
 
-        QAccessibleInterface* bar = findAccessible(root, "15 of 150 reps today");
-        QCOMPARE(bar->childCount(), 0);
+        // What each element is, and where it stands.
         QAccessibleInterface* todayTab = findAccessible(root, "Today tab");
+        QCOMPARE(todayTab->role(), QAccessible::PageTab);
+        QCOMPARE(todayTab->parent()->role(), QAccessible::PageTabList);
+        QAccessibleInterface* progress = findAccessible(root, "15 of 150 reps today");
+        QCOMPARE(progress->role(), QAccessible::ProgressBar);
+        QCOMPARE(progress->valueInterface()->currentValue().toDouble(), 10.0);
+        QCOMPARE(progress->valueInterface()->maximumValue().toDouble(), 100.0);
+        QAccessibleInterface* log = findAccessible(root, "Today's log", QAccessible::List);
+        QVERIFY(log);
+        QCOMPARE(log->childCount(), 1);
+        QCOMPARE(log->child(0)->role(), QAccessible::ListItem);
+        QCOMPARE(findAccessible(root, "Increase Away after")->text(QAccessible::Value), QStringLiteral("5 min"));
+        QCOMPARE(findAccessible(root, "Decrease Away after")->text(QAccessible::Description), QStringLiteral("5 min"));
+        QAccessibleInterface* pause = findAccessible(root, "Pause reminders", QAccessible::Button);
+        QVERIFY(pause->state().checkable);
+        QVERIFY(!pause->state().checked);
+
+        QCOMPARE(progress->childCount(), 0);
         QAccessibleInterface* statsTab = findAccessible(root, "Stats tab");
         QVERIFY(todayTab->state().selected);
         QVERIFY(!statsTab->state().selected);
@@ -368,11 +390,48 @@ private Q_SLOTS:
         QVERIFY(d.store().data().paused);
         QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
                  QStringLiteral("On"));
+        QVERIFY(findAccessible(root, "Pause reminders", QAccessible::Button)->state().checked);
         statsTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         Dashboard::settle();
         QCOMPARE(d.view->tab(), QStringLiteral("stats"));
         QVERIFY(findAccessible(root, "Stats tab")->state().selected);
         QVERIFY(!accessibleNames(root).contains("Log a set now"));  // the hidden tab is not read
+    }
+
+    // The page fits the window's width and ends 28 below its last control, and the tagline keeps
+    // to one line while the header has room for it, in either layout and at the narrowest width.
+    void pageAndHeaderFit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");  // the header has room for the tagline on one line
+        QTest::newRow("wide") << 1040 << true;
+        QTest::newRow("narrow") << 480 << true;
+        QTest::newRow("narrowest") << 380 << false;
+    }
+    void pageAndHeaderFit()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
+        // Eight exercises: the longest message the editor shows. Idle a while: a wide status pill.
+        Dashboard d(rotationDocument(local(2025, 3, 4, 9, 30), FOUR + QStringList{"custom-00000001", "custom-00000002",
+                                                                                  "custom-00000003", "custom-00000004"}),
+                    QSize(width, 600));
+        d.store().setIdle(95);
+        Dashboard::settle();
+        QWidget* page = d.view->scrollArea()->widget();
+        QCOMPARE(page->width(), d.view->scrollArea()->viewport()->width());  // nothing sticks out at the side
+        QAbstractButton* quit = d.button("Quit Tarvolin");
+        QVERIFY(page->height() > d.view->scrollArea()->viewport()->height());  // scrolled
+        QCOMPARE(page->height() - quit->mapTo(page, QPoint(0, quit->height())).y(), 28);
+        // The titles take all the room the status pill leaves them.
+        QLabel* tagline = d.label("Step away, come back stronger.");
+        QWidget* pill = d.view->header()->pill();
+        QCOMPARE(pill->mapTo(d.view.get(), QPoint(0, 0)).x() - 10,
+                 tagline->mapTo(d.view.get(), QPoint(tagline->width(), 0)).x());
+        QCOMPARE(tagline->height() == tagline->heightForWidth(QWIDGETSIZE_MAX), oneLine);
+        QVERIFY(tagline->height() >= tagline->heightForWidth(tagline->width()));
+        QWidget* header = d.view->header();
+        QVERIFY(header->rect().contains(QRect(tagline->mapTo(header, QPoint(0, 0)), tagline->size())));
     }
 
     void tabReachesEveryControlInReadingOrder_data()
@@ -407,9 +466,9 @@ private Q_SLOTS:
         const QStringList log = {"Reset day"};
         const QStringList settings = {
             "Decrease Away after", "Increase Away after", "Decrease Daily goal", "Increase Daily goal",
-            "Decrease Press-ups",  "Increase Press-ups",  "Remove Press-ups",    "Decrease Dips",
-            "Increase Dips",       "Remove Dips",         "Decrease Burpees",    "Increase Burpees",
-            "Remove Burpees",      "Add your own, e.g. Dumbbell rows",        "Fewer reps for the new exercise",
+            "Move Press-ups", "Decrease Press-ups", "Increase Press-ups", "Remove Press-ups",
+            "Move Dips",      "Decrease Dips",      "Increase Dips",      "Remove Dips",
+            "Move Burpees",   "Decrease Burpees",   "Increase Burpees",   "Remove Burpees",      "Add your own, e.g. Dumbbell rows",        "Fewer reps for the new exercise",
             "More reps for the new exercise", "Pull-ups", "Squats", "All 3 every break", "Launch at login",
             "Pause reminders", "Test it: simulate stepping away"};
         QStringList expected = {"Today tab", "Stats tab"};

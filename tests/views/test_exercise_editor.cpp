@@ -7,8 +7,11 @@
 #include "views/editor/removed_section.h"
 #include "views/exercise_editor.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QDragEnterEvent>
 #include <QLineEdit>
 #include <QMimeData>
@@ -24,6 +27,11 @@ QStringList customIds(int count)
     for (int i = 1; i <= count; ++i)
         ids.append(QStringLiteral("custom-0000000%1").arg(i));
     return ids;
+}
+
+bool inside(const QWidget* part, const QWidget* panel)
+{
+    return panel->rect().contains(QRect(part->mapTo(panel, QPoint(0, 0)), part->size()));
 }
 
 // An editor on its own, with the drag state a test can set as a drag would.
@@ -180,6 +188,32 @@ private Q_SLOTS:
         QVERIFY(chip->isVisible());
         QVERIFY(!chip->isEnabled());
         QCOMPARE(chip->toolTip(), QStringLiteral("Add Custom 5 back to the rotation"));
+        // Disabled looks disabled: the chip and the field are dimmed as the Add button is.
+        QCOMPARE(opacity(chip), 0.45);
+        QCOMPARE(opacity(add->field()->parentWidget()), 0.45);
+    }
+
+    // The eighth exercise added with Return: the field goes, and the keyboard must not land on a
+    // control where typing on changes something (the reps stepper came next).
+    void theEighthAddLeavesTheFocusHarmless()
+    {
+        QStringList order = FOUR + customIds(3);
+        AppData data = rotationDocument(local(2025, 3, 4), order);
+        Dashboard d(data);
+        d.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.view.get()));
+        AddExerciseRow* add = d.view->findChild<AddExerciseRow*>();
+        add->field()->setFocus();
+        QTest::keyClicks(add->field(), QStringLiteral("Burpees"));
+        QTest::keyClick(add->field(), Qt::Key_Return);
+        Dashboard::settle();
+        QCOMPARE(d.store().data().order.size(), 8);
+        QCOMPARE(QApplication::focusWidget(), add->messageLabel());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Minus);
+        Dashboard::settle();
+        QCOMPARE(add->newReps(), AddExerciseRow::INITIAL_REPS);
+        QCOMPARE(d.store().data().order.size(), 8);
     }
 
     void typedNames_data()
@@ -330,6 +364,89 @@ private Q_SLOTS:
         Dashboard::settle();
         QCOMPARE(e.store().data().order, QStringList({"pullups", "dips", "squats", "pressups"}));
         QVERIFY(!removed->isVisible());
+    }
+
+    // Names as long as a name can be, in the narrow layout: one line each, cut short, whole for
+    // the tooltip and the screen reader; the chips keep to their own columns.
+    void longNamesKeepToOneLine()
+    {
+        const QString longName = QStringLiteral("Single-leg Romanian lift");  // 24 characters
+        AppData data = rotationDocument(local(2025, 3, 4), {"pullups", "custom-00000001", "custom-00000002"});
+        data.custom = {{"custom-00000001", longName}, {"custom-00000002", QStringLiteral("Alternating lunge twist")},
+                       {"custom-00000003", QStringLiteral("Kettlebell goblet squat")}};
+        data.hidden = {"custom-00000002", "custom-00000003", "dips"};
+        data.order = {"pullups", "custom-00000001", "pressups"};
+        Dashboard d(data, QSize(380, 900));
+        ExerciseRow* row = d.view->findChild<ExerciseEditor*>()->row("custom-00000001");
+        QLabel* title = row->stepper()->titleLabel();
+        QCOMPARE(title->text(), longName);
+        // The settings card is as tall as its content wraps to here, so no row is squeezed.
+        QCOMPARE(row->height(), row->sizeHint().height());
+        QVERIFY(inside(row->stepper()->increaseButton(), row));
+        QVERIFY(title->height() < 2 * title->fontMetrics().height());
+        QVERIFY(static_cast<ElidedLabel*>(title)->isElided());
+        QVERIFY(inside(title, row));
+        QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), longName);
+        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), title->mapToGlobal(QPoint(4, 4)));
+        QApplication::sendEvent(title, &help);
+        QCOMPARE(QToolTip::text(), longName);
+
+        RemovedSection* removed = d.view->findChild<RemovedSection*>();
+        QList<QWidget*> chips;
+        for (const char* id : {"custom-00000002", "custom-00000003", "dips"})
+            chips.append(removed->chip(QString::fromLatin1(id)));
+        for (qsizetype i = 0; i < chips.size(); ++i) {
+            QVERIFY(inside(chips[i], removed));
+            for (qsizetype j = i + 1; j < chips.size(); ++j)
+                QVERIFY2(!chips[i]->geometry().intersects(chips[j]->geometry()), qPrintable(QString::number(j)));
+        }
+        QCOMPARE(QAccessible::queryAccessibleInterface(chips[0])->text(QAccessible::Name),
+                 QStringLiteral("Alternating lunge twist"));
+    }
+
+    // From the keyboard: the handle is named and takes the focus, Alt+Up and Alt+Down move the
+    // row it is in, and the focus stays with the row.
+    void theKeyboardMovesRows_data()
+    {
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("down") << "pullups" << int(Qt::Key_Down) << QStringList{"pressups", "pullups", "dips", "squats"};
+        QTest::newRow("up") << "dips" << int(Qt::Key_Up) << QStringList{"pullups", "dips", "pressups", "squats"};
+        QTest::newRow("first up") << "pullups" << int(Qt::Key_Up) << FOUR;
+        QTest::newRow("last down") << "squats" << int(Qt::Key_Down) << FOUR;
+    }
+    void theKeyboardMovesRows()
+    {
+        QFETCH(QString, row);
+        QFETCH(int, key);
+        QFETCH(QStringList, order);
+        Editor e(FOUR);
+        e.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(e.view.get()));
+        PlainButton* handle = e.row(row)->handle();
+        QCOMPARE(handle->accessibleName(), QStringLiteral("Move ") + e.store().name(row));
+        QVERIFY(handle->focusPolicy() & Qt::TabFocus);
+        handle->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(handle, Qt::Key(key), Qt::AltModifier);
+        Dashboard::settle();
+        QCOMPARE(e.store().data().order, order);
+        QStringList shown;
+        for (ExerciseRow* shownRow : e.view->rows())
+            shown.append(shownRow->id());
+        QCOMPARE(shown, order);
+        QCOMPARE(QApplication::focusWidget(), handle);
+        QCOMPARE(accessibleValue(handle), QStringLiteral("%1 of 4").arg(order.indexOf(row) + 1));
+    }
+
+    // Without a compositor a translucent drag image is drawn black where it is clear.
+    void theDragImageIsOpaque()
+    {
+        Editor e(FOUR);
+        const QPixmap image = dragImage(e.row("dips"));
+        QVERIFY(!image.hasAlphaChannel());
+        QCOMPARE(image.size(), e.row("dips")->size() * image.devicePixelRatio());
+        QCOMPARE(image.toImage().pixelColor(image.width() / 2, 1), palette::card);
     }
 
     void dragMovesRowsLive_data()

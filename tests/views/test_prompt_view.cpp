@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -84,15 +85,23 @@ private Q_SLOTS:
     {
         QTest::addColumn<double>("awayMs");
         QTest::addColumn<QString>("text");
-        QTest::newRow("minutes") << 754000.0 << QStringLiteral("WELCOME BACK · AWAY 12 MIN");
-        QTest::newRow("hours") << 5400000.0 << QStringLiteral("WELCOME BACK · AWAY 1H 30M");
-        QTest::newRow("seconds") << 42000.0 << QStringLiteral("WELCOME BACK · AWAY 42S");
-        QTest::newRow("by hand") << 0.0 << QStringLiteral("LOG A SET");
+        QTest::addColumn<QString>("spoken");  // not in capitals, which some readers spell out
+        QTest::newRow("minutes") << 754000.0 << QStringLiteral("WELCOME BACK · AWAY 12 MIN")
+                                 << QStringLiteral("Welcome back, away 12 min");
+        QTest::newRow("hours") << 5400000.0 << QStringLiteral("WELCOME BACK · AWAY 1H 30M")
+                               << QStringLiteral("Welcome back, away 1h 30m");
+        QTest::newRow("seconds") << 42000.0 << QStringLiteral("WELCOME BACK · AWAY 42S")
+                                 << QStringLiteral("Welcome back, away 42s");
+        QTest::newRow("by hand") << 0.0 << QStringLiteral("LOG A SET") << QStringLiteral("Log a set");
     }
     void headlines()
     {
         QFETCH(double, awayMs);
-        QTEST(PromptView::headline(Pending{awayMs, 0, 5}), "text");
+        QFETCH(QString, text);
+        Prompt p(Pending{awayMs, 0, 5});
+        QLabel* headline = find<QLabel>(*p.view, [&](QLabel* l) { return l->text() == text; });
+        QVERIFY(headline);
+        QTEST(QAccessible::queryAccessibleInterface(headline)->text(QAccessible::Name), "spoken");
     }
 
     void singleSetAfterAnAbsence()
@@ -112,6 +121,25 @@ private Q_SLOTS:
         QCOMPARE(p.done, QList<qint64>({17}));
         QCOMPARE(p.skipped, 1);
         QVERIFY(p.store().pending()); // answering is the host's business
+    }
+
+    // The keyboard starts on Done, so Return answers; Tab goes on in reading order and comes
+    // round to the stepper above it.
+    void tabFollowsTheReadingOrder()
+    {
+        Prompt p(Pending{754000, 1, 15});
+        p.view->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.view.get()));
+        p.view->focusAnswer();
+        QStringList visited;
+        for (int i = 0; i < 6; ++i) {
+            QWidget* focused = QApplication::focusWidget();
+            QVERIFY(focused);
+            visited.append(QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name));
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, QStringList({"Done — log 15", "Swap exercise", "Skip this one", "Fewer reps", "More reps",
+                                       "Done — log 15"}));
     }
 
     void manualLog()

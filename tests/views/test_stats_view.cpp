@@ -189,7 +189,10 @@ private Q_SLOTS:
         QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
         QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
                                                : QStringLiteral("Keep it up"));
-        QVERIFY(accessible(&s.buddy())->state().invisible);
+        // Decoration: not among the children of anything a screen reader walks.
+        QAccessibleInterface* parent = accessible(s.buddy().parentWidget());
+        for (int i = 0; i < parent->childCount(); ++i)
+            QVERIFY(parent->child(i)->object() != &s.buddy());
     }
 
     // A full round answered in the prompt is one break: skipped when nothing was ticked (its
@@ -470,6 +473,23 @@ private Q_SLOTS:
             QVERIFY(shownWhole(hero->buddy(), hero));
         for (DayColumn* column : week->columns())
             QVERIFY2(shownWhole(column, week), qPrintable(column->cell().label));
+        // The columns share the strip equally, whatever each shows; only a column whose texts need
+        // more keeps that, and no two figures touch.
+        const QList<DayColumn*> columns = week->columns();
+        int share = 0;
+        for (DayColumn* column : columns) {
+            if (column->width() > column->minimumSizeHint().width())
+                share = qMax(share, column->width());
+        }
+        for (DayColumn* column : columns) {
+            const bool held = column->width() == column->minimumSizeHint().width() && column->width() >= share;
+            QVERIFY2(held || qAbs(column->width() - share) <= 1, qPrintable(column->cell().label));
+        }
+        for (qsizetype i = 1; i < columns.size(); ++i) {
+            const int leftEnds = columns[i - 1]->value()->mapTo(week, QPoint(columns[i - 1]->value()->width(), 0)).x();
+            const int rightStarts = columns[i]->value()->mapTo(week, QPoint(0, 0)).x();
+            QVERIFY2(rightStarts - leftEnds >= 4, qPrintable(columns[i]->cell().label));
+        }
         // Today's texts keep clear of its outline.
         DayColumn* today = week->columns().last();
         for (QLabel* text : {today->label(), today->value()})
@@ -495,17 +515,16 @@ private Q_SLOTS:
         for (const char* text : {"Keep it up", "You skipped the last one"})
             QVERIFY2(!names.contains(QString::fromUtf8(text)), text); // the buddy is hidden
         for (const char* text : {"12 percent of today's goal", "Warming up.", "12 of 100 reps today",
-                                 "LAST 10 BREAKS", "1 of the last 2 breaks done", "done", "skipped", "Reps today",
-                                 "12", "Breaks taken", "1", "Skipped", "Time away", "13 min", "This week",
+                                 "Last 10 breaks", "1 of the last 2 breaks done", "done", "skipped",
+                                 "Reps today: 12", "Breaks taken: 1", "Skipped: 1", "Time away: 13 min", "This week",
                                  "Hit your goal to start a streak", "Today: 12 percent of goal", "Mon: no record",
                                  "By exercise", "Today's reps for each exercise, with sets done and skipped.",
                                  "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
-        // The tiles' values are painted: each is read as a text of its own.
+        // A tile is one element: its title with its painted value.
         for (StatTile* tile : s.view->tiles()->tiles()) {
-            QAccessibleInterface* value = accessible(tile->value());
-            QCOMPARE(value->role(), QAccessible::StaticText);
-            QCOMPARE(value->text(QAccessible::Name), tile->value()->text());
+            QCOMPARE(accessible(tile)->childCount(), 0);
+            QVERIFY(accessible(tile)->text(QAccessible::Name).endsWith(QStringLiteral(": ") + tile->value()->text()));
         }
         // Every text on screen is read, either itself or as part of an element read as one.
         for (QLabel* label : s.view->findChildren<QLabel*>()) {
@@ -514,7 +533,8 @@ private Q_SLOTS:
             bool inOne = false;
             for (QWidget* up = label->parentWidget(); up && up != s.view; up = up->parentWidget())
                 inOne = inOne || (accessible(up)->childCount() == 0 && !accessible(up)->text(QAccessible::Name).isEmpty());
-            QVERIFY2(inOne || names.contains(label->text()), qPrintable(label->text()));
+            // Captions are drawn in capitals and read as written.
+            QVERIFY2(inOne || names.contains(label->text(), Qt::CaseInsensitive), qPrintable(label->text()));
         }
     }
 

@@ -4,6 +4,7 @@
 
 #include <QFontInfo>
 #include <QGuiApplication>
+#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -116,6 +117,9 @@ void ThemeTest::sectionLabelIsAnUpperCaseCaption()
 {
     std::unique_ptr<QLabel> label(sectionLabel(QStringLiteral("Last 10 breaks")));
     QCOMPARE(label->text(), QStringLiteral("LAST 10 BREAKS"));
+    // Only the drawing is in capitals, which some screen readers spell out letter by letter.
+    QCOMPARE(QAccessible::queryAccessibleInterface(label.get())->text(QAccessible::Name),
+             QStringLiteral("Last 10 breaks"));
     QCOMPARE(label->font().pixelSize(), 12);
     QCOMPARE(label->font().weight(), QFont::DemiBold);
     QCOMPARE(label->font().letterSpacingType(), QFont::AbsoluteSpacing);

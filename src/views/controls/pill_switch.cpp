@@ -50,7 +50,7 @@ void PillSwitch::setBinding(Binding<bool> isOn)
     on_ = binding_.get();
     stopAnimation(this, KNOB_SLIDE);
     position_ = on_ ? 1 : 0;
-    setAccessibleValue(this, on_ ? QStringLiteral("On") : QStringLiteral("Off"));
+    announce(on_);
     update();
 }
 
@@ -71,7 +71,7 @@ void PillSwitch::flip()
 void PillSwitch::display(bool on)
 {
     on_ = on;
-    setAccessibleValue(this, on ? QStringLiteral("On") : QStringLiteral("Off"));
+    announce(on);
     const qreal target = on ? 1 : 0;
     if (!isVisible()) {
         // A slide still running would carry the knob away from where it jumps to.
@@ -85,6 +85,13 @@ void PillSwitch::display(bool on)
                      position_ = p;
                      update();
                  });
+}
+
+// A screen reader tells on from off by the checked state; "On" and "Off" are its value.
+void PillSwitch::announce(bool on)
+{
+    setAccessibleValue(this, on ? tr("On") : tr("Off"));
+    setAccessibleChecked(this, on);
 }
 
 QSize PillSwitch::sizeHint() const

@@ -41,6 +41,7 @@ protected:
 private:
     void flip();
     void display(bool on);
+    void announce(bool on);
 
     Binding<bool> binding_;
     bool on_ = false;

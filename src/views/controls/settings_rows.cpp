@@ -2,6 +2,8 @@
 
 #include "views/controls/buttons.h"
 #include "views/controls/pill_switch.h"
+#include "views/interaction/accessibility.h"
+#include "views/toolkit/fit_label.h"
 #include "views/theme/style.h"
 
 #include <QHBoxLayout>
@@ -34,6 +36,18 @@ QHBoxLayout* rowLayout(QWidget* row)
     return layout;
 }
 
+QLabel* titleText(TitleFit fit)
+{
+    const QFont font = systemFont(14, weight::SEMIBOLD);
+    if (fit == TitleFit::Wrap)
+        return makeWrappingText(QString(), font, palette::ink);
+    auto* label = new ElidedLabel;
+    label->setFont(font);
+    setTextColor(label, palette::ink);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    return label;
+}
+
 void applyHint(QLabel* label, const std::optional<QString>& hint)
 {
     label->setText(hint.value_or(QString()));
@@ -44,10 +58,11 @@ void applyHint(QLabel* label, const std::optional<QString>& hint)
 
 StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
                        const QString& value, std::function<void()> dec, std::function<void()> inc,
-                       QWidget* parent)
+                       TitleFit fit, QWidget* parent)
     : QWidget(parent),
-      // Title and hint break onto more lines rather than push the buttons out of a narrow window.
-      title_(makeWrappingText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
+      // Title and hint break onto more lines, or the title is cut short, rather than push the
+      // buttons out of a narrow window.
+      title_(titleText(fit)),
       hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),
       value_(makeText(value, roundedFont(15, weight::BOLD), palette::ink)),
       dec_(new RoundIconButton(QStringLiteral("minus"), 38)),
@@ -77,6 +92,7 @@ StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
             inc();
     });
     setTitle(title);
+    setValue(value);
 }
 
 void StepperRow::setTitle(const QString& title)
@@ -97,6 +113,12 @@ void StepperRow::setValue(const QString& value)
 {
     if (value_->text() != value)
         value_->setText(value);
+    // Pressed without looking, either button says where the value now stands.
+    for (RoundIconButton* button : {dec_, inc_}) {
+        setAccessibleValue(button, value);
+        if (button->accessibleDescription() != value)
+            button->setAccessibleDescription(value);
+    }
 }
 
 QString StepperRow::title() const
@@ -122,10 +144,13 @@ SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, B
       switch_(new PillSwitch(std::move(isOn)))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    applyHint(hint_, hint);
+    setHint(hint);
     QHBoxLayout* row = rowLayout(this);
     row->addWidget(titleColumn(title_, hint_), 1, Qt::AlignVCenter);
     row->addWidget(switch_, 0, Qt::AlignVCenter);
+    // The switch is named by the title and described by the hint: the row reads once.
+    hideFromAccessibility(title_);
+    hideFromAccessibility(hint_);
     setTitle(title);
 }
 
@@ -142,6 +167,8 @@ void SwitchRow::setTitle(const QString& title)
 void SwitchRow::setHint(const std::optional<QString>& hint)
 {
     applyHint(hint_, hint);
+    if (switch_->accessibleDescription() != hint_->text())
+        switch_->setAccessibleDescription(hint_->text());
 }
 
 QString SwitchRow::title() const

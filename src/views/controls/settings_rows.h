@@ -18,13 +18,18 @@ namespace tarvolin {
 class PillSwitch;
 class RoundIconButton;
 
+// How a title longer than its room shows: on more lines, or on one line cut short (a name the
+// user typed, in a row of fixed height).
+enum class TitleFit { Wrap, Elide };
+
 class StepperRow : public QWidget {
     Q_OBJECT
 public:
     // `dec` and `inc` are called on a tap; the row never changes `value` itself: the caller
     // changes its data and passes the new text through setValue on its next refresh.
     StepperRow(const QString& title, const std::optional<QString>& hint, const QString& value,
-               std::function<void()> dec, std::function<void()> inc, QWidget* parent = nullptr);
+               std::function<void()> dec, std::function<void()> inc, TitleFit fit = TitleFit::Wrap,
+               QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
     void setHint(const std::optional<QString>& hint);

@@ -49,8 +49,11 @@ QString logWhatText(const LogEntry& entry, const QString& name)
 LogRow::LogRow(QWidget* parent)
     : QWidget(parent),
       when_(makeText(QString(), systemFont(13.5), palette::soft)),
-      what_(makeText(QString(), whatFont(false), palette::muted))
+      what_(new ElidedLabel)
 {
+    // A long name is cut short rather than widen the page; the row reads it whole.
+    what_->setFont(whatFont(false));
+    setTextColor(what_, palette::muted);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QVBoxLayout* stack = vstack(0, this);
     stack->addWidget(new Hairline);
@@ -60,12 +63,17 @@ LogRow::LogRow(QWidget* parent)
     addSpacer(row);
     row->addWidget(what_, 0, Qt::AlignVCenter);
     stack->addLayout(row);
+    readAsOneElement(this, QString());
+    setAccessibleRole(this, QAccessible::ListItem);
 }
 
 void LogRow::showEntry(const LogEntry& entry, const QString& name)
 {
-    when_->setText(logWhenText(entry));
-    what_->setText(logWhatText(entry, name));
+    const QString when = logWhenText(entry);
+    const QString what = logWhatText(entry, name);
+    when_->setText(when);
+    what_->setText(what);
+    updateAccessibleName(this, spokenForm(when) + QStringLiteral(": ") + what);
     const bool done = entry.reps >= 1;
     if (done != done_) {
         done_ = done;
@@ -96,6 +104,8 @@ LogPanel::LogPanel(Store& store, QWidget* parent)
     addLayout(header);
     addWidget(empty_);
     entries_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    entries_->setAccessibleName(QStringLiteral("Today's log"));
+    setAccessibleRole(entries_, QAccessible::List);
     addWidget(entries_);
     refresh();
 }

@@ -22,6 +22,7 @@ TabButton::TabButton(const QString& title, const QString& value, QWidget* parent
 {
     setText(title);
     setAccessibleName(title + QStringLiteral(" tab"));
+    setAccessibleRole(this, QAccessible::PageTab);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSelected(false);
 }
@@ -65,6 +66,7 @@ TabBar::TabBar(QWidget* parent)
     row->addWidget(today_, 0, Qt::AlignVCenter);
     row->addWidget(stats_, 0, Qt::AlignVCenter);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setAccessibleRole(this, QAccessible::PageTabList);
     for (TabButton* tab : {today_, stats_})
         connect(tab, &QAbstractButton::clicked, this, [this, tab] { emit clicked(tab->value()); });
 }

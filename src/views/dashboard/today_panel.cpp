@@ -27,7 +27,7 @@ QFont chipRepsFont() { return roundedFont(24, weight::HEAVY); }
 QString nextLabel(const Store& store)
 {
     const QString name = store.data().allInOne ? QStringLiteral("Full round") : store.nextExercise().name;
-    return (QStringLiteral("Next up: ") + name).toUpper();
+    return QStringLiteral("Next up: ") + name;
 }
 
 // Rich text, so that it reads as one phrase: "3 breaks".
@@ -68,12 +68,14 @@ ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
     setFixedHeight(12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     readAsOneElement(this, QString());
+    setAccessibleRole(this, QAccessible::ProgressBar);
 }
 
 void ProgressBar::setProgress(qreal fraction, const QString& label)
 {
     fraction = std::isnan(fraction) ? 0.0 : qBound(0.0, fraction, 1.0);
     updateAccessibleName(this, label);
+    setAccessibleRange(this, std::round(fraction * 100), 100);
     if (fraction_ != fraction) {
         fraction_ = fraction;
         update();
@@ -214,6 +216,8 @@ QWidget* TodayPanel::numbersRow()
     box->addWidget(goal_, 0, Qt::AlignBottom);
     box->addStretch();
     row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    readAsOneElement(row, QString());
+    numbers_ = row;
     return row;
 }
 
@@ -251,11 +255,14 @@ bool TodayPanel::refresh()
     const AppData& data = store_.data();
     const qint64 total = store_.total();
     const qint64 goal = store_.effectiveGoal();
-    nextUp_->setText(nextLabel(store_));
+    setCaptionText(nextUp_, nextLabel(store_));
     total_->setText(QString::number(total));
     goal_->setText(QStringLiteral("/ %1 reps").arg(goal));
+    updateAccessibleName(numbers_, tr("%1 of %2 reps").arg(total).arg(goal));
     bar_->setProgress(double(total) / double(goal), QStringLiteral("%1 of %2 reps today").arg(total).arg(goal));
-    subtitle_->setText(progressSubtitle(store_));
+    const QString subtitle = progressSubtitle(store_);
+    subtitle_->setText(subtitle);
+    updateAccessibleName(subtitle_, spokenForm(subtitle));
     breaks_->setText(breaksText(store_.breaks()));
 
     const QList<Exercise> rotation = store_.exercises();
@@ -267,7 +274,9 @@ bool TodayPanel::refresh()
         const Exercise& exercise = rotation.at(position);
         chips_.row(exercise.id)->setFigures(exercise.name, store_.count(exercise), position == data.next);
     }
-    rotation_->setText(rotationText(store_));
+    const QString order = rotationText(store_);
+    rotation_->setText(order);
+    updateAccessibleName(rotation_, spokenForm(order));
     return changed;
 }
 

@@ -82,6 +82,7 @@ private:
     QLabel* nextUp_;
     QLabel* total_;
     QLabel* goal_;
+    QWidget* numbers_ = nullptr;  // read as one phrase: "35 of 150 reps"
     ProgressBar* bar_;
     QLabel* subtitle_;
     QLabel* breaks_;

@@ -3,7 +3,10 @@
 #include "model/store.h"
 #include "views/theme.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QBoxLayout>
+#include <QShortcut>
 #include <QPainter>
 
 namespace tarvolin {
@@ -11,16 +14,13 @@ namespace tarvolin {
 namespace {
 
 // "line.3.horizontal" at 12, semibold, muted, in a frame 16 wide.
-QWidget* dragHandle()
+QWidget* dragHandle(PlainButton* symbol)
 {
     auto* handle = new QWidget;
     handle->setFixedWidth(16);
-    auto* symbol = PlainButton::symbolButton(QStringLiteral("line.3.horizontal"), 12, palette::muted);
     symbol->setLabelFont(systemFont(12, weight::SEMIBOLD));
-    // The handle shows where to drag; pressing it is the row's business, not a button's.
+    // The mouse drags the whole row; the keyboard stops here to move it with Alt+Up and Alt+Down.
     symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
-    symbol->setFocusPolicy(Qt::NoFocus);
-    hideFromAccessibility(symbol);
     QHBoxLayout* box = hstack(0, handle);
     box->addWidget(symbol, 0, Qt::AlignCenter);
     handle->setToolTip(QStringLiteral("Drag to reorder"));
@@ -52,13 +52,14 @@ ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding draggi
       id_(id),
       stepper_(new StepperRow(QString(), std::nullopt, QString(),
                               [&store, id] { store.adjustReps(id, -1); },
-                              [&store, id] { store.adjustReps(id, +1); })),
-      remove_(new RoundIconButton(QStringLiteral("xmark"), 30))
+                              [&store, id] { store.adjustReps(id, +1); }, TitleFit::Elide)),
+      remove_(new RoundIconButton(QStringLiteral("xmark"), 30)),
+      handle_(PlainButton::symbolButton(QStringLiteral("line.3.horizontal"), 12, palette::muted))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QHBoxLayout* row = hstack(8, this);
     row->setContentsMargins(6, 4, 6, 4);
-    row->addWidget(dragHandle(), 0, Qt::AlignVCenter);
+    row->addWidget(dragHandle(handle_), 0, Qt::AlignVCenter);
     row->addWidget(stepper_, 1, Qt::AlignVCenter);
     row->addWidget(remove_, 0, Qt::AlignVCenter);
     connect(remove_, &QAbstractButton::clicked, this, [&store, id] { store.removeExercise(id); });
@@ -71,6 +72,8 @@ ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding draggi
         },
         // However the drag ended, on a row or anywhere else, nothing stays highlighted.
         [dragging] { dragging.set(std::nullopt); });
+    addMoveKey(store, Qt::Key_Up, -1);
+    addMoveKey(store, Qt::Key_Down, +1);
     const ReorderDropDelegate delegate{id, dragging, store};
     new DropTarget(this, {[delegate](const QString&) { delegate.dropEntered(); },
                           {},
@@ -78,8 +81,31 @@ ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding draggi
                           {}});
 }
 
+// From anywhere in the row: the row moves and keeps the focus, which is read out again with
+// the row's new place.
+void ExerciseRow::addMoveKey(Store& store, Qt::Key key, int by)
+{
+    auto* shortcut = new QShortcut(QKeySequence(Qt::ALT | key), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, &store, by] {
+        const qsizetype from = store.data().order.indexOf(id_);
+        if (from < 0)
+            return;
+        store.moveExercise(from, from + by);
+        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused) &&
+                                                             QAccessible::isActive()) {
+            QAccessibleEvent event(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        }
+    });
+}
+
 void ExerciseRow::refresh(const Exercise& exercise, const ExerciseRowState& state)
 {
+    updateAccessibleName(handle_, tr("Move %1").arg(exercise.name));
+    setAccessibleValue(handle_, tr("%1 of %2").arg(state.position + 1).arg(state.rotationSize));
+    if (handle_->accessibleDescription().isEmpty())
+        handle_->setAccessibleDescription(tr("Alt+Up and Alt+Down move it"));
     stepper_->setTitle(exercise.name);
     stepper_->setValue(QString::number(state.reps));
 

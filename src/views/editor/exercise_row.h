@@ -1,7 +1,7 @@
 #pragma once
 // One exercise of the rotation in the editor: a drag handle, a reps stepper and a remove button,
 // on a rounded tile that turns `line` while the row is being dragged. The whole row is the drag
-// handle and the drop target.
+// handle and the drop target; from the keyboard, Alt+Up and Alt+Down move it.
 
 #include "model/records.h"
 #include "views/controls/binding.h"
@@ -13,6 +13,7 @@
 
 namespace tarvolin {
 
+class PlainButton;
 class RoundIconButton;
 class StepperRow;
 class Store;
@@ -33,6 +34,7 @@ struct ReorderDropDelegate {
 // What a row shows besides its exercise.
 struct ExerciseRowState {
     qint64 reps = 0;
+    qint64 position = 0;
     qint64 rotationSize = 0;
     bool pending = false;
     bool dragged = false;
@@ -50,15 +52,20 @@ public:
 
     StepperRow* stepper() const { return stepper_; }
     RoundIconButton* removeButton() const { return remove_; }
+    // Where the keyboard moves the row from (Alt+Up, Alt+Down), named "Move <name>".
+    PlainButton* handle() const { return handle_; }
     bool isHighlighted() const { return highlighted_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void addMoveKey(Store& store, Qt::Key key, int by);
+
     QString id_;
     StepperRow* stepper_;
     RoundIconButton* remove_;
+    PlainButton* handle_;
     bool highlighted_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
 
@@ -16,19 +17,43 @@ constexpr const char* SELECTED = "tarvolinAccessibleSelected";
 constexpr const char* LEAF = "tarvolinAccessibleLeaf";
 constexpr const char* HIDDEN = "tarvolinAccessibleHidden";
 constexpr const char* DIALOG = "tarvolinAccessibleDialog";
+constexpr const char* CHECKED = "tarvolinAccessibleChecked";
+constexpr const char* ROLE = "tarvolinAccessibleRole";
+constexpr const char* RANGE_VALUE = "tarvolinAccessibleRangeValue";
+constexpr const char* RANGE_MAXIMUM = "tarvolinAccessibleRangeMaximum";
 
 bool isOurControl(const QObject* object)
 {
     return object->inherits("tarvolin::PaintedButton") || object->inherits("tarvolin::PillSwitch");
 }
 
-class ViewAccessible : public QAccessibleWidget {
+// A plain container of the screens: it answers through our interface so that what it holds
+// and hides stays out of its children.
+bool isOurContainer(const QObject* object)
+{
+    if (static_cast<const QWidget*>(object)->isWindow())
+        return false;
+    const QMetaObject* meta = object->metaObject();
+    while (meta && QByteArray(meta->className()).startsWith("tarvolin::"))
+        meta = meta->superClass();
+    return meta == &QWidget::staticMetaObject;
+}
+
+bool isHidden(const QObject* object)
+{
+    return object && object->property(HIDDEN).toBool();
+}
+
+class ViewAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit ViewAccessible(QWidget* widget)
         : QAccessibleWidget(widget, roleFor(widget)) {}
 
     static QAccessible::Role roleFor(QWidget* widget)
     {
+        const QVariant role = widget->property(ROLE);
+        if (role.isValid())
+            return QAccessible::Role(role.toInt());
         if (qobject_cast<QAbstractButton*>(widget))
             return QAccessible::Button;
         if (widget->property(LEAF).toBool())
@@ -37,6 +62,9 @@ public:
             return QAccessible::Dialog;
         return QAccessible::Client;
     }
+
+    // A role set after the interface was made still counts.
+    QAccessible::Role role() const override { return roleFor(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -65,20 +93,34 @@ public:
         }
         if (auto* button = qobject_cast<QAbstractButton*>(widget()))
             s.pressed = button->isDown();
-        if (widget()->property(HIDDEN).toBool())
+        const QVariant checked = widget()->property(CHECKED);
+        if (checked.isValid()) {
+            s.checkable = true;
+            s.checked = checked.toBool();
+        }
+        if (isHidden(widget()))
             s.invisible = true;
         return s;
     }
 
-    int childCount() const override { return isLeaf() ? 0 : QAccessibleWidget::childCount(); }
-    QAccessibleInterface* child(int index) const override
-    {
-        return isLeaf() ? nullptr : QAccessibleWidget::child(index);
-    }
+    int childCount() const override { return int(shownChildren().size()); }
+    QAccessibleInterface* child(int index) const override { return shownChildren().value(index); }
     int indexOfChild(const QAccessibleInterface* child) const override
     {
-        return isLeaf() ? -1 : QAccessibleWidget::indexOfChild(child);
+        return int(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface && widget()->property(RANGE_VALUE).isValid())
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return widget()->property(RANGE_VALUE); }
+    void setCurrentValue(const QVariant&) override {}  // read-only: what it shows is the data's
+    QVariant maximumValue() const override { return widget()->property(RANGE_MAXIMUM); }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 0.0; }
 
     QStringList actionNames() const override
     {
@@ -101,8 +143,21 @@ public:
 private:
     bool isLeaf() const
     {
-        return widget()->property(LEAF).toBool() || widget()->property(HIDDEN).toBool() ||
-               isOurControl(widget());
+        return widget()->property(LEAF).toBool() || isHidden(widget()) || isOurControl(widget());
+    }
+
+    QList<QAccessibleInterface*> shownChildren() const
+    {
+        QList<QAccessibleInterface*> shown;
+        if (isLeaf())
+            return shown;
+        const int count = QAccessibleWidget::childCount();
+        for (int i = 0; i < count; ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !isHidden(child->object()))
+                shown.append(child);
+        }
+        return shown;
     }
 };
 
@@ -110,7 +165,7 @@ QAccessibleInterface* viewAccessibleFactory(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType())
         return nullptr;
-    if (!isOurControl(object) && !object->property(MARKED).toBool())
+    if (!isOurControl(object) && !object->property(MARKED).toBool() && !isOurContainer(object))
         return nullptr;
     return new ViewAccessible(static_cast<QWidget*>(object));
 }
@@ -167,10 +222,48 @@ void setAccessibleSelected(QWidget* widget, bool selected)
     }
 }
 
+void setAccessibleChecked(QWidget* widget, bool checked)
+{
+    const QVariant before = widget->property(CHECKED);
+    mark(widget, CHECKED, checked);
+    if (before.isValid() && before.toBool() != checked && QAccessible::isActive()) {
+        QAccessible::State changed;
+        changed.checked = true;
+        QAccessibleStateChangeEvent event(widget, changed);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void setAccessibleRole(QWidget* widget, QAccessible::Role role)
+{
+    mark(widget, ROLE, int(role));
+}
+
+void setAccessibleRange(QWidget* widget, double value, double maximum)
+{
+    const QVariant before = widget->property(RANGE_VALUE);
+    widget->setProperty(RANGE_MAXIMUM, maximum);
+    mark(widget, RANGE_VALUE, value);
+    if (before.isValid() && before.toDouble() != value && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(widget, value);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 void readAsOneElement(QWidget* container, const QString& label)
 {
     container->setAccessibleName(label);
     mark(container, LEAF, true);
+}
+
+QString spokenForm(const QString& shown)
+{
+    QString spoken = shown;
+    spoken.replace(QStringLiteral(" · "), QStringLiteral(", "));
+    spoken.replace(QStringLiteral(" → "), QStringLiteral(", then "));
+    static const QRegularExpression about(QStringLiteral("~(?=\\d)"));
+    spoken.replace(about, QStringLiteral("about "));
+    return spoken;
 }
 
 void updateAccessibleName(QWidget* widget, const QString& name)

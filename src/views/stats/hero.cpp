@@ -42,7 +42,8 @@ QWidget* HeroPanel::buildTexts()
     addLeading(texts, headline_);
     addLeading(texts, reps_);
     // A section caption, but one that keeps to its line while it has the room, like its neighbours.
-    auto* caption = new LineText(QStringLiteral("Last 10 breaks").toUpper(), sectionFont(), palette::muted);
+    auto* caption = new LineText(QString(), sectionFont(), palette::muted);
+    setCaptionText(caption, QStringLiteral("Last 10 breaks"));
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);

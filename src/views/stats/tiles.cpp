@@ -19,11 +19,13 @@ StatTile::StatTile(const QString& title, QWidget* parent) : Card(false, parent)
     stack->addWidget(value_);
     addLeading(stack, title_);
     addWidget(wrap(stack));
+    readAsOneElement(this, QString());
 }
 
 void StatTile::setValue(const QString& value)
 {
     value_->setText(value);
+    updateAccessibleName(this, title_->text() + QStringLiteral(": ") + value);
 }
 
 TileSet::TileSet(QWidget* parent) : QWidget(parent)

@@ -1,5 +1,7 @@
 #include "views/theme/style.h"
 
+#include "views/interaction/accessibility.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
@@ -80,7 +82,17 @@ QFont sectionFont()
 
 QLabel* sectionLabel(const QString& text, QWidget* parent)
 {
-    return makeText(text.toUpper(), sectionFont(), palette::muted, parent);
+    QLabel* label = makeText(QString(), sectionFont(), palette::muted, parent);
+    setCaptionText(label, text);
+    return label;
+}
+
+void setCaptionText(QLabel* label, const QString& text)
+{
+    const QString shown = text.toUpper();
+    if (label->text() != shown)
+        label->setText(shown);
+    updateAccessibleName(label, spokenForm(text));
 }
 
 namespace {

@@ -59,6 +59,9 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
 QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
+// Shows `text` in capitals; a screen reader reads it as written (see spokenForm), not as the
+// capitals some read letter by letter.
+void setCaptionText(QLabel* label, const QString& text);
 // The caption's font, for a caption that is not a plain QLabel.
 QFont sectionFont();
 
