@@ -9,6 +9,7 @@
 #include "shell/break_hold.h"
 #include "shell/platform/idle/idle_sources.h"
 #include "shell/platform/not_now/not_now.h"
+#include "shell/platform/settings/contrast.h"
 #include "shell/platform/startup/display.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/single_instance.h"
@@ -42,6 +43,7 @@ Desktop realDesktop()
     desktop.hasTray = QSystemTrayIcon::isSystemTrayAvailable;
     desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
     desktop.focus = makeWindowFocus();
+    desktop.contrast = makeContrast();
     return desktop;
 }
 

@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/not_now/not_now.h"
+#include "shell/platform/settings/contrast.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
@@ -12,6 +13,7 @@
 #include "shell/presence_monitor.h"
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
+#include "views/theme/style.h"
 
 #include <QLoggingCategory>
 
@@ -97,6 +99,11 @@ void AppDelegate::start()
         statusItem_->setHold(hold_->held(), hold_->isEnabled());
         updateStatusTitle();
     });
+
+    if (Contrast* contrast = desktop_.contrast.get()) {
+        setHighContrast(contrast->isHigh());
+        connect(contrast, &Contrast::changed, this, [contrast] { setHighContrast(contrast->isHigh()); });
+    }
 
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();

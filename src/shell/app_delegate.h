@@ -17,6 +17,7 @@ namespace tarvolin {
 
 class BreakHold;
 class Chime;
+class Contrast;
 class IdleSource;
 class LoginItem;
 class MainWindow;
@@ -44,6 +45,8 @@ struct Desktop {
     // Which window has the keyboard, to give it back when the prompt goes; none: the window
     // manager decides.
     std::unique_ptr<WindowFocus> focus;
+    // Whether the desktop asks for high contrast; none: it does not.
+    std::unique_ptr<Contrast> contrast;
 };
 
 class AppDelegate : public QObject {

@@ -3,6 +3,7 @@
 
 #include "shell/platform/chime.h"
 #include "shell/platform/not_now/not_now.h"
+#include "shell/platform/settings/contrast.h"
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
@@ -49,6 +50,18 @@ public:
     {
         activated.append(window);
         active = window;
+    }
+};
+
+// High contrast whenever the test turns it on.
+class FakeContrast : public Contrast {
+public:
+    bool high = false;
+    bool isHigh() const override { return high; }
+    void set(bool on)
+    {
+        high = on;
+        emit changed();
     }
 };
 

@@ -12,6 +12,7 @@
 #include "views/theme.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -34,6 +35,7 @@ struct App {
     FakeLoginItem* login = nullptr;
     FakeSystemLog* log = nullptr;
     FakeNotNow* notNow = nullptr;
+    FakeContrast* contrast = nullptr;
     double uptime = 3600;
     bool tray = true;
     int quits = 0;
@@ -62,6 +64,8 @@ struct App {
         desktop.hasTray = [this] { return tray; };
         desktop.notNow = std::make_unique<FakeNotNow>();
         notNow = static_cast<FakeNotNow*>(desktop.notNow.get());
+        desktop.contrast = std::make_unique<FakeContrast>();
+        contrast = static_cast<FakeContrast*>(desktop.contrast.get());
         delegate = std::make_unique<AppDelegate>(std::make_unique<Store>(f.dir.path(), f.clock()), std::move(desktop));
         QObject::connect(delegate.get(), &AppDelegate::quitRequested, delegate.get(), [this] { ++quits; });
     }
@@ -216,6 +220,20 @@ private Q_SLOTS:
 
     // A break earned in a call waits; the tray says why, first thing, and the prompt comes with
     // its chime once the call is over.
+    // The desktop's high contrast draws the outlines of controls in a colour that stands out.
+    void highContrastFollowsTheDesktop()
+    {
+        App app(day(150, 35));
+        app.contrast->high = true;
+        app.delegate->start();
+        QVERIFY(highContrast());
+        app.contrast->set(false);
+        QVERIFY(!highContrast());
+        app.contrast->set(true);
+        QVERIFY(highContrast());
+        app.contrast->set(false);
+    }
+
     void aHeldBreakShowsInTheTray()
     {
         AppData data = day(100, 35);

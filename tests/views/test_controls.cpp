@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 using namespace tarvolin;
@@ -42,6 +43,18 @@ QColor lightestAround(const QImage& image, QPoint centre)
                 lightest = c;
         }
     return lightest;
+}
+
+// WCAG's contrast ratio of two opaque colours.
+qreal contrastRatio(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](float v) { return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const qreal la = luminance(a);
+    const qreal lb = luminance(b);
+    return (qMax(la, lb) + 0.05) / (qMin(la, lb) + 0.05);
 }
 
 bool near(const QColor& a, const QColor& b)
@@ -109,6 +122,8 @@ private slots:
     void buttonTextIsNoShortcut();
     void keyboardFocusesAndPressesEveryControl_data();
     void keyboardFocusesAndPressesEveryControl();
+    void highContrastOutlinesControls_data();
+    void highContrastOutlinesControls();
 };
 
 void ControlsTest::stepperButtonsOnlyCallBack_data()
@@ -643,6 +658,31 @@ void ControlsTest::keyboardFocusesAndPressesEveryControl()
     QTest::keyClick(control, Qt::Key_Enter, Qt::KeypadModifier);
     QTest::keyClick(control, Qt::Key_Return, Qt::ShiftModifier);
     QCOMPARE(presses, 3);
+}
+
+void ControlsTest::highContrastOutlinesControls_data()
+{
+    QTest::addColumn<std::shared_ptr<QWidget>>("control");
+    QTest::newRow("outline button") << std::shared_ptr<QWidget>(new OutlineButton(QStringLiteral("Add"), false, true));
+    QTest::newRow("round icon button") << std::shared_ptr<QWidget>(new RoundIconButton(QStringLiteral("plus"), 30));
+    QTest::newRow("switch") << std::shared_ptr<QWidget>(new PillSwitch);  // off: its track is the outline
+}
+
+// The outlines that identify a control stand out, 3:1 at least against a card, when the desktop
+// asks for high contrast; otherwise they keep the palette's faint lines.
+void ControlsTest::highContrastOutlinesControls()
+{
+    QFETCH(std::shared_ptr<QWidget>, control);
+    control->resize(control->sizeHint());
+    const auto edgeContrast = [&control] {
+        return contrastRatio(snapshot(control.get()).pixelColor(control->width() / 2, 0), palette::card);
+    };
+    QVERIFY(edgeContrast() < 2);
+    setHighContrast(true);
+    const qreal high = edgeContrast();
+    setHighContrast(false);
+    QVERIFY2(high >= 3, qPrintable(QString::number(high)));
+    QVERIFY(edgeContrast() < 2);
 }
 
 QTEST_MAIN(ControlsTest)

@@ -195,7 +195,7 @@ void OutlineButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
-    painter.setPen(QPen(palette::line2, 1));
+    painter.setPen(QPen(controlOutline(palette::line2), 1));
     painter.setBrush(isDown() ? QBrush(palette::line) : QBrush(Qt::NoBrush));
     painter.drawPath(shape);
     paintLabel(painter, QRectF(rect()).adjusted(14, 0, -14, 0), labelFont(), palette::soft);
@@ -220,7 +220,7 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF frame(0, 0, size_, size_);
-    painter.setPen(QPen(palette::line, 1));
+    painter.setPen(QPen(controlOutline(palette::line), 1));
     painter.setBrush(isDown() ? palette::line : palette::bg);
     painter.drawPath(smoothRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius()));
     QFont font = systemFont(labelSizeForButton(), weight::MEDIUM);

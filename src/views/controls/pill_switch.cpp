@@ -110,7 +110,13 @@ void PillSwitch::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(mix(palette::line, palette::lime, position_));
-    painter.drawPath(capsule(QRectF(0, 0, WIDTH, HEIGHT)));
+    if (highContrast()) {
+        painter.setPen(QPen(controlOutline(palette::line), 1));
+        painter.drawPath(capsule(QRectF(0.5, 0.5, WIDTH - 1, HEIGHT - 1)));
+        painter.setPen(Qt::NoPen);
+    } else {
+        painter.drawPath(capsule(QRectF(0, 0, WIDTH, HEIGHT)));
+    }
 
     // The spring may carry the knob a little past its end; the colours stop at the ends.
     const QPointF centre(KNOB_INSET + KNOB / 2 + position_ * (WIDTH - KNOB - 2 * KNOB_INSET),

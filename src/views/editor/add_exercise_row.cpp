@@ -41,7 +41,7 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(palette::line, 1));
+        painter.setPen(QPen(controlOutline(palette::line), 1));
         painter.setBrush(palette::bg);
         painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10));
     }

@@ -52,6 +52,29 @@ void setTextColor(QWidget* widget, const QColor& color)
     widget->setPalette(pal);
 }
 
+namespace {
+bool highContrastOn = false;
+}  // namespace
+
+void setHighContrast(bool on)
+{
+    if (on == highContrastOn)
+        return;
+    highContrastOn = on;
+    for (QWidget* widget : QApplication::allWidgets())
+        widget->update();
+}
+
+bool highContrast()
+{
+    return highContrastOn;
+}
+
+QColor controlOutline(const QColor& usual)
+{
+    return highContrastOn ? palette::soft : usual;
+}
+
 QLabel* makeText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);

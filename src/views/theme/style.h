@@ -33,6 +33,14 @@ inline const QColor violet = fromHex(0xB69CFF);
 inline const QColor rose = fromHex(0xF28CA0);
 }  // namespace palette
 
+// Whether the desktop asks for high contrast. The palette stays; the outlines that identify a
+// control (buttons, chips, the text field, a switch's track) are then drawn in `soft`, well
+// over 3:1 against the cards, instead of their faint lines. A change repaints every widget.
+void setHighContrast(bool on);
+bool highContrast();
+// `usual`, or `soft` in high contrast.
+QColor controlOutline(const QColor& usual);
+
 // Font weights by the names the screens use.
 namespace weight {
 inline constexpr QFont::Weight REGULAR = QFont::Normal;

@@ -1,7 +1,7 @@
 // The sources of "not now", each against the real thing or a stand-in on a private bus: the
-// notification server's flags, GNOME's setting in a dconf of the test's own, a private PipeWire
-// with a program recording, and a window going fullscreen under a real window manager. Each must
-// also let go when its facility goes away.
+// notification server's flags, GNOME's settings (and its high contrast) in a dconf of the test's
+// own, a private PipeWire with a program recording, and a window going fullscreen under a real
+// window manager. Each must also let go when its facility goes away.
 
 #include "desktop_fixtures.h"
 #include "not_now_fixtures.h"
@@ -9,6 +9,7 @@
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
 #include "shell/platform/not_now/x11_fullscreen_source.h"
+#include "shell/platform/settings/contrast.h"
 
 #include <QDBusVariant>
 #include <QDir>
@@ -124,8 +125,8 @@ private slots:
         }
     }
 
-    // The real schema, written by gsettings through a dconf of the test's own.
-    void gnomeDoNotDisturb()
+    // The real schemas, written by gsettings through a dconf of the test's own.
+    void gnomeSettings()
     {
         // GSettings' connection to the bus ends the process when the bus goes (GLib's rule for
         // session buses): this bus and its dconf stay until the test ends, and die with it.
@@ -155,6 +156,17 @@ private slots:
         QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
                           QStringLiteral("true")));
         WAIT_FOR(source.reason() == NOTHING);
+
+        // High contrast is kept the same way, by GNOME's accessibility switch.
+        std::unique_ptr<Contrast> contrast = makeContrast();
+        QVERIFY(!contrast->isHigh());
+        QSignalSpy contrastChanged(contrast.get(), &Contrast::changed);
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"),
+                           QStringLiteral("true")));
+        WAIT_FOR(contrast->isHigh() && !contrastChanged.isEmpty());
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"),
+                           QStringLiteral("false")));
+        WAIT_FOR(!contrast->isHigh());
 
         // A key that is missing or not a boolean, or a schema that is not there: nothing, said once.
         const SettingsFlag cannot[] = {

@@ -3,6 +3,7 @@
 // notification (dconf tells every process that reads the key).
 
 #include "shell/platform/not_now/not_now.h"
+#include "shell/platform/settings/gsettings_key.h"
 
 namespace tarvolin {
 
@@ -21,20 +22,16 @@ class GSettingsFlagSource : public NotNowSource {
     Q_OBJECT
 public:
     GSettingsFlagSource(SettingsFlag flag, HoldReason reason, QObject* parent = nullptr);
-    ~GSettingsFlagSource() override;
-    GSettingsFlagSource(const GSettingsFlagSource&) = delete;
-    GSettingsFlagSource& operator=(const GSettingsFlagSource&) = delete;
 
     // Whether the key could be followed at all.
-    bool isFollowing() const { return settings_ != nullptr; }
+    bool isFollowing() const { return key_.isFollowing(); }
 
 private:
     void read();
 
     SettingsFlag flag_;
     HoldReason when_;
-    void* settings_ = nullptr;  // GSettings, kept out of this header with GLib's names
-    unsigned long handler_ = 0;
+    GSettingsKey key_;
 };
 
 }  // namespace tarvolin

@@ -1,0 +1,28 @@
+#include "shell/platform/settings/contrast.h"
+
+#include "shell/platform/settings/gsettings_key.h"
+
+namespace tarvolin {
+
+namespace {
+
+class GnomeContrast : public Contrast {
+public:
+    GnomeContrast() : key_(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"))
+    {
+        connect(&key_, &GSettingsKey::changed, this, &Contrast::changed);
+    }
+    bool isHigh() const override { return key_.value(); }
+
+private:
+    GSettingsKey key_;
+};
+
+}  // namespace
+
+std::unique_ptr<Contrast> makeContrast()
+{
+    return std::make_unique<GnomeContrast>();
+}
+
+}  // namespace tarvolin
