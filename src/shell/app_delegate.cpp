@@ -16,6 +16,7 @@
 #include "views/theme/style.h"
 
 #include <QLoggingCategory>
+#include <QMenu>
 
 namespace tarvolin {
 
@@ -108,6 +109,10 @@ void AppDelegate::start()
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();
     connect(mainWindow_, &MainWindow::quitRequested, this, &AppDelegate::menuQuit);
+    mainWindow_->setTrayCommands([this] {
+        statusItem_->buildMenu();
+        return statusItem_->menu()->actions();
+    });
 
     connect(store_.get(), &Store::changed, this, &AppDelegate::updateStatusTitle);
     connect(desktop_.events.get(), &SystemEvents::screenLocked, monitor_.get(), &PresenceMonitor::markAway);

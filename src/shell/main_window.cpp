@@ -5,6 +5,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -25,8 +27,9 @@ QSettings userSettings()
 }  // namespace
 
 MainWindow::MainWindow(Store& store, Actions actions, QWidget* parent)
-    : QWidget(parent), dashboard_(new DashboardView(store, std::move(actions)))
+    : QWidget(parent), dashboard_(new DashboardView(store, std::move(actions))), commandMenu_(new QMenu(this))
 {
+    styleMenu(commandMenu_);
     setWindowTitle(QStringLiteral("Tarvolin"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::bg);
@@ -65,9 +68,41 @@ void MainWindow::addCommands()
     add(QStringLiteral("Quit Tarvolin"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { emit quitRequested(); });
     add(QStringLiteral("Minimize"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { showMinimized(); });
     add(QStringLiteral("Close"), QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
-    // There is no menu bar on most Linux desktops: a right click on the window's background
-    // offers the same commands.
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    // There is no menu bar on most Linux desktops, and a tray icon cannot be reached from the
+    // keyboard: the command menu offers both. The Menu key comes as a context menu event on X11;
+    // Shift+F10 is the other key desktops use for it.
+    auto* menuKey = new QAction(this);
+    menuKey->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10));
+    menuKey->setShortcutContext(Qt::WindowShortcut);
+    connect(menuKey, &QAction::triggered, this, [this] {
+        QWidget* focused = focusWidget() ? focusWidget() : this;
+        showCommandMenu(focused->mapToGlobal(QPoint(0, focused->height())));
+    });
+    QWidget::addAction(menuKey);
+}
+
+void MainWindow::setTrayCommands(std::function<QList<QAction*>()> commands)
+{
+    trayCommands_ = std::move(commands);
+}
+
+void MainWindow::showCommandMenu(const QPoint& globalPos)
+{
+    commandMenu_->clear();
+    if (trayCommands_) {
+        commandMenu_->addActions(trayCommands_());
+        commandMenu_->addSeparator();
+    }
+    for (QAction* action : actions()) {
+        if (!action->text().isEmpty())
+            commandMenu_->addAction(action);
+    }
+    commandMenu_->popup(globalPos);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event)
+{
+    showCommandMenu(event->globalPos());
 }
 
 bool MainWindow::restoreFrame()

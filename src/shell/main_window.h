@@ -2,12 +2,17 @@
 // The main window: the dashboard on the dark background, made once and then hidden and shown.
 // Closing it only hides it. Its frame is kept in the user's settings and restored at the next
 // launch, on a screen that is still there. The application's commands (about, hide, quit,
-// minimise, close) sit on it with the desktop's usual keys.
+// minimise, close) sit on it with the desktop's usual keys. Its command menu (the right button,
+// the Menu key or Shift+F10) offers the tray's commands first: the keyboard's way to them.
 
 #include "views/dashboard/actions.h"
 
 #include <QTimer>
 #include <QWidget>
+
+#include <functional>
+
+class QMenu;
 
 namespace tarvolin {
 
@@ -38,6 +43,12 @@ public:
     // Whether the window is showing, in front, with the keyboard focus.
     bool isFrontmost() const;
 
+    // The tray menu's items, made afresh each time the command menu opens.
+    void setTrayCommands(std::function<QList<QAction*>()> commands);
+    // Opens the command menu at `globalPos`; it stays open until chosen from or dismissed.
+    void showCommandMenu(const QPoint& globalPos);
+    QMenu* commandMenu() const { return commandMenu_; }
+
 signals:
     void quitRequested();
 
@@ -45,6 +56,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void addCommands();
@@ -52,6 +64,8 @@ private:
 
     DashboardView* dashboard_;
     QTimer frameSave_;
+    QMenu* commandMenu_;
+    std::function<QList<QAction*>()> trayCommands_;
 };
 
 }  // namespace tarvolin

@@ -83,10 +83,7 @@ StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
     : QObject(parent), store_(store), commands_(std::move(commands)), menu_(std::make_unique<QMenu>()),
       tray_(new QSystemTrayIcon(this))
 {
-    // The separators Fusion draws are the menu's own colour made 6 % lighter, which cannot be
-    // seen on a dark menu: draw them as the screens draw their dividers.
-    menu_->setStyleSheet(QStringLiteral("QMenu::separator { height: 1px; margin: 4px 10px; background: %1; }")
-                             .arg(palette::line2.name()));
+    styleMenu(menu_.get());
     tray_->setContextMenu(menu_.get());
     // Trays that show the menu themselves (over D-Bus) may ask for it before the first opening.
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::buildMenu);

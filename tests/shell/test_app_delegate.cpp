@@ -220,6 +220,39 @@ private Q_SLOTS:
 
     // A break earned in a call waits; the tray says why, first thing, and the prompt comes with
     // its chime once the call is over.
+    // Without a way to the tray from the keyboard, the window's command menu (Shift+F10, the
+    // Menu key) holds the tray's items, read out with their states, then the window's own.
+    void theTrayCommandsAreInTheWindowsMenu()
+    {
+        App app(day(150, 35));
+        app.delegate->start();
+        app.window()->show();
+        app.window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.window()));
+        QTest::keyClick(app.window(), Qt::Key_F10, Qt::ShiftModifier);
+        QMenu* menu = app.window()->commandMenu();
+        QTRY_VERIFY(menu->isVisible());
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(menu);
+        QCOMPARE(read->role(), QAccessible::PopupMenu);
+        QStringList names;
+        for (int i = 0; i < read->childCount(); ++i)
+            names.append(read->child(i)->text(QAccessible::Name));
+        for (const char* text : {"Today: 35 / 150 reps", "Open Tarvolin", "Log a set now…", "Pause reminders",
+                                 "Launch at login", "Quit", "About Tarvolin", "Hide Tarvolin"})
+            QVERIFY2(names.contains(QString::fromUtf8(text)), text);
+        const int hold = int(names.indexOf(QStringLiteral("Hold breaks during calls and Do Not Disturb")));
+        QVERIFY(hold >= 0);
+        QVERIFY(read->child(hold)->state().checkable);
+        QVERIFY(read->child(hold)->state().checked);
+        menu->hide();
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QLatin1String("Pause reminders"))
+                action->trigger();
+        }
+        App::settle();
+        QVERIFY(app.store().data().paused);
+    }
+
     // The desktop's high contrast draws the outlines of controls in a colour that stands out.
     void highContrastFollowsTheDesktop()
     {

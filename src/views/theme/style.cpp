@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
@@ -199,6 +200,14 @@ void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius)
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(smoothRoundedRect(rect.adjusted(1, 1, -1, -1), qMax(0.0, radius - 1)));
     painter.restore();
+}
+
+void styleMenu(QMenu* menu)
+{
+    // The separators Fusion draws are the menu's own colour made 6 % lighter, which cannot be
+    // seen on a dark menu.
+    menu->setStyleSheet(QStringLiteral("QMenu::separator { height: 1px; margin: 4px 10px; background: %1; }")
+                            .arg(palette::line2.name()));
 }
 
 void applyTheme(QApplication& app)

@@ -9,6 +9,7 @@
 
 class QApplication;
 class QLabel;
+class QMenu;
 class QPainter;
 class QRectF;
 class QWidget;
@@ -87,5 +88,7 @@ void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius);
 
 // Dark application palette for what Qt draws itself (scroll bars, tooltips, text fields).
 void applyTheme(QApplication& app);
+// A menu's separators drawn as the screens draw their dividers.
+void styleMenu(QMenu* menu);
 
 }  // namespace tarvolin
