@@ -89,7 +89,7 @@ private slots:
         WAIT_FOR(!paused(session));
 
         QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
-        WAIT_FOR(session.readNames().contains(QStringLiteral("LOG A SET")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Log a set")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-from-command-line")));
         QVERIFY(session.press(QStringLiteral("Done — log 20")));
         WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 3);
@@ -122,7 +122,7 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("paused");
-        QTest::newRow("log-now") << "--log-now" << "LOG A SET" << false;
+        QTest::newRow("log-now") << "--log-now" << "Log a set" << false;
         QTest::newRow("pause") << "--pause" << "Paused" << true;
     }
     void anActionStartsTheAppWhenNoCopyRuns()

@@ -71,7 +71,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return pill(session).startsWith(QStringLiteral("Away · ")); }, 90000),
                  "not away after 90 s without input");
         QVERIFY(session.movePointer());
-        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         WAIT_FOR(session.prompt().id != 0);
         const AppSession::Window panel = session.prompt();
         // Centred on the monitor's free area (the shell's top bar takes a strip along the top),

@@ -181,13 +181,13 @@ private slots:
         QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")}), 0);
         WAIT_FOR(held(session) == word);
         QCOMPARE(session.prompt().id, 0ull);
-        QVERIFY(!session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        QVERIFY(!session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
 
         // Over: the prompt, for the minute away.
         QVERIFY(notNow->off(session));
         QVERIFY2(QTest::qWaitFor([&] { return session.prompt().id != 0; }, 5000), "no prompt within 5 s");
         QCOMPARE(held(session), QStringLiteral("null"));
-        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.press(QStringLiteral("Done — log 5")));
         WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
         QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(

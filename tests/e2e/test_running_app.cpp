@@ -98,7 +98,7 @@ private slots:
         WAIT_FOR(session.mainWindow() == 0);
         // Back at the desk: any input.
         QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("400"), QStringLiteral("400")}), 0);
-        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 7 MIN")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 7 min")));
         QVERIFY(session.screenshot(QStringLiteral("prompt")));
         WAIT_FOR(answeredWithReturn(session, 1));
         const QJsonObject entry = session.data().value(QStringLiteral("log")).toArray().first().toObject();
@@ -169,7 +169,7 @@ private slots:
         QVERIFY2(QTest::qWaitFor([&] { return session.readsNameStartingWith(QStringLiteral("Away · ")); }, 90000),
                  "not away after 90 s without input");
         QVERIFY(sway.typeKey());
-        WAIT_FOR(session.readNames().contains(QStringLiteral("WELCOME BACK · AWAY 1 MIN")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
         WAIT_FOR(answeredWithReturn(session, 1));
         QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
@@ -184,7 +184,7 @@ private slots:
         WAIT_FOR(session.mainWindow() != 0);
         const qulonglong window = session.mainWindow();
         WAIT_FOR(session.press(QStringLiteral("Log a set now")));
-        WAIT_FOR(session.readNames().contains(QStringLiteral("LOG A SET")));
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Log a set")));
         WAIT_FOR(answeredWithReturn(session, 1));
         WAIT_FOR(session.mainWindow() != 0);
         QVERIFY(session.press(QStringLiteral("Stats tab")));
