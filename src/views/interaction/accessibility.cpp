@@ -184,6 +184,17 @@ void mark(QWidget* widget, const char* name, const QVariant& value)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
 }
 
+// Sets a boolean trait and tells assistive tools when it changes (not when it is first set).
+void setTrait(QWidget* widget, const char* property, QAccessible::State trait, bool on)
+{
+    const QVariant before = widget->property(property);
+    mark(widget, property, on);
+    if (before.isValid() && before.toBool() != on && QAccessible::isActive()) {
+        QAccessibleStateChangeEvent event(widget, trait);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
 }  // namespace
 
 void installAccessibility()
@@ -212,26 +223,16 @@ QString accessibleValue(const QWidget* widget)
 
 void setAccessibleSelected(QWidget* widget, bool selected)
 {
-    const QVariant before = widget->property(SELECTED);
-    mark(widget, SELECTED, selected);
-    if (before.isValid() && before.toBool() != selected && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.selected = true;
-        QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State trait;
+    trait.selected = true;
+    setTrait(widget, SELECTED, trait, selected);
 }
 
 void setAccessibleChecked(QWidget* widget, bool checked)
 {
-    const QVariant before = widget->property(CHECKED);
-    mark(widget, CHECKED, checked);
-    if (before.isValid() && before.toBool() != checked && QAccessible::isActive()) {
-        QAccessible::State changed;
-        changed.checked = true;
-        QAccessibleStateChangeEvent event(widget, changed);
-        QAccessible::updateAccessibility(&event);
-    }
+    QAccessible::State trait;
+    trait.checked = true;
+    setTrait(widget, CHECKED, trait, checked);
 }
 
 void setAccessibleRole(QWidget* widget, QAccessible::Role role)
