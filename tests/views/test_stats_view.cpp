@@ -678,7 +678,7 @@ private:
     static void busyDay(AppData& data)
     {
         data.goal = 150;
-        data.custom = {Exercise{"custom-0000000b", "Burpees"}};
+        data.custom = {Exercise{"custom-0000000b", "Single-leg Romanian lift"}};  // as long as a name can be
         data.order = {"pullups", "pressups", "dips", "squats", "custom-0000000b"};
         const char* ex[] = {"pullups", "pressups", "dips", "squats", "custom-0000000b", "pullups",
                             "pressups", "dips", "squats", "pullups", "pressups", "dips"};
