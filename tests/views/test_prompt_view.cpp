@@ -47,11 +47,17 @@ struct Prompt {
     int skipped = 0;
     std::unique_ptr<PromptView> view;
 
-    explicit Prompt(const std::optional<Pending>& pending, qint64 next = 0)
+    // `second`: the name of the rotation's second exercise, when it is not Press-ups.
+    explicit Prompt(const std::optional<Pending>& pending, qint64 next = 0, const QString& second = {})
     {
         AppData data = defaultDocument(f.clockNow);
         data.order = {"pullups", "pressups", "dips"};
         data.hidden = {"squats"};
+        if (!second.isEmpty()) {
+            data.custom = {Exercise{"custom-00000001", second}};
+            data.order[1] = "custom-00000001";
+            data.hidden.append("pressups");
+        }
         data.next = next;
         f.open(data);
         if (pending)
@@ -268,13 +274,16 @@ private Q_SLOTS:
     {
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
-        const struct { const char* file; std::optional<Pending> pending; } states[] = {
-            {"prompt-single.png", Pending{754000, 1, 15}},
-            {"prompt-manual.png", Pending{0, 2, 10}},
-            {"prompt-round.png", round({5, 15, 10}, {true, false, true}, 1500000)},
+        const QString longest = QStringLiteral("Single-leg Romanian lift");
+        const struct { const char* file; std::optional<Pending> pending; QString second; } states[] = {
+            {"prompt-single.png", Pending{754000, 1, 15}, {}},
+            {"prompt-manual.png", Pending{0, 2, 10}, {}},
+            {"prompt-round.png", round({5, 15, 10}, {true, false, true}, 1500000), {}},
+            {"prompt-single-long.png", Pending{754000, 1, 15}, longest},
+            {"prompt-round-long.png", round({5, 15, 10}, {true, false, true}, 1500000), longest},
         };
         for (const auto& state : states) {
-            Prompt p(state.pending);
+            Prompt p(state.pending, 0, state.second);
             p.view->resize(fittingSize(p.view.get()));
             QVERIFY(p.view->grab().save(dir + QLatin1Char('/') + QLatin1String(state.file)));
         }
