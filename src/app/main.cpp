@@ -102,6 +102,7 @@ int main(int argc, char* argv[])
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
 
+    installTranslations(app);
     applyTheme(app);
     QApplication::setWindowIcon(makeAppIcon());
     AppDelegate delegate(std::make_unique<Store>(), realDesktop());

@@ -1,5 +1,6 @@
 #include "model/records.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QTextBoundaryFinder>
 
@@ -47,11 +48,12 @@ QString formatDuration(double seconds)
         n = std::numeric_limits<qint64>::max();
     else if (seconds >= 1)
         n = static_cast<qint64>(seconds); // NaN fails both comparisons and stays 0
+    //: Hours and minutes, as short as the status pill and the log need them.
     if (n >= 3600)
-        return QStringLiteral("%1h %2m").arg(n / 3600).arg((n % 3600) / 60);
+        return QCoreApplication::translate("tarvolin::Duration", "%1h %2m").arg(n / 3600).arg((n % 3600) / 60);
     if (n >= 60)
-        return QStringLiteral("%1 min").arg(n / 60);
-    return QStringLiteral("%1s").arg(n);
+        return QCoreApplication::translate("tarvolin::Duration", "%1 min").arg(n / 60);
+    return QCoreApplication::translate("tarvolin::Duration", "%1s").arg(n);
 }
 
 QString leftGraphemes(const QString& text, qint64 count)

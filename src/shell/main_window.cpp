@@ -59,15 +59,15 @@ void MainWindow::addCommands()
         connect(action, &QAction::triggered, this, slot);
         addAction(action);
     };
-    add(QStringLiteral("About Tarvolin"), {}, [this] {
-        QMessageBox::about(this, QStringLiteral("About Tarvolin"),
-                           QStringLiteral("Tarvolin %1\nStep away, come back stronger.")
+    add(tr("About Tarvolin"), {}, [this] {
+        QMessageBox::about(this, tr("About Tarvolin"),
+                           tr("Tarvolin %1\nStep away, come back stronger.")
                                .arg(QApplication::applicationVersion()));
     });
-    add(QStringLiteral("Hide Tarvolin"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { hide(); });
-    add(QStringLiteral("Quit Tarvolin"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { emit quitRequested(); });
-    add(QStringLiteral("Minimize"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { showMinimized(); });
-    add(QStringLiteral("Close"), QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
+    add(tr("Hide Tarvolin"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { hide(); });
+    add(tr("Quit Tarvolin"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { emit quitRequested(); });
+    add(tr("Minimize"), {QKeySequence(Qt::CTRL | Qt::Key_M)}, [this] { showMinimized(); });
+    add(tr("Close"), QKeySequence::keyBindings(QKeySequence::Close), [this] { close(); });
     // There is no menu bar on most Linux desktops, and a tray icon cannot be reached from the
     // keyboard: the command menu offers both. The Menu key comes as a context menu event on X11;
     // Shift+F10 is the other key desktops use for it.

@@ -53,8 +53,8 @@ QString statusTitle(const Store& store)
 QString statusToolTip(const Store& store)
 {
     if (store.data().paused)
-        return QStringLiteral("Tarvolin — paused");
-    return QStringLiteral("Tarvolin — next up: ") + store.nextExercise().name;
+        return StatusItem::tr("Tarvolin — paused");
+    return StatusItem::tr("Tarvolin — next up: %1").arg(store.nextExercise().name);
 }
 
 QString heldText(HoldReason reason)
@@ -154,24 +154,24 @@ void StatusItem::buildMenu()
     menu_->clear();
     if (held_)
         menu_->addAction(heldText(*held_))->setEnabled(false);
-    menu_->addAction(QStringLiteral("Today: %1 / %2 reps").arg(store_.total()).arg(data.goal))->setEnabled(false);
+    menu_->addAction(tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store_.total()).arg(data.goal))->setEnabled(false);
     // The name is the user's: an "&" in it is no keyboard accelerator, a "%1" no placeholder.
     QString name = store_.nextExercise().name;
     name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    menu_->addAction(QStringLiteral("Next up: %1 (%2)").arg(name, QString::number(store_.reps(data.next))))
+    menu_->addAction(tr("Next up: %1 (%2)").arg(name, QString::number(store_.reps(data.next))))
         ->setEnabled(false);
     menu_->addSeparator();
-    item(QStringLiteral("Open Tarvolin"), commands_.open);
-    item(QStringLiteral("Log a set now…"), commands_.log);
-    item(data.paused ? QStringLiteral("Resume reminders") : QStringLiteral("Pause reminders"), commands_.pause);
+    item(tr("Open Tarvolin"), commands_.open);
+    item(tr("Log a set now…"), commands_.log);
+    item(data.paused ? tr("Resume reminders") : tr("Pause reminders"), commands_.pause);
     QAction* hold = item(tr("Hold breaks during calls and Do Not Disturb"), commands_.hold);
     hold->setCheckable(true);
     hold->setChecked(holding_);
-    QAction* login = item(QStringLiteral("Launch at login"), commands_.login);
+    QAction* login = item(tr("Launch at login"), commands_.login);
     login->setCheckable(true);
     login->setChecked(data.launchAtLogin);
     menu_->addSeparator();
-    item(QStringLiteral("Quit"), commands_.quit, QKeySequence::Quit);
+    item(tr("Quit"), commands_.quit, QKeySequence::Quit);
 }
 
 }  // namespace tarvolin

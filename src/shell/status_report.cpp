@@ -2,6 +2,7 @@
 
 #include "model/store.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
@@ -44,7 +45,10 @@ QString statusLine(const TodayStatus& status)
         if (c.category() == QChar::Other_Control)
             c = QLatin1Char(' ');
     }
-    return QStringLiteral("%1/%2 reps · next up: %3").arg(status.reps).arg(status.goal).arg(next);
+    return QCoreApplication::translate("tarvolin::StatusReport", "%1/%2 reps · next up: %3")
+        .arg(status.reps)
+        .arg(status.goal)
+        .arg(next);
 }
 
 QByteArray statusJson(const TodayStatus& status)

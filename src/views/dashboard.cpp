@@ -94,7 +94,7 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
 
 QWidget* DashboardView::quitRow()
 {
-    auto* quit = new OutlineButton(QStringLiteral("Quit Tarvolin"), false, false);
+    auto* quit = new OutlineButton(tr("Quit Tarvolin"), false, false);
     connect(quit, &QAbstractButton::clicked, this, [this] {
         if (actions_.quit)
             actions_.quit();

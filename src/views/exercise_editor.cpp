@@ -22,7 +22,7 @@ QWidget* headerRow()
     auto* header = new QWidget;
     QHBoxLayout* row = hstack(0, header);
     row->setContentsMargins(0, 4, 0, 0);
-    QLabel* caption = sectionLabel(QStringLiteral("Exercises · order & reps per break"));
+    QLabel* caption = sectionLabel(ExerciseEditor::tr("Exercises · order & reps per break"));
     // In a narrow window the caption takes a second line rather than the whole width.
     caption->setWordWrap(true);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -30,8 +30,11 @@ QWidget* headerRow()
     caption->setSizePolicy(policy);
     row->addWidget(caption, 1, Qt::AlignVCenter);
     row->addSpacing(8);
-    row->addWidget(makeText(QStringLiteral("Drag to reorder"), systemFont(12), palette::muted), 0,
-                   Qt::AlignVCenter);
+    // A longer language's hint takes a second line too, at the trailing edge.
+    QLabel* hint = makeText(ExerciseEditor::tr("Drag to reorder"), systemFont(12), palette::muted);
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    row->addWidget(hint, 0, Qt::AlignVCenter);
     return header;
 }
 

@@ -97,10 +97,10 @@ QWidget* PromptView::buildSingleBody()
     stack->addWidget(subtitle_);
 
     auto* fewer = new RoundIconButton(QStringLiteral("minus"), 52);
-    fewer->setAccessibleName(QStringLiteral("Fewer reps"));
+    fewer->setAccessibleName(tr("Fewer reps"));
     connect(fewer, &QAbstractButton::clicked, this, [this] { change(-1); });
     auto* more = new RoundIconButton(QStringLiteral("plus"), 52);
-    more->setAccessibleName(QStringLiteral("More reps"));
+    more->setAccessibleName(tr("More reps"));
     connect(more, &QAbstractButton::clicked, this, [this] { change(+1); });
     reps_ = centred(makeText(QString(), roundedFont(80, weight::HEAVY), palette::lime));
     repsUnit_ = centred(makeText(QString(), systemFont(13.5), palette::muted));
@@ -125,9 +125,9 @@ QWidget* PromptView::buildSingleBody()
     });
     stack->addWidget(singleDone_);
 
-    auto* swapButton = new OutlineButton(QStringLiteral("Swap exercise"), false, false);
+    auto* swapButton = new OutlineButton(tr("Swap exercise"), false, false);
     connect(swapButton, &QAbstractButton::clicked, this, [this] { swap(); });
-    auto* skip = new OutlineButton(QStringLiteral("Skip this one"), false, false);
+    auto* skip = new OutlineButton(tr("Skip this one"), false, false);
     connect(skip, &QAbstractButton::clicked, this, [this] {
         if (onSkip_)
             onSkip_();
@@ -147,8 +147,8 @@ QWidget* PromptView::buildCircuitBody()
     QVBoxLayout* stack = vstack(16, body);
     circuitHeadline_ = headlineLabel();
     stack->addWidget(circuitHeadline_);
-    stack->addWidget(titleLabel(QStringLiteral("Full round")));
-    stack->addWidget(subtitleLabel(QStringLiteral("Every exercise before you sit back down.")));
+    stack->addWidget(titleLabel(tr("Full round")));
+    stack->addWidget(subtitleLabel(tr("Every exercise before you sit back down.")));
 
     rowsBox_ = new QWidget;
     vstack(8, rowsBox_);
@@ -162,7 +162,7 @@ QWidget* PromptView::buildCircuitBody()
     });
     stack->addWidget(circuitDone_);
 
-    auto* skip = new OutlineButton(QStringLiteral("Skip this round"), false, false);
+    auto* skip = new OutlineButton(tr("Skip this round"), false, false);
     connect(skip, &QAbstractButton::clicked, this, [this] {
         if (onSkip_)
             onSkip_();
@@ -179,7 +179,10 @@ PromptView::CircuitRow PromptView::makeCircuitRow(qint64 position)
     line->setContentsMargins(12, 8, 12, 8);
     row.tick = PlainButton::symbolButton(QStringLiteral("circle"), 22, palette::muted);
     connect(row.tick, &QAbstractButton::clicked, this, [this, position] { toggleDone(position); });
-    row.name = makeText(QString(), systemFont(15, weight::SEMIBOLD), palette::ink);
+    // The longest names are cut short beside the stepper; the buttons still name them whole.
+    row.name = new ElidedLabel;
+    row.name->setFont(systemFont(15, weight::SEMIBOLD));
+    setTextColor(row.name, palette::ink);
     row.fewer = new RoundIconButton(QStringLiteral("minus"), 34);
     connect(row.fewer, &QAbstractButton::clicked, this, [this, position] { changeCircuit(position, -1); });
     row.reps = centred(makeText(QString(), roundedFont(20, weight::HEAVY), palette::lime));
@@ -197,8 +200,9 @@ PromptView::CircuitRow PromptView::makeCircuitRow(qint64 position)
 QString PromptView::headline(const Pending& pending)
 {
     if (pending.awayMs > 0)
-        return QStringLiteral("Welcome back · away ") + formatDuration(pending.awayMs / 1000);
-    return QStringLiteral("Log a set");
+        //: The caption over the prompt, drawn in capitals; %1 is a time such as "12 min".
+        return tr("Welcome back · away %1").arg(formatDuration(pending.awayMs / 1000));
+    return tr("Log a set");
 }
 
 Pending PromptView::shown() const
@@ -269,11 +273,10 @@ void PromptView::refreshSingle(const Pending& pending)
     const QString name = store_.exercises().value(pending.ex).name;
     setCaptionText(singleHeadline_, headline(pending));
     singleName_->setText(name);
-    subtitle_->setText(pending.awayMs > 0 ? QStringLiteral("Before you sit back down.")
-                                          : QStringLiteral("Nice. How many?"));
+    subtitle_->setText(pending.awayMs > 0 ? tr("Before you sit back down.") : tr("Nice. How many?"));
     reps_->setText(QString::number(pending.reps));
     repsUnit_->setText(name.toLower());
-    singleDone_->setText(QStringLiteral("Done — log %1").arg(pending.reps));
+    singleDone_->setText(tr("Done — log %1").arg(pending.reps));
 }
 
 void PromptView::refreshCircuit(const Pending& pending)
@@ -299,17 +302,15 @@ void PromptView::refreshCircuit(const Pending& pending)
             total = saturatingAdd(total, reps);
         row.tick->setSymbol(ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"));
         row.tick->setLabelColor(ticked ? palette::lime : palette::muted);
-        row.tick->setAccessibleName(QStringLiteral("Mark %1 as %2").arg(name, ticked ? QStringLiteral("not done")
-                                                                                    : QStringLiteral("done")));
+        row.tick->setAccessibleName((ticked ? tr("Mark %1 as not done") : tr("Mark %1 as done")).arg(name));
         row.name->setText(name);
         setTextColor(row.name, ticked ? palette::ink : palette::muted);
-        row.fewer->setAccessibleName(QStringLiteral("Fewer ") + name);
-        row.more->setAccessibleName(QStringLiteral("More ") + name);
+        row.fewer->setAccessibleName(tr("Fewer %1").arg(name));
+        row.more->setAccessibleName(tr("More %1").arg(name));
         row.reps->setText(QString::number(reps));
         setTextColor(row.reps, ticked ? palette::lime : palette::muted);
     }
-    circuitDone_->setText(total < 1 ? QStringLiteral("Done")
-                                    : QStringLiteral("Done — log round (%1 reps)").arg(total));
+    circuitDone_->setText(total < 1 ? tr("Done") : tr("Done — log round (%1 reps)", nullptr, plural(total)).arg(total));
 }
 
 } // namespace tarvolin

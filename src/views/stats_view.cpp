@@ -79,14 +79,14 @@ QString StatsView::headline() const
 QString StatsView::headlineFor(qint64 p)
 {
     if (p >= 100)
-        return QStringLiteral("Goal smashed.");
+        return tr("Goal smashed.");
     if (p >= 70)
-        return QStringLiteral("Great rhythm.");
+        return tr("Great rhythm.");
     if (p >= 40)
-        return QStringLiteral("Keep it rolling.");
+        return tr("Keep it rolling.");
     if (p >= 1)
-        return QStringLiteral("Warming up.");
-    return QStringLiteral("Fresh start.");
+        return tr("Warming up.");
+    return tr("Fresh start.");
 }
 
 bool StatsView::drooping() const
@@ -108,7 +108,7 @@ QList<DayCell> StatsView::lastSevenDays() const
         const QDate date = today.addDays(offset);
         if (!date.isValid())
             continue;
-        days.append(DayCell{dayString(date), offset == 0 ? QStringLiteral("Today") : weekdayString(date),
+        days.append(DayCell{dayString(date), offset == 0 ? tr("Today") : weekdayString(date),
                             offset == 0});
     }
     return days;
@@ -118,10 +118,10 @@ QString StatsView::streakText() const
 {
     const qint64 streak = store_.goalStreak();
     if (streak == 0)
-        return QStringLiteral("Hit your goal to start a streak");
+        return tr("Hit your goal to start a streak");
     if (streak == 1)
-        return QStringLiteral("1 day on goal");
-    return QString::number(streak) + QStringLiteral(" days in a row on goal");
+        return tr("1 day on goal");
+    return tr("%1 days in a row on goal", nullptr, plural(streak)).arg(streak);
 }
 
 QColor StatsView::dayColour(std::optional<qint64> percent)

@@ -259,6 +259,8 @@ private Q_SLOTS:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The English texts as the application shows them, plural forms included ("1 set").
+    installTranslations(app, QLocale(QLocale::English, QLocale::UnitedStates));
     applyTheme(app);
     StatsPanelsTest test;
     return QTest::qExec(&test, argc, argv);

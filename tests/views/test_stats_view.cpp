@@ -701,6 +701,8 @@ private:
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    // The English texts as the application shows them, plural forms included ("1 set").
+    installTranslations(app, QLocale(QLocale::English, QLocale::UnitedStates));
     applyTheme(app);
     StatsViewTest test;
     return QTest::qExec(&test, argc, argv);

@@ -100,8 +100,8 @@ void StepperRow::setTitle(const QString& title)
     if (title == title_->text() && !dec_->accessibleName().isEmpty())
         return;
     title_->setText(title);
-    dec_->setAccessibleName(QStringLiteral("Decrease ") + title);
-    inc_->setAccessibleName(QStringLiteral("Increase ") + title);
+    dec_->setAccessibleName(tr("Decrease %1").arg(title));
+    inc_->setAccessibleName(tr("Increase %1").arg(title));
 }
 
 void StepperRow::setHint(const std::optional<QString>& hint)

@@ -70,12 +70,12 @@ private:
 QString statusText(const Store& store)
 {
     if (store.data().paused)
-        return QStringLiteral("Paused");
+        return DashboardHeader::tr("Paused");
     if (store.away()) {
         const double seconds = double(store.awayStart().msecsTo(store.now())) / 1000;
-        return QStringLiteral("Away · ") + formatDuration(seconds);
+        return DashboardHeader::tr("Away · %1").arg(formatDuration(seconds));
     }
-    return QStringLiteral("At desk · idle ") + formatDuration(store.idle());
+    return DashboardHeader::tr("At desk · idle %1").arg(formatDuration(store.idle()));
 }
 
 QColor statusColor(const Store& store)
@@ -86,13 +86,16 @@ QColor statusColor(const Store& store)
 }
 
 StatusPill::StatusPill(QWidget* parent)
-    : QWidget(parent), dot_(new StatusDot), label_(makeText(QString(), systemFont(12.5, weight::SEMIBOLD), palette::lime))
+    : QWidget(parent), dot_(new StatusDot), label_(new ElidedLabel)
 {
+    label_->setFont(systemFont(12.5, weight::SEMIBOLD));
+    setTextColor(label_, palette::lime);
     QHBoxLayout* row = hstack(8, this);
     row->setContentsMargins(12, 7, 12, 7);
     row->addWidget(dot_, 0, Qt::AlignVCenter);
     row->addWidget(label_, 0, Qt::AlignVCenter);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    // As wide as its text, or cut short where a longer language leaves the header no room.
+    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
 }
 
 void StatusPill::setStatus(const QString& text, const QColor& color)
@@ -127,7 +130,7 @@ DashboardHeader::DashboardHeader(const Store& store, QWidget* parent)
     auto* name = makeText(QStringLiteral("Tarvolin"), roundedFont(19, weight::BOLD), palette::ink);
     // The tagline yields to the pill in a narrow window, and only then wraps: the titles take
     // all the room the pill leaves, which also pushes the pill to the trailing edge.
-    auto* tagline = makeWrappingText(QStringLiteral("Step away, come back stronger."), systemFont(12), palette::muted);
+    auto* tagline = makeWrappingText(tr("Step away, come back stronger."), systemFont(12), palette::muted);
     // Centred by stretches rather than aligned: an aligned item is held to its preferred
     // height, which cuts off a tagline that wraps onto a third line.
     QVBoxLayout* titles = vstack(1);

@@ -35,15 +35,15 @@ QFont whatFont(bool done)
 QString logWhenText(const LogEntry& entry)
 {
     if (entry.awayMs > 0)
-        return entry.time + QStringLiteral(" · away ") + formatDuration(entry.awayMs / 1000);
-    return entry.time + QStringLiteral(" · logged manually");
+        return LogPanel::tr("%1 · away %2").arg(entry.time, formatDuration(entry.awayMs / 1000));
+    return LogPanel::tr("%1 · logged manually").arg(entry.time);
 }
 
 QString logWhatText(const LogEntry& entry, const QString& name)
 {
     if (entry.reps >= 1)
         return QString::number(entry.reps) + QLatin1Char(' ') + name.toLower();
-    return QStringLiteral("Skipped ") + name.toLower();
+    return LogPanel::tr("Skipped %1").arg(name.toLower());
 }
 
 LogRow::LogRow(QWidget* parent)
@@ -85,7 +85,7 @@ void LogRow::showEntry(const LogEntry& entry, const QString& name)
 LogPanel::LogPanel(Store& store, QWidget* parent)
     : Card(false, parent),
       store_(store),
-      empty_(makeWrappingText(QStringLiteral("No breaks yet. Get up, walk past the bar, come back."),
+      empty_(makeWrappingText(tr("No breaks yet. Get up, walk past the bar, come back."),
                               systemFont(13.5), palette::muted)),
       entries_(new QWidget),
       entriesStack_(vstack(0, entries_)),
@@ -95,16 +95,16 @@ LogPanel::LogPanel(Store& store, QWidget* parent)
             })
 {
     QHBoxLayout* header = hstack(8);
-    header->addWidget(makeText(QStringLiteral("Today's log"), roundedFont(16, weight::BOLD), palette::ink), 0,
+    header->addWidget(makeText(tr("Today's log"), roundedFont(16, weight::BOLD), palette::ink), 0,
                       Qt::AlignVCenter);
     addSpacer(header);
-    auto* reset = new OutlineButton(QStringLiteral("Reset day"), false, true);
+    auto* reset = new OutlineButton(tr("Reset day"), false, true);
     connect(reset, &QAbstractButton::clicked, this, [this] { store_.resetDay(); });
     header->addWidget(reset, 0, Qt::AlignVCenter);
     addLayout(header);
     addWidget(empty_);
     entries_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    entries_->setAccessibleName(QStringLiteral("Today's log"));
+    entries_->setAccessibleName(tr("Today's log"));
     setAccessibleRole(entries_, QAccessible::List);
     addWidget(entries_);
     refresh();

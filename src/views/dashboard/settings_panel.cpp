@@ -4,6 +4,7 @@
 #include "views/exercise_editor.h"
 #include "views/theme.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace tarvolin {
@@ -12,7 +13,7 @@ namespace {
 
 QString fullRoundTitle(const Store& store)
 {
-    return QStringLiteral("All %1 every break").arg(store.exercises().size());
+    return SettingsPanel::tr("All %1 every break", nullptr, int(store.exercises().size())).arg(store.exercises().size());
 }
 
 }  // namespace
@@ -21,29 +22,29 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions,
                              Binding<std::optional<QString>> dragging, QWidget* parent)
     : Card(false, parent),
       store_(store),
-      awayAfter_(new StepperRow(QStringLiteral("Away after"), QStringLiteral("Minutes with no keyboard or mouse"),
+      awayAfter_(new StepperRow(tr("Away after"), tr("Minutes with no keyboard or mouse"),
                                 QString(), [&store] { store.step(IDLE_MIN_STEPS, -1); },
                                 [&store] { store.step(IDLE_MIN_STEPS, +1); })),
-      dailyGoal_(new StepperRow(QStringLiteral("Daily goal"), QStringLiteral("Total reps, all exercises"),
+      dailyGoal_(new StepperRow(tr("Daily goal"), tr("Total reps, all exercises"),
                                 QString(), [&store] { store.step(GOAL_STEPS, -1); },
                                 [&store] { store.step(GOAL_STEPS, +1); })),
       editor_(new ExerciseEditor(store, std::move(dragging))),
       fullRound_(new SwitchRow(fullRoundTitle(store),
-                               QStringLiteral("Do a full round of every exercise each time you come back"),
+                               tr("Do a full round of every exercise each time you come back"),
                                {[&store] { return store.data().allInOne; },
                                 [&store](const bool& on) { store.setAllInOne(on); }})),
-      launchAtLogin_(new SwitchRow(QStringLiteral("Launch at login"), std::nullopt,
+      launchAtLogin_(new SwitchRow(tr("Launch at login"), std::nullopt,
                                    {[&store] { return store.data().launchAtLogin; },
                                     // The shell sets, saves and applies the login item together.
                                     [setLogin = actions.setLogin](const bool& on) {
                                         if (setLogin)
                                             setLogin(on);
                                     }})),
-      pause_(new SwitchRow(QStringLiteral("Pause reminders"), std::nullopt,
+      pause_(new SwitchRow(tr("Pause reminders"), std::nullopt,
                            {[&store] { return store.data().paused; },
                             [&store](const bool& on) { store.setPaused(on); }}))
 {
-    addWidget(makeText(QStringLiteral("Settings"), roundedFont(16, weight::BOLD), palette::ink));
+    addWidget(makeText(tr("Settings"), roundedFont(16, weight::BOLD), palette::ink));
     addWidget(awayAfter_);
     addWidget(dailyGoal_);
     addWidget(editor_);
@@ -51,7 +52,7 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions,
     addWidget(launchAtLogin_);
     addWidget(pause_);
     addStretch();
-    auto* simulate = new FilledButton(QStringLiteral("Test it: simulate stepping away"), 44, 14);
+    auto* simulate = new FilledButton(tr("Test it: simulate stepping away"), 44, 14);
     connect(simulate, &QAbstractButton::clicked, this, [simulate = actions.simulate] {
         if (simulate)
             simulate();
@@ -63,7 +64,7 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions,
 bool SettingsPanel::refresh()
 {
     const AppData& data = store_.data();
-    awayAfter_->setValue(QStringLiteral("%1 min").arg(data.idleMin));
+    awayAfter_->setValue(QCoreApplication::translate("tarvolin::Duration", "%1 min").arg(data.idleMin));
     dailyGoal_->setValue(QString::number(data.goal));
     const bool changed = editor_->refresh();
     fullRound_->setTitle(fullRoundTitle(store_));

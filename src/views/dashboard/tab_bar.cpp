@@ -21,7 +21,7 @@ TabButton::TabButton(const QString& title, const QString& value, QWidget* parent
     : PaintedButton(parent), value_(value)
 {
     setText(title);
-    setAccessibleName(title + QStringLiteral(" tab"));
+    setAccessibleName(tr("%1 tab").arg(title));
     setAccessibleRole(this, QAccessible::PageTab);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSelected(false);
@@ -58,8 +58,8 @@ void TabButton::paintEvent(QPaintEvent*)
 
 TabBar::TabBar(QWidget* parent)
     : QWidget(parent),
-      today_(new TabButton(QStringLiteral("Today"), QString::fromLatin1(TODAY))),
-      stats_(new TabButton(QStringLiteral("Stats"), QString::fromLatin1(STATS)))
+      today_(new TabButton(tr("Today"), QString::fromLatin1(TODAY))),
+      stats_(new TabButton(tr("Stats"), QString::fromLatin1(STATS)))
 {
     QHBoxLayout* row = hstack(4, this);
     row->setContentsMargins(4, 4, 4, 4);

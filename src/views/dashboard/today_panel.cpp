@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvolin {
@@ -23,19 +24,22 @@ constexpr qreal CHIP_MIN_HEIGHT = 64;
 QFont chipNameFont() { return systemFont(12.5); }
 QFont chipNextFont() { return systemFont(12.5, weight::SEMIBOLD); }
 QFont chipRepsFont() { return roundedFont(24, weight::HEAVY); }
+//: The badge on the exercise that comes next.
+QString nextBadge() { return ExerciseChip::tr("Next"); }
 
 QString nextLabel(const Store& store)
 {
-    const QString name = store.data().allInOne ? QStringLiteral("Full round") : store.nextExercise().name;
-    return QStringLiteral("Next up: ") + name;
+    const QString name = store.data().allInOne ? TodayPanel::tr("Full round") : store.nextExercise().name;
+    //: Drawn in capitals above today's figures.
+    return TodayPanel::tr("Next up: %1").arg(name);
 }
 
 // Rich text, so that it reads as one phrase: "3 breaks".
 QString breaksText(qint64 breaks)
 {
-    return QStringLiteral("<span style=\"font-weight:700; color:%1\">%2</span> breaks")
-        .arg(palette::ink.name())
-        .arg(breaks);
+    //: %1 is the number of breaks, drawn bold.
+    return TodayPanel::tr("%1 breaks", nullptr, plural(breaks))
+        .arg(QStringLiteral("<span style=\"font-weight:700; color:%1\">%2</span>").arg(palette::ink.name()).arg(breaks));
 }
 
 }  // namespace
@@ -44,23 +48,26 @@ QString progressSubtitle(const Store& store)
 {
     const qint64 remainder = saturatingAdd(store.effectiveGoal(), -store.total());
     if (remainder <= 0)
-        return QStringLiteral("Goal smashed 🎉");
+        return TodayPanel::tr("Goal smashed 🎉");
     const double perBreak = std::max(store.repsPerBreak(), 1.0);
     // A goal read from a hand-edited file can be near the 64-bit limit; so can its quotient.
     const double breaks = std::ceil(double(remainder) / perBreak);
-    return QStringLiteral("%1 to go · ~%2 breaks").arg(remainder).arg(breaks, 0, 'f', 0);
+    //: %1 reps still to do, %2 breaks at the usual reps per break.
+    return TodayPanel::tr("%1 to go · ~%2 breaks", nullptr, plural(qint64(std::min(breaks, 1e9))))
+        .arg(remainder)
+        .arg(breaks, 0, 'f', 0);
 }
 
 QString rotationText(const Store& store)
 {
     const QList<Exercise> rotation = store.exercises();
     if (store.data().allInOne)
-        return QStringLiteral("Full-round mode: every break is all %1, in this order.").arg(rotation.size());
+        return TodayPanel::tr("Full-round mode: every break is all %1, in this order.").arg(rotation.size());
     QStringList names;
     for (const Exercise& exercise : rotation)
         names.append(exercise.name.toLower());
-    return QStringLiteral("Each break rotates ") + names.join(QStringLiteral(" → ")) +
-           QStringLiteral(". Click one to make it next.");
+    //: %1 is the rotation, the exercises joined by arrows.
+    return TodayPanel::tr("Each break rotates %1. Click one to make it next.").arg(names.join(QStringLiteral(" → ")));
 }
 
 ProgressBar::ProgressBar(QWidget* parent) : QWidget(parent)
@@ -107,9 +114,8 @@ void ExerciseChip::setFigures(const QString& name, qint64 reps, bool isNext)
     name_ = name;
     reps_ = repsText;
     next_ = isNext;
-    updateAccessibleName(this, name + QStringLiteral(", ") + repsText + QStringLiteral(" reps today") +
-                                   (isNext ? QStringLiteral(", next") : QString()));
-    updateToolTip(this, QStringLiteral("Make ") + name + QStringLiteral(" next"));
+    updateAccessibleName(this, (isNext ? tr("%1, %2 reps today, next") : tr("%1, %2 reps today")).arg(name, repsText));
+    updateToolTip(this, tr("Make %1 next").arg(name));
     if (resized)
         updateGeometry();
     update();
@@ -119,7 +125,7 @@ QSize ExerciseChip::sizeHint() const
 {
     const QFontMetricsF name(chipNameFont());
     const QFontMetricsF reps(chipRepsFont());
-    const qreal badge = QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next"));
+    const qreal badge = QFontMetricsF(chipNextFont()).horizontalAdvance(nextBadge());
     const qreal width = std::max(name.horizontalAdvance(name_) + 8 + badge, reps.horizontalAdvance(reps_));
     const qreal height = CHIP_PADDING_Y * 2 + name.height() + CHIP_LINE_GAP + reps.height();
     return {int(std::ceil(width + 2 * CHIP_PADDING_X)), int(std::ceil(std::max(height, CHIP_MIN_HEIGHT)))};
@@ -148,8 +154,8 @@ void ExerciseChip::paintEvent(QPaintEvent*)
         painter.setFont(chipNextFont());
         painter.setPen(palette::lime);
         const QRectF line(content.left(), content.top(), content.width(), nameMetrics.height());
-        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("Next"));
-        nameRight -= QFontMetricsF(chipNextFont()).horizontalAdvance(QStringLiteral("Next")) + 8;
+        painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, nextBadge());
+        nameRight -= QFontMetricsF(chipNextFont()).horizontalAdvance(nextBadge()) + 8;
     }
     painter.setFont(chipNameFont());
     painter.setPen(palette::muted);
@@ -184,7 +190,7 @@ TodayPanel::TodayPanel(Store& store, std::function<void()> logNow, QWidget* pare
     nextUp_->setFont(nextFont);
     setTextColor(nextUp_, palette::lime);
     QHBoxLayout* top = hstack(0);
-    top->addWidget(sectionLabel(QStringLiteral("Today")));
+    top->addWidget(sectionLabel(tr("Today")));
     addSpacer(top);
     top->addWidget(nextUp_);
     addLayout(top);
@@ -194,7 +200,7 @@ TodayPanel::TodayPanel(Store& store, std::function<void()> logNow, QWidget* pare
     addWidget(subtitleRow());
     addLayout(grid_);
     addWidget(rotation_);
-    auto* log = new OutlineButton(QStringLiteral("Log a set now"), true, false);
+    auto* log = new OutlineButton(tr("Log a set now"), true, false);
     connect(log, &QAbstractButton::clicked, this, [logNow = std::move(logNow)] {
         if (logNow)
             logNow();
@@ -210,12 +216,14 @@ QWidget* TodayPanel::numbersRow()
     total_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     goal_->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     goal_->setContentsMargins(0, 0, 0, std::max(0, drop));
+    // A longer language's "/ 150 reps" goes on to a second line rather than widen the page.
+    goal_->setWordWrap(true);
     auto* row = new QWidget;
     QHBoxLayout* box = hstack(8, row);
     box->addWidget(total_, 0, Qt::AlignBottom);
     box->addWidget(goal_, 0, Qt::AlignBottom);
     box->addStretch();
-    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    row->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     readAsOneElement(row, QString());
     numbers_ = row;
     return row;
@@ -257,9 +265,9 @@ bool TodayPanel::refresh()
     const qint64 goal = store_.effectiveGoal();
     setCaptionText(nextUp_, nextLabel(store_));
     total_->setText(QString::number(total));
-    goal_->setText(QStringLiteral("/ %1 reps").arg(goal));
-    updateAccessibleName(numbers_, tr("%1 of %2 reps").arg(total).arg(goal));
-    bar_->setProgress(double(total) / double(goal), QStringLiteral("%1 of %2 reps today").arg(total).arg(goal));
+    goal_->setText(tr("/ %1 reps", nullptr, plural(goal)).arg(goal));
+    updateAccessibleName(numbers_, tr("%1 of %2 reps", nullptr, plural(goal)).arg(total).arg(goal));
+    bar_->setProgress(double(total) / double(goal), tr("%1 of %2 reps today", nullptr, plural(goal)).arg(total).arg(goal));
     const QString subtitle = progressSubtitle(store_);
     subtitle_->setText(subtitle);
     updateAccessibleName(subtitle_, spokenForm(subtitle));

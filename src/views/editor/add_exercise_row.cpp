@@ -52,7 +52,7 @@ QLineEdit* plainField()
     auto* field = new QLineEdit;
     field->setFrame(false);
     field->setFont(systemFont(14));
-    field->setPlaceholderText(QStringLiteral("Add your own, e.g. Dumbbell rows"));
+    field->setPlaceholderText(AddExerciseRow::tr("Add your own, e.g. Dumbbell rows"));
     // What a screen reader says of the empty field is what it shows.
     field->setAccessibleName(field->placeholderText());
     // A row dragged past would drop its id into the name.
@@ -72,7 +72,7 @@ AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
       store_(store),
       field_(plainField()),
       reps_(makeText(QString::number(INITIAL_REPS), roundedFont(14, weight::BOLD), palette::ink)),
-      add_(new OutlineButton(QStringLiteral("Add"), false, true)),
+      add_(new OutlineButton(tr("Add"), false, true)),
       // Wraps: the longer message would otherwise widen the narrowest window past its edge.
       message_(makeWrappingText(QString(), systemFont(12), palette::muted))
 {
@@ -95,14 +95,14 @@ AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
 QWidget* AddExerciseRow::repsStepper()
 {
     auto* fewer = new RoundIconButton(QStringLiteral("minus"), 30);
-    fewer->setAccessibleName(QStringLiteral("Fewer reps for the new exercise"));
+    fewer->setAccessibleName(tr("Fewer reps for the new exercise"));
     connect(fewer, &QAbstractButton::clicked, this, [this] { stepReps(-1); });
     auto* more = new RoundIconButton(QStringLiteral("plus"), 30);
-    more->setAccessibleName(QStringLiteral("More reps for the new exercise"));
+    more->setAccessibleName(tr("More reps for the new exercise"));
     connect(more, &QAbstractButton::clicked, this, [this] { stepReps(+1); });
     reps_->setAlignment(Qt::AlignCenter);
     reps_->setMinimumWidth(28);
-    reps_->setToolTip(QStringLiteral("Reps per break"));
+    reps_->setToolTip(tr("Reps per break"));
 
     auto* stepper = new QWidget;
     QHBoxLayout* box = hstack(4, stepper);
@@ -152,9 +152,9 @@ bool AddExerciseRow::canAdd() const
 QString AddExerciseRow::message() const
 {
     if (!store_.canAddExercise())
-        return QStringLiteral("That's the maximum of %1. Remove one to add another.").arg(MAX_EXERCISES);
+        return tr("That's the maximum of %1. Remove one to add another.").arg(MAX_EXERCISES);
     if (store_.hasExerciseNamed(typed()))
-        return typed().trimmed() + QStringLiteral(" is already in your list.");
+        return tr("%1 is already in your list.").arg(typed().trimmed());
     return QString();
 }
 

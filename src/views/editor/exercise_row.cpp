@@ -23,7 +23,7 @@ QWidget* dragHandle(PlainButton* symbol)
     symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
     QHBoxLayout* box = hstack(0, handle);
     box->addWidget(symbol, 0, Qt::AlignCenter);
-    handle->setToolTip(QStringLiteral("Drag to reorder"));
+    handle->setToolTip(ExerciseRow::tr("Drag to reorder"));
     return handle;
 }
 
@@ -112,10 +112,10 @@ void ExerciseRow::refresh(const Exercise& exercise, const ExerciseRowState& stat
     const bool several = state.rotationSize >= 2;
     setOpacity(remove_, several ? 1.0 : DIMMED);
     remove_->setEnabled(several && !state.pending);
-    updateAccessibleName(remove_, QStringLiteral("Remove ") + exercise.name);
+    updateAccessibleName(remove_, tr("Remove %1").arg(exercise.name));
     updateToolTip(remove_,
-                  several ? QStringLiteral("Remove ") + exercise.name + QStringLiteral(" from the rotation")
-                         : QStringLiteral("Keep at least one exercise"));
+                  several ? tr("Remove %1 from the rotation").arg(exercise.name)
+                          : tr("Keep at least one exercise"));
     if (highlighted_ != state.dragged) {
         highlighted_ = state.dragged;
         update();

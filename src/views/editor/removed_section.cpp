@@ -24,7 +24,7 @@ RemovedSection::RemovedSection(Store& store, QWidget* parent)
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* stack = vstack(6, this);
-    stack->addWidget(makeText(QStringLiteral("Removed · click to add back"), systemFont(12), palette::muted));
+    stack->addWidget(makeText(tr("Removed · click to add back"), systemFont(12), palette::muted));
     stack->addLayout(grid_);
 }
 
@@ -49,7 +49,7 @@ bool RemovedSection::refresh()
         chip->setText(exercise.name);
         chip->setEnabled(restorable);
         setOpacity(chip, restorable ? 1.0 : AddExerciseRow::ADD_DIMMED);
-        updateToolTip(chip, QStringLiteral("Add ") + exercise.name + QStringLiteral(" back to the rotation"));
+        updateToolTip(chip, tr("Add %1 back to the rotation").arg(exercise.name));
     }
     setVisible(!removed.isEmpty());
     return changed;

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
@@ -261,9 +262,11 @@ QString spokenForm(const QString& shown)
 {
     QString spoken = shown;
     spoken.replace(QStringLiteral(" · "), QStringLiteral(", "));
-    spoken.replace(QStringLiteral(" → "), QStringLiteral(", then "));
+    //: Read between two exercises of the rotation, for the arrow drawn there.
+    spoken.replace(QStringLiteral(" → "), QCoreApplication::translate("tarvolin::Spoken", ", then "));
     static const QRegularExpression about(QStringLiteral("~(?=\\d)"));
-    spoken.replace(about, QStringLiteral("about "));
+    //: Read for the tilde before an estimate, as in "~11 breaks".
+    spoken.replace(about, QCoreApplication::translate("tarvolin::Spoken", "about "));
     return spoken;
 }
 

@@ -17,7 +17,7 @@ Buddy::Buddy(QWidget* parent) : QWidget(parent), glyph_(makeGlyph(SIZE, colour()
     setObjectName(QStringLiteral("buddy"));
     setFixedSize(SIZE, SIZE);
     hideFromAccessibility(this);
-    setToolTip(QStringLiteral("Keep it up"));
+    setToolTip(tr("Keep it up"));
 }
 
 void Buddy::setDrooping(bool drooping, bool animated)
@@ -27,7 +27,7 @@ void Buddy::setDrooping(bool drooping, bool animated)
     const bool first = !drooping_.has_value();
     drooping_ = drooping;
     glyph_ = makeGlyph(SIZE, colour(), false);
-    updateToolTip(this, drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
+    updateToolTip(this, drooping ? tr("You skipped the last one") : tr("Keep it up"));
     const qreal target = drooping ? 1.0 : 0.0;
     if (first || !animated) {
         stopAnimation(this, "pose");

@@ -61,7 +61,10 @@ ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
     count_ = makeText(QString(), roundedFont(13.5, weight::BOLD), palette::ink);
     count_->setFixedWidth(COUNT_WIDTH);
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    detail_ = makeText(QString(), systemFont(12), palette::muted);
+    // A fixed column: a longer language's detail is cut short (the row reads it whole).
+    detail_ = new ElidedLabel;
+    detail_->setFont(systemFont(12));
+    setTextColor(detail_, palette::muted);
     detail_->setFixedWidth(DETAIL_WIDTH);
     detail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     for (QWidget* child : {static_cast<QWidget*>(name_), static_cast<QWidget*>(bar_),
@@ -78,17 +81,15 @@ void ExerciseBarRow::setWide(bool wide)
 
 QString ExerciseBarRow::detailText(qint64 sets, qint64 skips)
 {
-    return QStringLiteral("%1 %2 · %3 skipped")
-        .arg(QString::number(sets), sets == 1 ? QStringLiteral("set") : QStringLiteral("sets"),
-             QString::number(skips));
+    //: %1 sets done and %2 skipped, e.g. "2 sets · 1 skipped"; the plural follows the sets.
+    return tr("%1 sets · %2 skipped", nullptr, plural(sets)).arg(sets).arg(skips);
 }
 
 QString ExerciseBarRow::accessibleLabel(const ExerciseFigures& figures)
 {
     // One pass: a name the user typed may itself hold "%2".
-    return QStringLiteral("%1: %2 reps, %3")
-        .arg(figures.exercise.name, QString::number(figures.count),
-             detailText(figures.sets, figures.skips));
+    return tr("%1: %2 reps, %3", nullptr, plural(figures.count))
+        .arg(figures.exercise.name, QString::number(figures.count), detailText(figures.sets, figures.skips));
 }
 
 void ExerciseBarRow::display(const ExerciseFigures& figures, qint64 maxReps, const QColor& colour)
@@ -109,8 +110,8 @@ const QList<QColor>& ExerciseCard::barColours()
 ExerciseCard::ExerciseCard(QWidget* parent) : Card(false, parent)
 {
     setObjectName(QStringLiteral("byExercise"));
-    addWidget(makeText(QStringLiteral("By exercise"), roundedFont(16, weight::BOLD), palette::ink));
-    addWidget(makeWrappingText(QStringLiteral("Today's reps for each exercise, with sets done and skipped."),
+    addWidget(makeText(tr("By exercise"), roundedFont(16, weight::BOLD), palette::ink));
+    addWidget(makeWrappingText(tr("Today's reps for each exercise, with sets done and skipped."),
                                systemFont(12.5), palette::muted));
     auto* rows = new QWidget;
     rowsLayout_ = vstack(14, rows);

@@ -43,7 +43,7 @@ QWidget* HeroPanel::buildTexts()
     addLeading(texts, reps_);
     // A section caption, but one that keeps to its line while it has the room, like its neighbours.
     auto* caption = new LineText(QString(), sectionFont(), palette::muted);
-    setCaptionText(caption, QStringLiteral("Last 10 breaks"));
+    setCaptionText(caption, tr("Last 10 breaks"));
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);
@@ -64,7 +64,7 @@ QSize HeroPanel::sizeHint() const
 
 QString HeroPanel::repsText(qint64 total, qint64 goal)
 {
-    return QStringLiteral("%1 of %2 reps today").arg(total).arg(goal);
+    return tr("%1 of %2 reps today", nullptr, plural(goal)).arg(total).arg(goal);
 }
 
 void HeroPanel::display(const HeroFigures& figures, bool animated)

@@ -85,7 +85,7 @@ void BreakDots::setPattern(const QList<bool>& done)
 
 QString BreakDots::accessibleLabel(const QList<bool>& done)
 {
-    return QStringLiteral("%1 of the last %2 breaks done").arg(done.count(true)).arg(done.size());
+    return tr("%1 of the last %2 breaks done", nullptr, plural(done.size())).arg(done.count(true)).arg(done.size());
 }
 
 int BreakDots::perLine(int width)
@@ -127,7 +127,7 @@ void BreakDots::paintEvent(QPaintEvent*)
 RecentBreaks::RecentBreaks(QWidget* parent) : QWidget(parent)
 {
     QVBoxLayout* layout = vstack(0, this);
-    empty_ = new LineText(QStringLiteral("No breaks yet today."), systemFont(12.5), palette::muted);
+    empty_ = new LineText(tr("No breaks yet today."), systemFont(12.5), palette::muted);
     dots_ = new BreakDots;
     addLeading(layout, empty_);
     addLeading(layout, dots_);
@@ -149,8 +149,8 @@ void RecentBreaks::setBreaks(const QList<BreakEvent>& breaks)
 QWidget* makeBreakLegend(QWidget* parent)
 {
     QHBoxLayout* legend = hstack(14);
-    legend->addWidget(legendPair(true, QStringLiteral("done")));
-    legend->addWidget(legendPair(false, QStringLiteral("skipped")));
+    legend->addWidget(legendPair(true, RecentBreaks::tr("done")));
+    legend->addWidget(legendPair(false, RecentBreaks::tr("skipped")));
     legend->addStretch();
     QWidget* box = wrap(legend, parent);
     return box;

@@ -16,7 +16,7 @@ ProgressRing::ProgressRing(QWidget* parent) : QWidget(parent)
     value_ = makeText(QString(), roundedFont(32, weight::HEAVY), palette::ink);
     centre->addStretch();
     centre->addWidget(value_, 0, Qt::AlignHCenter);
-    centre->addWidget(makeText(QStringLiteral("of goal"), systemFont(11.5), palette::muted), 0,
+    centre->addWidget(makeText(tr("of goal"), systemFont(11.5), palette::muted), 0,
                       Qt::AlignHCenter);
     centre->addStretch();
     value_->setText(centreText());
@@ -25,7 +25,7 @@ ProgressRing::ProgressRing(QWidget* parent) : QWidget(parent)
 
 QString ProgressRing::accessibleLabel(qint64 percent)
 {
-    return QString::number(percent) + QStringLiteral(" percent of today's goal");
+    return tr("%1 percent of today's goal").arg(percent);
 }
 
 void ProgressRing::setPercent(qint64 percent)

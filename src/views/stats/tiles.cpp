@@ -3,6 +3,7 @@
 #include "model/records.h"
 #include "views/theme.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -30,8 +31,9 @@ void StatTile::setValue(const QString& value)
 
 TileSet::TileSet(QWidget* parent) : QWidget(parent)
 {
-    for (const char* title : {"Reps today", "Breaks taken", "Skipped", "Time away"})
-        tiles_.append(new StatTile(QString::fromLatin1(title), this));
+    for (const char* title : {QT_TR_NOOP("Reps today"), QT_TR_NOOP("Breaks taken"), QT_TR_NOOP("Skipped"),
+                              QT_TR_NOOP("Time away")})
+        tiles_.append(new StatTile(tr(title), this));
     setWide(false);
 }
 
@@ -45,7 +47,7 @@ void TileSet::setWide(bool wide)
 
 QString TileSet::awayText(double seconds)
 {
-    return seconds > 0 ? formatDuration(seconds) : QStringLiteral("0 min");
+    return seconds > 0 ? formatDuration(seconds) : QCoreApplication::translate("tarvolin::Duration", "%1 min").arg(0);
 }
 
 void TileSet::display(qint64 total, qint64 breaks, qint64 skips, double awaySeconds)

@@ -73,8 +73,7 @@ QString DayColumn::percentText(std::optional<qint64> percent)
 QString DayColumn::accessibleLabel(const DayCell& cell, std::optional<qint64> percent)
 {
     return cell.label + QStringLiteral(": ")
-           + (percent ? QString::number(*percent) + QStringLiteral(" percent of goal")
-                      : QStringLiteral("no record"));
+           + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
 }
 
 void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)
@@ -107,7 +106,7 @@ WeekCard::WeekCard(QWidget* parent) : Card(true, parent)
     setObjectName(QStringLiteral("week"));
     QHBoxLayout* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(makeText(QStringLiteral("This week"), roundedFont(16, weight::BOLD), palette::ink),
+    header->addWidget(makeText(tr("This week"), roundedFont(16, weight::BOLD), palette::ink),
                       0, Qt::AlignVCenter);
     addSpacer(header);
     streak_ = new LineText(QString(), systemFont(12), palette::muted); // beside a hero in a tight row

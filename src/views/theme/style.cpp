@@ -12,6 +12,9 @@
 #include <QStyleFactory>
 #include <QToolTip>
 
+#include <algorithm>
+#include <limits>
+
 #include <array>
 
 namespace tarvolin {
@@ -102,6 +105,11 @@ QFont sectionFont()
     QFont font = systemFont(11.5, weight::SEMIBOLD);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
     return font;
+}
+
+int plural(qint64 count)
+{
+    return int(std::clamp<qint64>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 QLabel* sectionLabel(const QString& text, QWidget* parent)

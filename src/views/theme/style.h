@@ -66,6 +66,9 @@ QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& c
                          QWidget* parent = nullptr);
 void setTextColor(QWidget* widget, const QColor& color);
 
+// A count as Qt's translations take it to choose a plural form.
+int plural(qint64 count);
+
 // The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
 QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
 // Shows `text` in capitals; a screen reader reads it as written (see spokenForm), not as the

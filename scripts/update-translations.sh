@@ -1,0 +1,12 @@
+#!/bin/sh
+# Brings translations/*.ts up to date with the texts in src/: new texts are added unfinished,
+# texts no longer used are kept as obsolete. English keeps only the plural forms it needs.
+set -eu
+cd "$(dirname "$0")/.."
+LUPDATE=/usr/lib/qt6/bin/lupdate
+for ts in translations/tarvolin_*.ts; do
+    case "$ts" in
+    *_en.ts) "$LUPDATE" -locations none -pluralonly src -ts "$ts" ;;
+    *) "$LUPDATE" -locations none src -ts "$ts" ;;
+    esac
+done

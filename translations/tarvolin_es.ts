@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>tarvolin::AddExerciseRow</name>
+    <message>
+        <source>Add your own, e.g. Dumbbell rows</source>
+        <translation>Añadir uno propio, p. ej. Remo con mancuernas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Fewer reps for the new exercise</source>
+        <translation>Menos repeticiones para el ejercicio nuevo</translation>
+    </message>
+    <message>
+        <source>More reps for the new exercise</source>
+        <translation>Más repeticiones para el ejercicio nuevo</translation>
+    </message>
+    <message>
+        <source>Reps per break</source>
+        <translation>Repeticiones por pausa</translation>
+    </message>
+    <message>
+        <source>That&apos;s the maximum of %1. Remove one to add another.</source>
+        <translation>Ya tienes el máximo de %1. Quita uno para añadir otro.</translation>
+    </message>
+    <message>
+        <source>%1 is already in your list.</source>
+        <translation>%1 ya está en tu lista.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::BreakDots</name>
+    <message numerus="yes">
+        <source>%1 of the last %2 breaks done</source>
+        <translation>
+            <numerusform>%1 de %2 pausa completada</numerusform>
+            <numerusform>%1 de las últimas %2 pausas completadas</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Buddy</name>
+    <message>
+        <source>Keep it up</source>
+        <translation>Sigue así</translation>
+    </message>
+    <message>
+        <source>You skipped the last one</source>
+        <translation>Omitiste la última</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DashboardHeader</name>
+    <message>
+        <source>Paused</source>
+        <translation>Pausado</translation>
+    </message>
+    <message>
+        <source>Away · %1</source>
+        <translation>Ausente · %1</translation>
+    </message>
+    <message>
+        <source>At desk · idle %1</source>
+        <translation>Presente · %1 sin actividad</translation>
+    </message>
+    <message>
+        <source>Step away, come back stronger.</source>
+        <translation>Aléjate un rato y vuelve más fuerte.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DashboardView</name>
+    <message>
+        <source>Quit Tarvolin</source>
+        <translation>Salir de Tarvolin</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DayColumn</name>
+    <message>
+        <source>%1 percent of goal</source>
+        <translation>%1 por ciento del objetivo</translation>
+    </message>
+    <message>
+        <source>no record</source>
+        <translation>sin datos</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Duration</name>
+    <message>
+        <source>%1h %2m</source>
+        <extracomment>Hours and minutes, as short as the status pill and the log need them.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseBarRow</name>
+    <message numerus="yes">
+        <source>%1 sets · %2 skipped</source>
+        <extracomment>%1 sets done and %2 skipped, e.g. &quot;2 sets · 1 skipped&quot;; the plural follows the sets.</extracomment>
+        <translation>
+            <numerusform>%1 serie · omitidas: %2</numerusform>
+            <numerusform>%1 series · omitidas: %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 reps, %3</source>
+        <translation>
+            <numerusform>%1: %2 repetición, %3</numerusform>
+            <numerusform>%1: %2 repeticiones, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseCard</name>
+    <message>
+        <source>By exercise</source>
+        <translation>Por ejercicio</translation>
+    </message>
+    <message>
+        <source>Today&apos;s reps for each exercise, with sets done and skipped.</source>
+        <translation>Repeticiones de hoy por ejercicio, con las series hechas y omitidas.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseChip</name>
+    <message>
+        <source>Next</source>
+        <extracomment>The badge on the exercise that comes next.</extracomment>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>%1, %2 reps today, next</source>
+        <translation>%1, %2 repeticiones hoy, siguiente</translation>
+    </message>
+    <message>
+        <source>%1, %2 reps today</source>
+        <translation>%1, %2 repeticiones hoy</translation>
+    </message>
+    <message>
+        <source>Make %1 next</source>
+        <translation>Poner %1 como siguiente</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseEditor</name>
+    <message>
+        <source>Exercises · order &amp; reps per break</source>
+        <translation>Ejercicios · orden y repeticiones por pausa</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Arrastrar para reordenar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseRow</name>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Arrastrar para reordenar</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Mover %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move it</source>
+        <translation>Se mueve con Alt+Arriba y Alt+Abajo</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Quitar %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the rotation</source>
+        <translation>Quitar %1 de la rotación</translation>
+    </message>
+    <message>
+        <source>Keep at least one exercise</source>
+        <translation>Debe quedar al menos un ejercicio</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::HeroPanel</name>
+    <message>
+        <source>Last 10 breaks</source>
+        <translation>Últimas 10 pausas</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps today</source>
+        <translation>
+            <numerusform>%1 de %2 repetición hoy</numerusform>
+            <numerusform>%1 de %2 repeticiones hoy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::LogPanel</name>
+    <message>
+        <source>%1 · away %2</source>
+        <translation>%1 · ausente %2</translation>
+    </message>
+    <message>
+        <source>%1 · logged manually</source>
+        <translation>%1 · registro manual</translation>
+    </message>
+    <message>
+        <source>Skipped %1</source>
+        <translation>Omitido: %1</translation>
+    </message>
+    <message>
+        <source>No breaks yet. Get up, walk past the bar, come back.</source>
+        <translation>Aún no hay pausas. Levántate, pasa junto a la barra y vuelve.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s log</source>
+        <translation>Registro de hoy</translation>
+    </message>
+    <message>
+        <source>Reset day</source>
+        <translation>Restablecer el día</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::MainWindow</name>
+    <message>
+        <source>About Tarvolin</source>
+        <translation>Acerca de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Tarvolin %1
+Step away, come back stronger.</source>
+        <translation>Tarvolin %1
+Aléjate un rato y vuelve más fuerte.</translation>
+    </message>
+    <message>
+        <source>Hide Tarvolin</source>
+        <translation>Ocultar Tarvolin</translation>
+    </message>
+    <message>
+        <source>Quit Tarvolin</source>
+        <translation>Salir de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Minimizar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PillSwitch</name>
+    <message>
+        <source>On</source>
+        <translation>Activado</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Desactivado</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ProgressRing</name>
+    <message>
+        <source>of goal</source>
+        <translation>del objetivo</translation>
+    </message>
+    <message>
+        <source>%1 percent of today&apos;s goal</source>
+        <translation>%1 por ciento del objetivo de hoy</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PromptPanel</name>
+    <message>
+        <source>Tarvolin — break</source>
+        <extracomment>The prompt window&apos;s title: what the window switcher and a screen reader announce.</extracomment>
+        <translation>Tarvolin — pausa</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PromptView</name>
+    <message>
+        <source>Fewer reps</source>
+        <translation>Menos repeticiones</translation>
+    </message>
+    <message>
+        <source>More reps</source>
+        <translation>Más repeticiones</translation>
+    </message>
+    <message>
+        <source>Swap exercise</source>
+        <translation>Cambiar de ejercicio</translation>
+    </message>
+    <message>
+        <source>Skip this one</source>
+        <translation>Omitir esta vez</translation>
+    </message>
+    <message>
+        <source>Full round</source>
+        <translation>Ronda completa</translation>
+    </message>
+    <message>
+        <source>Every exercise before you sit back down.</source>
+        <translation>Todos los ejercicios antes de volver a sentarte.</translation>
+    </message>
+    <message>
+        <source>Skip this round</source>
+        <translation>Omitir esta ronda</translation>
+    </message>
+    <message>
+        <source>Welcome back · away %1</source>
+        <extracomment>The caption over the prompt, drawn in capitals; %1 is a time such as &quot;12 min&quot;.</extracomment>
+        <translation>Hola de nuevo · ausente %1</translation>
+    </message>
+    <message>
+        <source>Log a set</source>
+        <translation>Registrar una serie</translation>
+    </message>
+    <message>
+        <source>Before you sit back down.</source>
+        <translation>Antes de volver a sentarte.</translation>
+    </message>
+    <message>
+        <source>Nice. How many?</source>
+        <translation>Genial. ¿Cuántas?</translation>
+    </message>
+    <message>
+        <source>Done — log %1</source>
+        <translation>Hecho — registrar %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 as not done</source>
+        <translation>Marcar %1 como no hecho</translation>
+    </message>
+    <message>
+        <source>Mark %1 as done</source>
+        <translation>Marcar %1 como hecho</translation>
+    </message>
+    <message>
+        <source>Fewer %1</source>
+        <translation>Menos %1</translation>
+    </message>
+    <message>
+        <source>More %1</source>
+        <translation>Más %1</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done — log round (%1 reps)</source>
+        <translation>
+            <numerusform>Hecho — registrar ronda (%1 rep.)</numerusform>
+            <numerusform>Hecho — registrar ronda (%1 rep.)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::RecentBreaks</name>
+    <message>
+        <source>No breaks yet today.</source>
+        <translation>Aún no hay pausas hoy.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>hecha</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>omitida</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::RemovedSection</name>
+    <message>
+        <source>Removed · click to add back</source>
+        <translation>Quitados · pulsa para volver a añadir</translation>
+    </message>
+    <message>
+        <source>Add %1 back to the rotation</source>
+        <translation>Volver a añadir %1 a la rotación</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SettingsPanel</name>
+    <message numerus="yes">
+        <source>All %1 every break</source>
+        <translation>
+            <numerusform>%1 ejercicio en cada pausa</numerusform>
+            <numerusform>Los %1 ejercicios en cada pausa</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Away after</source>
+        <translation>Ausente tras</translation>
+    </message>
+    <message>
+        <source>Minutes with no keyboard or mouse</source>
+        <translation>Minutos sin usar teclado ni ratón</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objetivo diario</translation>
+    </message>
+    <message>
+        <source>Total reps, all exercises</source>
+        <translation>Total de repeticiones de todos los ejercicios</translation>
+    </message>
+    <message>
+        <source>Do a full round of every exercise each time you come back</source>
+        <translation>Hacer una ronda completa de todos los ejercicios al volver</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Iniciar al acceder</translation>
+    </message>
+    <message>
+        <source>Pause reminders</source>
+        <translation>Pausar recordatorios</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Test it: simulate stepping away</source>
+        <translation>Probar: simular una ausencia</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Spoken</name>
+    <message>
+        <source>, then </source>
+        <extracomment>Read between two exercises of the rotation, for the arrow drawn there.</extracomment>
+        <translation>, luego </translation>
+    </message>
+    <message>
+        <source>about </source>
+        <extracomment>Read for the tilde before an estimate, as in &quot;~11 breaks&quot;.</extracomment>
+        <translation>alrededor de </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatsView</name>
+    <message>
+        <source>Goal smashed.</source>
+        <translation>Objetivo superado.</translation>
+    </message>
+    <message>
+        <source>Great rhythm.</source>
+        <translation>Muy buen ritmo.</translation>
+    </message>
+    <message>
+        <source>Keep it rolling.</source>
+        <translation>No pares.</translation>
+    </message>
+    <message>
+        <source>Warming up.</source>
+        <translation>Entrando en calor.</translation>
+    </message>
+    <message>
+        <source>Fresh start.</source>
+        <translation>Empezando de cero.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Hit your goal to start a streak</source>
+        <translation>Alcanza tu objetivo para empezar una racha</translation>
+    </message>
+    <message>
+        <source>1 day on goal</source>
+        <translation>1 día con el objetivo cumplido</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days in a row on goal</source>
+        <translation>
+            <numerusform>%1 día con el objetivo cumplido</numerusform>
+            <numerusform>%1 días seguidos con el objetivo cumplido</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatusItem</name>
+    <message>
+        <source>Tarvolin — paused</source>
+        <translation>Tarvolin — pausado</translation>
+    </message>
+    <message>
+        <source>Tarvolin — next up: %1</source>
+        <translation>Tarvolin — siguiente: %1</translation>
+    </message>
+    <message>
+        <source>Break held: in a call</source>
+        <translation>Pausa aplazada: en una llamada</translation>
+    </message>
+    <message>
+        <source>Break held: presenting</source>
+        <translation>Pausa aplazada: presentando</translation>
+    </message>
+    <message>
+        <source>Break held: Do Not Disturb</source>
+        <translation>Pausa aplazada: No molestar</translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %1 / %2 reps</source>
+        <translation>
+            <numerusform>Hoy: %1 / %2 repetición</numerusform>
+            <numerusform>Hoy: %1 / %2 repeticiones</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next up: %1 (%2)</source>
+        <translation>Siguiente: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open Tarvolin</source>
+        <translation>Abrir Tarvolin</translation>
+    </message>
+    <message>
+        <source>Log a set now…</source>
+        <translation>Registrar una serie ahora…</translation>
+    </message>
+    <message>
+        <source>Resume reminders</source>
+        <translation>Reanudar recordatorios</translation>
+    </message>
+    <message>
+        <source>Pause reminders</source>
+        <translation>Pausar recordatorios</translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls and Do Not Disturb</source>
+        <translation>Aplazar pausas durante llamadas y No molestar</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Iniciar al acceder</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatusReport</name>
+    <message>
+        <source>%1/%2 reps · next up: %3</source>
+        <translation>%1/%2 repeticiones · siguiente: %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StepperRow</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Reducir %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Aumentar %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TabBar</name>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Estadísticas</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TabButton</name>
+    <message>
+        <source>%1 tab</source>
+        <translation>Pestaña %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TileSet</name>
+    <message>
+        <source>Reps today</source>
+        <translation>Repeticiones hoy</translation>
+    </message>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pausas hechas</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Omitidas</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Tiempo fuera</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TodayPanel</name>
+    <message>
+        <source>Full round</source>
+        <translation>Ronda completa</translation>
+    </message>
+    <message>
+        <source>Next up: %1</source>
+        <extracomment>Drawn in capitals above today&apos;s figures.</extracomment>
+        <translation>Siguiente: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 breaks</source>
+        <extracomment>%1 is the number of breaks, drawn bold.</extracomment>
+        <translation>
+            <numerusform>%1 pausa</numerusform>
+            <numerusform>%1 pausas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal smashed 🎉</source>
+        <translation>Objetivo superado 🎉</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go · ~%2 breaks</source>
+        <extracomment>%1 reps still to do, %2 breaks at the usual reps per break.</extracomment>
+        <translation>
+            <numerusform>%1 por hacer · ~%2 pausa</numerusform>
+            <numerusform>%1 por hacer · ~%2 pausas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Full-round mode: every break is all %1, in this order.</source>
+        <translation>Modo ronda completa: en cada pausa, todos (%1), en este orden.</translation>
+    </message>
+    <message>
+        <source>Each break rotates %1. Click one to make it next.</source>
+        <extracomment>%1 is the rotation, the exercises joined by arrows.</extracomment>
+        <translation>Las pausas van rotando: %1. Pulsa uno para que sea el siguiente.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Log a set now</source>
+        <translation>Registrar una serie ahora</translation>
+    </message>
+    <message numerus="yes">
+        <source>/ %1 reps</source>
+        <translation>
+            <numerusform>/ %1 repetición</numerusform>
+            <numerusform>/ %1 repeticiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps</source>
+        <translation>
+            <numerusform>%1 de %2 repetición</numerusform>
+            <numerusform>%1 de %2 repeticiones</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps today</source>
+        <translation>
+            <numerusform>%1 de %2 repetición hoy</numerusform>
+            <numerusform>%1 de %2 repeticiones hoy</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::WeekCard</name>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+</context>
+</TS>

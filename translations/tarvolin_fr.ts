@@ -1,0 +1,700 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>tarvolin::AddExerciseRow</name>
+    <message>
+        <source>Add your own, e.g. Dumbbell rows</source>
+        <translation>Ajouter un exercice, p. ex. Rowing haltère</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Fewer reps for the new exercise</source>
+        <translation>Moins de répétitions pour le nouvel exercice</translation>
+    </message>
+    <message>
+        <source>More reps for the new exercise</source>
+        <translation>Plus de répétitions pour le nouvel exercice</translation>
+    </message>
+    <message>
+        <source>Reps per break</source>
+        <translation>Répétitions par pause</translation>
+    </message>
+    <message>
+        <source>That&apos;s the maximum of %1. Remove one to add another.</source>
+        <translation>Maximum atteint (%1). Retirez-en un pour en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>%1 is already in your list.</source>
+        <translation>%1 figure déjà dans la liste.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::BreakDots</name>
+    <message numerus="yes">
+        <source>%1 of the last %2 breaks done</source>
+        <translation>
+            <numerusform>Pauses faites : %1 sur %2</numerusform>
+            <numerusform>Pauses faites : %1 sur les %2 dernières</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Buddy</name>
+    <message>
+        <source>Keep it up</source>
+        <translation>Continuez comme ça</translation>
+    </message>
+    <message>
+        <source>You skipped the last one</source>
+        <translation>Dernière pause sautée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DashboardHeader</name>
+    <message>
+        <source>Paused</source>
+        <translation>Suspendu</translation>
+    </message>
+    <message>
+        <source>Away · %1</source>
+        <translation>Absence · %1</translation>
+    </message>
+    <message>
+        <source>At desk · idle %1</source>
+        <translation>Au bureau · inactivité %1</translation>
+    </message>
+    <message>
+        <source>Step away, come back stronger.</source>
+        <translation>Levez-vous, revenez en forme.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DashboardView</name>
+    <message>
+        <source>Quit Tarvolin</source>
+        <translation>Quitter Tarvolin</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::DayColumn</name>
+    <message>
+        <source>%1 percent of goal</source>
+        <translation>%1 pour cent de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>no record</source>
+        <translation>aucune donnée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Duration</name>
+    <message>
+        <source>%1h %2m</source>
+        <extracomment>Hours and minutes, as short as the status pill and the log need them.</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>%1 min</source>
+        <translation>%1 min</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseBarRow</name>
+    <message numerus="yes">
+        <source>%1 sets · %2 skipped</source>
+        <extracomment>%1 sets done and %2 skipped, e.g. &quot;2 sets · 1 skipped&quot;; the plural follows the sets.</extracomment>
+        <translation>
+            <numerusform>%1 série · sautées : %2</numerusform>
+            <numerusform>%1 séries · sautées : %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %2 reps, %3</source>
+        <translation>
+            <numerusform>%1 : %2 répétition, %3</numerusform>
+            <numerusform>%1 : %2 répétitions, %3</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseCard</name>
+    <message>
+        <source>By exercise</source>
+        <translation>Par exercice</translation>
+    </message>
+    <message>
+        <source>Today&apos;s reps for each exercise, with sets done and skipped.</source>
+        <translation>Répétitions du jour par exercice, avec les séries faites et sautées.</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseChip</name>
+    <message>
+        <source>Next</source>
+        <extracomment>The badge on the exercise that comes next.</extracomment>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>%1, %2 reps today, next</source>
+        <translation>%1, répétitions du jour : %2, exercice suivant</translation>
+    </message>
+    <message>
+        <source>%1, %2 reps today</source>
+        <translation>%1, répétitions du jour : %2</translation>
+    </message>
+    <message>
+        <source>Make %1 next</source>
+        <translation>Choisir %1 comme prochain exercice</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseEditor</name>
+    <message>
+        <source>Exercises · order &amp; reps per break</source>
+        <translation>Exercices · ordre et répétitions par pause</translation>
+    </message>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Glisser pour réordonner</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ExerciseRow</name>
+    <message>
+        <source>Drag to reorder</source>
+        <translation>Glisser pour réordonner</translation>
+    </message>
+    <message>
+        <source>Move %1</source>
+        <translation>Déplacer %1</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <source>Alt+Up and Alt+Down move it</source>
+        <translation>Alt+Haut et Alt+Bas pour le déplacer</translation>
+    </message>
+    <message>
+        <source>Remove %1</source>
+        <translation>Retirer %1</translation>
+    </message>
+    <message>
+        <source>Remove %1 from the rotation</source>
+        <translation>Retirer %1 de la rotation</translation>
+    </message>
+    <message>
+        <source>Keep at least one exercise</source>
+        <translation>Il faut au moins un exercice</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::HeroPanel</name>
+    <message>
+        <source>Last 10 breaks</source>
+        <translation>10 dernières pauses</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps today</source>
+        <translation>
+            <numerusform>%1 sur %2 répétition aujourd&apos;hui</numerusform>
+            <numerusform>%1 sur %2 répétitions aujourd&apos;hui</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::LogPanel</name>
+    <message>
+        <source>%1 · away %2</source>
+        <translation>%1 · absence de %2</translation>
+    </message>
+    <message>
+        <source>%1 · logged manually</source>
+        <translation>%1 · saisie manuelle</translation>
+    </message>
+    <message>
+        <source>Skipped %1</source>
+        <translation>Série sautée : %1</translation>
+    </message>
+    <message>
+        <source>No breaks yet. Get up, walk past the bar, come back.</source>
+        <translation>Aucune pause pour l&apos;instant. Levez-vous, passez devant la barre, revenez.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s log</source>
+        <translation>Journal du jour</translation>
+    </message>
+    <message>
+        <source>Reset day</source>
+        <translation>Remettre à zéro</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::MainWindow</name>
+    <message>
+        <source>About Tarvolin</source>
+        <translation>À propos de Tarvolin</translation>
+    </message>
+    <message>
+        <source>Tarvolin %1
+Step away, come back stronger.</source>
+        <translation>Tarvolin %1
+Levez-vous, revenez en forme.</translation>
+    </message>
+    <message>
+        <source>Hide Tarvolin</source>
+        <translation>Masquer Tarvolin</translation>
+    </message>
+    <message>
+        <source>Quit Tarvolin</source>
+        <translation>Quitter Tarvolin</translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PillSwitch</name>
+    <message>
+        <source>On</source>
+        <translation>Activé</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Désactivé</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::ProgressRing</name>
+    <message>
+        <source>of goal</source>
+        <translation>de l&apos;objectif</translation>
+    </message>
+    <message>
+        <source>%1 percent of today&apos;s goal</source>
+        <translation>%1 pour cent de l&apos;objectif du jour</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PromptPanel</name>
+    <message>
+        <source>Tarvolin — break</source>
+        <extracomment>The prompt window&apos;s title: what the window switcher and a screen reader announce.</extracomment>
+        <translation>Tarvolin — pause</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::PromptView</name>
+    <message>
+        <source>Fewer reps</source>
+        <translation>Moins de répétitions</translation>
+    </message>
+    <message>
+        <source>More reps</source>
+        <translation>Plus de répétitions</translation>
+    </message>
+    <message>
+        <source>Swap exercise</source>
+        <translation>Changer d&apos;exercice</translation>
+    </message>
+    <message>
+        <source>Skip this one</source>
+        <translation>Sauter cette série</translation>
+    </message>
+    <message>
+        <source>Full round</source>
+        <translation>Circuit complet</translation>
+    </message>
+    <message>
+        <source>Every exercise before you sit back down.</source>
+        <translation>Tous les exercices avant de vous rasseoir.</translation>
+    </message>
+    <message>
+        <source>Skip this round</source>
+        <translation>Sauter ce circuit</translation>
+    </message>
+    <message>
+        <source>Welcome back · away %1</source>
+        <extracomment>The caption over the prompt, drawn in capitals; %1 is a time such as &quot;12 min&quot;.</extracomment>
+        <translation>Bon retour · absence de %1</translation>
+    </message>
+    <message>
+        <source>Log a set</source>
+        <translation>Noter une série</translation>
+    </message>
+    <message>
+        <source>Before you sit back down.</source>
+        <translation>Avant de vous rasseoir.</translation>
+    </message>
+    <message>
+        <source>Nice. How many?</source>
+        <translation>Bien joué. Combien ?</translation>
+    </message>
+    <message>
+        <source>Done — log %1</source>
+        <translation>Terminé — noter %1</translation>
+    </message>
+    <message>
+        <source>Mark %1 as not done</source>
+        <translation>Marquer %1 comme non fait</translation>
+    </message>
+    <message>
+        <source>Mark %1 as done</source>
+        <translation>Marquer %1 comme fait</translation>
+    </message>
+    <message>
+        <source>Fewer %1</source>
+        <translation>%1 : moins</translation>
+    </message>
+    <message>
+        <source>More %1</source>
+        <translation>%1 : plus</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Terminé</translation>
+    </message>
+    <message numerus="yes">
+        <source>Done — log round (%1 reps)</source>
+        <translation>
+            <numerusform>Terminé — noter %1 répétition</numerusform>
+            <numerusform>Terminé — noter %1 répétitions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::RecentBreaks</name>
+    <message>
+        <source>No breaks yet today.</source>
+        <translation>Aucune pause aujourd&apos;hui pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>faite</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>sautée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::RemovedSection</name>
+    <message>
+        <source>Removed · click to add back</source>
+        <translation>Retirés · cliquez pour les rajouter</translation>
+    </message>
+    <message>
+        <source>Add %1 back to the rotation</source>
+        <translation>Remettre %1 dans la rotation</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SettingsPanel</name>
+    <message numerus="yes">
+        <source>All %1 every break</source>
+        <translation>
+            <numerusform>%1 exercice à chaque pause</numerusform>
+            <numerusform>Les %1 exercices à chaque pause</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Away after</source>
+        <translation>Absent après</translation>
+    </message>
+    <message>
+        <source>Minutes with no keyboard or mouse</source>
+        <translation>Minutes sans clavier ni souris</translation>
+    </message>
+    <message>
+        <source>Daily goal</source>
+        <translation>Objectif quotidien</translation>
+    </message>
+    <message>
+        <source>Total reps, all exercises</source>
+        <translation>Total des répétitions, tous exercices</translation>
+    </message>
+    <message>
+        <source>Do a full round of every exercise each time you come back</source>
+        <translation>Faire un circuit complet à chaque retour</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Lancer à la connexion</translation>
+    </message>
+    <message>
+        <source>Pause reminders</source>
+        <translation>Suspendre les rappels</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Test it: simulate stepping away</source>
+        <translation>Tester : simuler une absence</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Spoken</name>
+    <message>
+        <source>, then </source>
+        <extracomment>Read between two exercises of the rotation, for the arrow drawn there.</extracomment>
+        <translation>, puis </translation>
+    </message>
+    <message>
+        <source>about </source>
+        <extracomment>Read for the tilde before an estimate, as in &quot;~11 breaks&quot;.</extracomment>
+        <translation>environ </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatsView</name>
+    <message>
+        <source>Goal smashed.</source>
+        <translation>Objectif pulvérisé.</translation>
+    </message>
+    <message>
+        <source>Great rhythm.</source>
+        <translation>Très bon rythme.</translation>
+    </message>
+    <message>
+        <source>Keep it rolling.</source>
+        <translation>Continuez sur cette lancée.</translation>
+    </message>
+    <message>
+        <source>Warming up.</source>
+        <translation>Échauffement en cours.</translation>
+    </message>
+    <message>
+        <source>Fresh start.</source>
+        <translation>Nouveau départ.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Auj.</translation>
+    </message>
+    <message>
+        <source>Hit your goal to start a streak</source>
+        <translation>Atteignez l&apos;objectif pour enchaîner les jours</translation>
+    </message>
+    <message>
+        <source>1 day on goal</source>
+        <translation>Objectif atteint 1 jour</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 days in a row on goal</source>
+        <translation>
+            <numerusform>Objectif atteint %1 jour d&apos;affilée</numerusform>
+            <numerusform>Objectif atteint %1 jours d&apos;affilée</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatusItem</name>
+    <message>
+        <source>Tarvolin — paused</source>
+        <translation>Tarvolin — suspendu</translation>
+    </message>
+    <message>
+        <source>Tarvolin — next up: %1</source>
+        <translation>Tarvolin — à suivre : %1</translation>
+    </message>
+    <message>
+        <source>Break held: in a call</source>
+        <translation>Pause différée : en appel</translation>
+    </message>
+    <message>
+        <source>Break held: presenting</source>
+        <translation>Pause différée : présentation</translation>
+    </message>
+    <message>
+        <source>Break held: Do Not Disturb</source>
+        <translation>Pause différée : Ne pas déranger</translation>
+    </message>
+    <message numerus="yes">
+        <source>Today: %1 / %2 reps</source>
+        <translation>
+            <numerusform>Aujourd&apos;hui : %1 / %2 répétition</numerusform>
+            <numerusform>Aujourd&apos;hui : %1 / %2 répétitions</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Next up: %1 (%2)</source>
+        <translation>À suivre : %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Open Tarvolin</source>
+        <translation>Ouvrir Tarvolin</translation>
+    </message>
+    <message>
+        <source>Log a set now…</source>
+        <translation>Noter une série maintenant…</translation>
+    </message>
+    <message>
+        <source>Resume reminders</source>
+        <translation>Reprendre les rappels</translation>
+    </message>
+    <message>
+        <source>Pause reminders</source>
+        <translation>Suspendre les rappels</translation>
+    </message>
+    <message>
+        <source>Hold breaks during calls and Do Not Disturb</source>
+        <translation>Différer les pauses en appel et en Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>Lancer à la connexion</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StatusReport</name>
+    <message>
+        <source>%1/%2 reps · next up: %3</source>
+        <translation>%1/%2 répétitions · à suivre : %3</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::StepperRow</name>
+    <message>
+        <source>Decrease %1</source>
+        <translation>Diminuer %1</translation>
+    </message>
+    <message>
+        <source>Increase %1</source>
+        <translation>Augmenter %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TabBar</name>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Stats</source>
+        <translation>Statistiques</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TabButton</name>
+    <message>
+        <source>%1 tab</source>
+        <translation>Onglet %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TileSet</name>
+    <message>
+        <source>Reps today</source>
+        <translation>Répétitions du jour</translation>
+    </message>
+    <message>
+        <source>Breaks taken</source>
+        <translation>Pauses faites</translation>
+    </message>
+    <message>
+        <source>Skipped</source>
+        <translation>Pauses sautées</translation>
+    </message>
+    <message>
+        <source>Time away</source>
+        <translation>Temps d&apos;absence</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::TodayPanel</name>
+    <message>
+        <source>Full round</source>
+        <translation>Circuit complet</translation>
+    </message>
+    <message>
+        <source>Next up: %1</source>
+        <extracomment>Drawn in capitals above today&apos;s figures.</extracomment>
+        <translation>À suivre : %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 breaks</source>
+        <extracomment>%1 is the number of breaks, drawn bold.</extracomment>
+        <translation>
+            <numerusform>%1 pause</numerusform>
+            <numerusform>%1 pauses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Goal smashed 🎉</source>
+        <translation>Objectif pulvérisé 🎉</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 to go · ~%2 breaks</source>
+        <extracomment>%1 reps still to do, %2 breaks at the usual reps per break.</extracomment>
+        <translation>
+            <numerusform>Encore %1 · ~%2 pause</numerusform>
+            <numerusform>Encore %1 · ~%2 pauses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Full-round mode: every break is all %1, in this order.</source>
+        <translation>Mode circuit complet : à chaque pause, tous les exercices (%1), dans cet ordre.</translation>
+    </message>
+    <message>
+        <source>Each break rotates %1. Click one to make it next.</source>
+        <extracomment>%1 is the rotation, the exercises joined by arrows.</extracomment>
+        <translation>Rotation à chaque pause : %1. Cliquez sur un exercice pour qu&apos;il soit le prochain.</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>Log a set now</source>
+        <translation>Noter une série maintenant</translation>
+    </message>
+    <message numerus="yes">
+        <source>/ %1 reps</source>
+        <translation>
+            <numerusform>/ %1 répétition</numerusform>
+            <numerusform>/ %1 répétitions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps</source>
+        <translation>
+            <numerusform>%1 sur %2 répétition</numerusform>
+            <numerusform>%1 sur %2 répétitions</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %2 reps today</source>
+        <translation>
+            <numerusform>%1 sur %2 répétition aujourd&apos;hui</numerusform>
+            <numerusform>%1 sur %2 répétitions aujourd&apos;hui</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::WeekCard</name>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+</context>
+</TS>
