@@ -1,6 +1,6 @@
 // The command line against the real binary in a session of the test's own: actions handed to the
-// running copy over the session bus, or to the copy they start, and today's figures read with and
-// without a copy running, and without a display.
+// running copy over the session bus, or to the copy they start, today's figures read with and
+// without a copy running, and without a display, and the desktop's language.
 
 #include "session.h"
 
@@ -115,6 +115,38 @@ private slots:
         QCOMPARE(session.app().state(), QProcess::Running);
         QVERIFY(session.mainWindow() != 0);
         QVERIFY(!paused(session));
+    }
+
+    // The desktop's language, from LC_ALL or from LANGUAGE: the window and the prompt speak it,
+    // and English stays as written.
+    void theDesktopsLanguage_data()
+    {
+        QTest::addColumn<QString>("lcAll");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("names");  // a tab, a card's title, the prompt's caption
+        QTest::newRow("German") << "de_DE.UTF-8" << ""
+                                << QStringList{"Reiter Heute", "Einstellungen", "Satz eintragen"};
+        QTest::newRow("French by LANGUAGE") << "" << "fr"
+                                            << QStringList{"Onglet Aujourd'hui", "Paramètres", "Noter une série"};
+        QTest::newRow("English") << "en_US.UTF-8" << "" << QStringList{"Today tab", "Settings", "Log a set"};
+    }
+    void theDesktopsLanguage()
+    {
+        QFETCH(QString, lcAll);
+        QFETCH(QString, language);
+        QFETCH(QStringList, names);
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        session.setVariable(QStringLiteral("LC_ALL"), lcAll);
+        session.setVariable(QStringLiteral("LANG"), QStringLiteral("en_US.UTF-8"));
+        session.setVariable(QStringLiteral("LANGUAGE"), language);
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
+        WAIT_FOR(session.readNames().contains(names.at(0)) && session.readNames().contains(names.at(1)));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
+        WAIT_FOR(session.readNames().contains(names.at(2)));
     }
 
     void anActionStartsTheAppWhenNoCopyRuns_data()
