@@ -134,6 +134,16 @@ bool fits(const QWidget* widget, const QStringList& names)
     return label->width() >= label->minimumSizeHint().width();
 }
 
+// Installs `language`: the pseudo-language, or ours; false if another was chosen.
+bool speak(const QString& language)
+{
+    if (language == QLatin1String("pseudo")) {
+        QCoreApplication::installTranslator(new PseudoTranslator(qApp));
+        return true;
+    }
+    return installTranslations(*qApp, QLocale(language)) == language;
+}
+
 AppData longNames(const QDateTime& now)
 {
     AppData data = rotationDocument(now, FOUR + QStringList{"custom-00000001"},
@@ -263,10 +273,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(int, width);
         const bool pseudo = language == QLatin1String("pseudo");
-        if (pseudo)
-            QCoreApplication::installTranslator(new PseudoTranslator(qApp));
-        else
-            QCOMPARE(installTranslations(*qApp, QLocale(language)), language);
+        QVERIFY(speak(language));
 
         Dashboard d(longNames(local(2025, 3, 4, 12, 40)), QSize(width, 800));
         d.store().setIdle(95);
@@ -304,10 +311,7 @@ private Q_SLOTS:
         QFETCH(QString, language);
         QFETCH(bool, round);
         const bool pseudo = language == QLatin1String("pseudo");
-        if (pseudo)
-            QCoreApplication::installTranslator(new PseudoTranslator(qApp));
-        else
-            QCOMPARE(installTranslations(*qApp, QLocale(language)), language);
+        QVERIFY(speak(language));
         Fixture f;
         AppData data = longNames(f.clockNow);
         data.day = dayString(f.clockNow);
