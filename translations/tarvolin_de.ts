@@ -107,6 +107,30 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::Exercise</name>
+    <message>
+        <source>Pull-ups</source>
+        <translation>Klimmzüge</translation>
+    </message>
+    <message>
+        <source>Press-ups</source>
+        <translation>Liegestütze</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Squats</source>
+        <translation>Kniebeugen</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <extracomment>Translate as &quot;lower case&quot; if an exercise&apos;s name is written in lower case inside a sentence in this language (as in English), as anything else (say &quot;as written&quot;) if names keep their capital letters there (as German nouns do).</extracomment>
+        <translation>as written</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::ExerciseBarRow</name>
     <message numerus="yes">
         <source>%1 sets · %2 skipped</source>
@@ -236,6 +260,11 @@
     <message>
         <source>Reset day</source>
         <translation>Tag zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Reps, then the exercise: &quot;12 press-ups&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>

@@ -37,8 +37,8 @@
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
         <translation>
-            <numerusform>Pauses faites : %1 sur %2</numerusform>
-            <numerusform>Pauses faites : %1 sur les %2 dernières</numerusform>
+            <numerusform>Pauses faites&#xa0;: %1 sur %2</numerusform>
+            <numerusform>Pauses faites&#xa0;: %1 sur les %2 dernières</numerusform>
         </translation>
     </message>
 </context>
@@ -95,15 +95,39 @@
     <message>
         <source>%1h %2m</source>
         <extracomment>Hours and minutes, as short as the status pill and the log need them.</extracomment>
-        <translation>%1 h %2 min</translation>
+        <translation>%1&#xa0;h %2&#xa0;min</translation>
     </message>
     <message>
         <source>%1 min</source>
-        <translation>%1 min</translation>
+        <translation>%1&#xa0;min</translation>
     </message>
     <message>
         <source>%1s</source>
-        <translation>%1 s</translation>
+        <translation>%1&#xa0;s</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Exercise</name>
+    <message>
+        <source>Pull-ups</source>
+        <translation>Tractions</translation>
+    </message>
+    <message>
+        <source>Press-ups</source>
+        <translation>Pompes</translation>
+    </message>
+    <message>
+        <source>Dips</source>
+        <translation>Dips</translation>
+    </message>
+    <message>
+        <source>Squats</source>
+        <translation>Squats</translation>
+    </message>
+    <message>
+        <source>lower case</source>
+        <extracomment>Translate as &quot;lower case&quot; if an exercise&apos;s name is written in lower case inside a sentence in this language (as in English), as anything else (say &quot;as written&quot;) if names keep their capital letters there (as German nouns do).</extracomment>
+        <translation>lower case</translation>
     </message>
 </context>
 <context>
@@ -112,15 +136,15 @@
         <source>%1 sets · %2 skipped</source>
         <extracomment>%1 sets done and %2 skipped, e.g. &quot;2 sets · 1 skipped&quot;; the plural follows the sets.</extracomment>
         <translation>
-            <numerusform>%1 série · sautées : %2</numerusform>
-            <numerusform>%1 séries · sautées : %2</numerusform>
+            <numerusform>%1 série · sautées&#xa0;: %2</numerusform>
+            <numerusform>%1 séries · sautées&#xa0;: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1: %2 reps, %3</source>
         <translation>
-            <numerusform>%1 : %2 répétition, %3</numerusform>
-            <numerusform>%1 : %2 répétitions, %3</numerusform>
+            <numerusform>%1&#xa0;: %2 répétition, %3</numerusform>
+            <numerusform>%1&#xa0;: %2 répétitions, %3</numerusform>
         </translation>
     </message>
 </context>
@@ -144,11 +168,11 @@
     </message>
     <message>
         <source>%1, %2 reps today, next</source>
-        <translation>%1, répétitions du jour : %2, exercice suivant</translation>
+        <translation>%1, répétitions du jour&#xa0;: %2, exercice suivant</translation>
     </message>
     <message>
         <source>%1, %2 reps today</source>
-        <translation>%1, répétitions du jour : %2</translation>
+        <translation>%1, répétitions du jour&#xa0;: %2</translation>
     </message>
     <message>
         <source>Make %1 next</source>
@@ -223,7 +247,7 @@
     </message>
     <message>
         <source>Skipped %1</source>
-        <translation>Série sautée : %1</translation>
+        <translation>Série sautée&#xa0;: %1</translation>
     </message>
     <message>
         <source>No breaks yet. Get up, walk past the bar, come back.</source>
@@ -236,6 +260,11 @@
     <message>
         <source>Reset day</source>
         <translation>Remettre à zéro</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>Reps, then the exercise: &quot;12 press-ups&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -342,7 +371,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Nice. How many?</source>
-        <translation>Bien joué. Combien ?</translation>
+        <translation>Bien joué. Combien&#x202f;?</translation>
     </message>
     <message>
         <source>Done — log %1</source>
@@ -358,11 +387,11 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Fewer %1</source>
-        <translation>%1 : moins</translation>
+        <translation>%1&#xa0;: moins</translation>
     </message>
     <message>
         <source>More %1</source>
-        <translation>%1 : plus</translation>
+        <translation>%1&#xa0;: plus</translation>
     </message>
     <message>
         <source>Done</source>
@@ -445,7 +474,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Test it: simulate stepping away</source>
-        <translation>Tester : simuler une absence</translation>
+        <translation>Tester&#xa0;: simuler une absence</translation>
     </message>
 </context>
 <context>
@@ -511,30 +540,30 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Tarvolin — next up: %1</source>
-        <translation>Tarvolin — à suivre : %1</translation>
+        <translation>Tarvolin — à suivre&#xa0;: %1</translation>
     </message>
     <message>
         <source>Break held: in a call</source>
-        <translation>Pause différée : en appel</translation>
+        <translation>Pause différée&#xa0;: en appel</translation>
     </message>
     <message>
         <source>Break held: presenting</source>
-        <translation>Pause différée : présentation</translation>
+        <translation>Pause différée&#xa0;: présentation</translation>
     </message>
     <message>
         <source>Break held: Do Not Disturb</source>
-        <translation>Pause différée : Ne pas déranger</translation>
+        <translation>Pause différée&#xa0;: Ne pas déranger</translation>
     </message>
     <message numerus="yes">
         <source>Today: %1 / %2 reps</source>
         <translation>
-            <numerusform>Aujourd&apos;hui : %1 / %2 répétition</numerusform>
-            <numerusform>Aujourd&apos;hui : %1 / %2 répétitions</numerusform>
+            <numerusform>Aujourd&apos;hui&#xa0;: %1 / %2 répétition</numerusform>
+            <numerusform>Aujourd&apos;hui&#xa0;: %1 / %2 répétitions</numerusform>
         </translation>
     </message>
     <message>
         <source>Next up: %1 (%2)</source>
-        <translation>À suivre : %1 (%2)</translation>
+        <translation>À suivre&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Open Tarvolin</source>
@@ -569,7 +598,7 @@ Levez-vous, revenez en forme.</translation>
     <name>tarvolin::StatusReport</name>
     <message>
         <source>%1/%2 reps · next up: %3</source>
-        <translation>%1/%2 répétitions · à suivre : %3</translation>
+        <translation>%1/%2 répétitions · à suivre&#xa0;: %3</translation>
     </message>
 </context>
 <context>
@@ -629,7 +658,7 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>Next up: %1</source>
         <extracomment>Drawn in capitals above today&apos;s figures.</extracomment>
-        <translation>À suivre : %1</translation>
+        <translation>À suivre&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
         <source>%1 breaks</source>
@@ -653,12 +682,12 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Full-round mode: every break is all %1, in this order.</source>
-        <translation>Mode circuit complet : à chaque pause, tous les exercices (%1), dans cet ordre.</translation>
+        <translation>Mode circuit complet&#xa0;: à chaque pause, tous les exercices (%1), dans cet ordre.</translation>
     </message>
     <message>
         <source>Each break rotates %1. Click one to make it next.</source>
         <extracomment>%1 is the rotation, the exercises joined by arrows.</extracomment>
-        <translation>Rotation à chaque pause : %1. Cliquez sur un exercice pour qu&apos;il soit le prochain.</translation>
+        <translation>Rotation à chaque pause&#xa0;: %1. Cliquez sur un exercice pour qu&apos;il soit le prochain.</translation>
     </message>
     <message>
         <source>Today</source>

@@ -60,11 +60,12 @@ inline constexpr qint64 MAX_EXERCISE_NAME = 24;
 inline constexpr qint64 MIN_REPS = 1;
 inline constexpr qint64 MAX_REPS = 100;
 
+// Their names in English; the store shows them in the user's language (context "tarvolin::Exercise").
 inline const QList<Exercise> ALL_EXERCISES = {
-    {QStringLiteral("pullups"), QStringLiteral("Pull-ups")},
-    {QStringLiteral("pressups"), QStringLiteral("Press-ups")},
-    {QStringLiteral("dips"), QStringLiteral("Dips")},
-    {QStringLiteral("squats"), QStringLiteral("Squats")},
+    {QStringLiteral("pullups"), QString::fromLatin1(QT_TRANSLATE_NOOP("tarvolin::Exercise", "Pull-ups"))},
+    {QStringLiteral("pressups"), QString::fromLatin1(QT_TRANSLATE_NOOP("tarvolin::Exercise", "Press-ups"))},
+    {QStringLiteral("dips"), QString::fromLatin1(QT_TRANSLATE_NOOP("tarvolin::Exercise", "Dips"))},
+    {QStringLiteral("squats"), QString::fromLatin1(QT_TRANSLATE_NOOP("tarvolin::Exercise", "Squats"))},
 };
 
 inline const QMap<QString, qint64> DEFAULT_REPS = {

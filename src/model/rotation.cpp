@@ -2,6 +2,7 @@
 
 #include "model/store.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <algorithm>
@@ -34,7 +35,11 @@ bool sameName(const QString& a, const QString& b)
 
 QList<Exercise> Store::catalog() const
 {
-    return ALL_EXERCISES + data_.custom;
+    // The built-in ones in the user's language; the user's own as typed.
+    QList<Exercise> all = ALL_EXERCISES;
+    for (Exercise& builtIn : all)
+        builtIn.name = QCoreApplication::translate("tarvolin::Exercise", builtIn.name.toLatin1().constData());
+    return all + data_.custom;
 }
 
 QList<Exercise> Store::exercises() const

@@ -275,7 +275,7 @@ void PromptView::refreshSingle(const Pending& pending)
     singleName_->setText(name);
     subtitle_->setText(pending.awayMs > 0 ? tr("Before you sit back down.") : tr("Nice. How many?"));
     reps_->setText(QString::number(pending.reps));
-    repsUnit_->setText(name.toLower());
+    repsUnit_->setText(nameInSentence(name));
     singleDone_->setText(tr("Done — log %1").arg(pending.reps));
 }
 

@@ -42,8 +42,9 @@ QString logWhenText(const LogEntry& entry)
 QString logWhatText(const LogEntry& entry, const QString& name)
 {
     if (entry.reps >= 1)
-        return QString::number(entry.reps) + QLatin1Char(' ') + name.toLower();
-    return LogPanel::tr("Skipped %1").arg(name.toLower());
+        //: Reps, then the exercise: "12 press-ups".
+        return LogPanel::tr("%1 %2").arg(QString::number(entry.reps), nameInSentence(name));
+    return LogPanel::tr("Skipped %1").arg(nameInSentence(name));
 }
 
 LogRow::LogRow(QWidget* parent)

@@ -65,7 +65,7 @@ QString rotationText(const Store& store)
         return TodayPanel::tr("Full-round mode: every break is all %1, in this order.").arg(rotation.size());
     QStringList names;
     for (const Exercise& exercise : rotation)
-        names.append(exercise.name.toLower());
+        names.append(nameInSentence(exercise.name));
     //: %1 is the rotation, the exercises joined by arrows.
     return TodayPanel::tr("Each break rotates %1. Click one to make it next.").arg(names.join(QStringLiteral(" → ")));
 }

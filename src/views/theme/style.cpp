@@ -112,6 +112,15 @@ int plural(qint64 count)
     return int(std::clamp<qint64>(count, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+QString nameInSentence(const QString& name)
+{
+    //: Translate as "lower case" if an exercise's name is written in lower case inside a
+    //: sentence in this language (as in English), as anything else (say "as written") if names
+    //: keep their capital letters there (as German nouns do).
+    const QString rule = QCoreApplication::translate("tarvolin::Exercise", "lower case");
+    return rule == QLatin1String("lower case") ? name.toLower() : name;
+}
+
 QLabel* sectionLabel(const QString& text, QWidget* parent)
 {
     QLabel* label = makeText(QString(), sectionFont(), palette::muted, parent);

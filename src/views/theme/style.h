@@ -68,6 +68,9 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // A count as Qt's translations take it to choose a plural form.
 int plural(qint64 count);
+// An exercise's name inside a sentence: in lower case where the language writes it so ("each
+// break rotates pull-ups → dips"), as written where names keep their capitals (German nouns).
+QString nameInSentence(const QString& name);
 
 // The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
 QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
