@@ -72,6 +72,7 @@ ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding draggi
         },
         // However the drag ended, on a row or anywhere else, nothing stays highlighted.
         [dragging] { dragging.set(std::nullopt); });
+    handle_->setAccessibleDescription(tr("Alt+Up and Alt+Down move it"));
     addMoveKey(store, Qt::Key_Up, -1);
     addMoveKey(store, Qt::Key_Down, +1);
     const ReorderDropDelegate delegate{id, dragging, store};
@@ -104,8 +105,6 @@ void ExerciseRow::refresh(const Exercise& exercise, const ExerciseRowState& stat
 {
     updateAccessibleName(handle_, tr("Move %1").arg(exercise.name));
     setAccessibleValue(handle_, tr("%1 of %2").arg(state.position + 1).arg(state.rotationSize));
-    if (handle_->accessibleDescription().isEmpty())
-        handle_->setAccessibleDescription(tr("Alt+Up and Alt+Down move it"));
     stepper_->setTitle(exercise.name);
     stepper_->setValue(QString::number(state.reps));
 

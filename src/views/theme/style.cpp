@@ -13,9 +13,8 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <limits>
-
 #include <array>
+#include <limits>
 
 namespace tarvolin {
 
