@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::CommandLine</name>
+    <message>
+        <source>a running copy holds the session bus name but did not answer</source>
+        <translation>eine laufende Instanz belegt den Namen auf dem Sitzungsbus, hat aber nicht geantwortet</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Diese Hilfe anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Print today&apos;s figures on one line and exit (read from data.json).</source>
+        <translation>Die Zahlen von heute in einer Zeile ausgeben und beenden (aus data.json gelesen).</translation>
+    </message>
+    <message>
+        <source>With --status: print them as a JSON object.</source>
+        <translation>Mit --status: als JSON-Objekt ausgeben.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks when you come back to your desk.
+
+Without options it starts Tarvolin, or brings the running copy&apos;s window forward.
+--log-now, --pause, --resume and --show ask the running copy, starting it
+first if none runs.</source>
+        <translation>Bewegungspausen, wenn du an den Schreibtisch zurückkommst.
+
+Ohne Optionen startet es Tarvolin oder holt das Fenster der laufenden Instanz nach vorn.
+--log-now, --pause, --resume und --show wenden sich an die laufende Instanz und
+starten sie zuerst, wenn keine läuft.</translation>
+    </message>
+    <message>
+        <source>Ask for a set of the next exercise now.</source>
+        <translation>Jetzt nach einem Satz der nächsten Übung fragen.</translation>
+    </message>
+    <message>
+        <source>Pause reminders.</source>
+        <translation>Erinnerungen anhalten.</translation>
+    </message>
+    <message>
+        <source>Resume reminders.</source>
+        <translation>Erinnerungen fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Show the main window.</source>
+        <translation>Das Hauptfenster anzeigen.</translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [options]</source>
+        <translation>Aufruf: tarvolin [Optionen]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
+        <translation>nur eine von --log-now, --pause, --resume, --show und --status auf einmal</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json gehört zu --status</translation>
+    </message>
+    <message>
+        <source>%1 (see tarvolin --help)</source>
+        <translation>%1 (siehe tarvolin --help)</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::DashboardHeader</name>
     <message>
         <source>Paused</source>
@@ -88,6 +159,13 @@
     <message>
         <source>no record</source>
         <translation>keine Einträge</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Display</name>
+    <message>
+        <source>no display to show a window on: start it from a desktop session, or set DISPLAY (for example under Xvfb: xvfb-run ./scripts/run-app.sh)</source>
+        <translation>keine Anzeige, auf der ein Fenster erscheinen kann: starte es aus einer Desktop-Sitzung oder setze DISPLAY (zum Beispiel unter Xvfb: xvfb-run ./scripts/run-app.sh)</translation>
     </message>
 </context>
 <context>
@@ -599,6 +677,22 @@ Kurz weg, stärker zurück.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 Wiederholungen · als Nächstes: %3</translation>
+    </message>
+    <message>
+        <source>cannot tell where data.json is: no home folder</source>
+        <translation>Ort von data.json unbekannt: kein persönlicher Ordner</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a Tarvolin document</source>
+        <translation>%1 kann nicht gelesen werden: kein Tarvolin-Dokument</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>angehalten</translation>
     </message>
 </context>
 <context>

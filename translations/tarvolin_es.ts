@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::CommandLine</name>
+    <message>
+        <source>a running copy holds the session bus name but did not answer</source>
+        <translation>una instancia en ejecución tiene el nombre en el bus de sesión pero no respondió</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Mostrar esta ayuda y salir.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Mostrar la versión y salir.</translation>
+    </message>
+    <message>
+        <source>Print today&apos;s figures on one line and exit (read from data.json).</source>
+        <translation>Mostrar las cifras de hoy en una línea y salir (leídas de data.json).</translation>
+    </message>
+    <message>
+        <source>With --status: print them as a JSON object.</source>
+        <translation>Con --status: mostrarlas como un objeto JSON.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks when you come back to your desk.
+
+Without options it starts Tarvolin, or brings the running copy&apos;s window forward.
+--log-now, --pause, --resume and --show ask the running copy, starting it
+first if none runs.</source>
+        <translation>Pausas de ejercicio al volver a tu escritorio.
+
+Sin opciones, inicia Tarvolin o trae al frente la ventana de la instancia en ejecución.
+--log-now, --pause, --resume y --show se dirigen a la instancia en ejecución y la
+inician primero si no hay ninguna.</translation>
+    </message>
+    <message>
+        <source>Ask for a set of the next exercise now.</source>
+        <translation>Pedir ahora una serie del siguiente ejercicio.</translation>
+    </message>
+    <message>
+        <source>Pause reminders.</source>
+        <translation>Pausar recordatorios.</translation>
+    </message>
+    <message>
+        <source>Resume reminders.</source>
+        <translation>Reanudar recordatorios.</translation>
+    </message>
+    <message>
+        <source>Show the main window.</source>
+        <translation>Mostrar la ventana principal.</translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [options]</source>
+        <translation>Uso: tarvolin [opciones]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
+        <translation>solo una de --log-now, --pause, --resume, --show y --status a la vez</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json va con --status</translation>
+    </message>
+    <message>
+        <source>%1 (see tarvolin --help)</source>
+        <translation>%1 (consulta tarvolin --help)</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::DashboardHeader</name>
     <message>
         <source>Paused</source>
@@ -88,6 +159,13 @@
     <message>
         <source>no record</source>
         <translation>sin datos</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Display</name>
+    <message>
+        <source>no display to show a window on: start it from a desktop session, or set DISPLAY (for example under Xvfb: xvfb-run ./scripts/run-app.sh)</source>
+        <translation>no hay pantalla donde mostrar una ventana: inícialo desde una sesión de escritorio o define DISPLAY (por ejemplo con Xvfb: xvfb-run ./scripts/run-app.sh)</translation>
     </message>
 </context>
 <context>
@@ -599,6 +677,22 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 repeticiones · siguiente: %3</translation>
+    </message>
+    <message>
+        <source>cannot tell where data.json is: no home folder</source>
+        <translation>no se sabe dónde está data.json: no hay carpeta personal</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>no se puede leer %1: %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a Tarvolin document</source>
+        <translation>no se puede leer %1: no es un documento de Tarvolin</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>en pausa</translation>
     </message>
 </context>
 <context>

@@ -54,6 +54,77 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::CommandLine</name>
+    <message>
+        <source>a running copy holds the session bus name but did not answer</source>
+        <translation>une instance en cours détient le nom sur le bus de session mais n’a pas répondu</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Afficher la version et quitter.</translation>
+    </message>
+    <message>
+        <source>Print today&apos;s figures on one line and exit (read from data.json).</source>
+        <translation>Afficher les chiffres du jour sur une ligne et quitter (lus dans data.json).</translation>
+    </message>
+    <message>
+        <source>With --status: print them as a JSON object.</source>
+        <translation>Avec --status : les afficher sous forme d’objet JSON.</translation>
+    </message>
+    <message>
+        <source>Exercise breaks when you come back to your desk.
+
+Without options it starts Tarvolin, or brings the running copy&apos;s window forward.
+--log-now, --pause, --resume and --show ask the running copy, starting it
+first if none runs.</source>
+        <translation>Des pauses sportives quand vous revenez à votre bureau.
+
+Sans option, lance Tarvolin ou met au premier plan la fenêtre de l’instance en cours.
+--log-now, --pause, --resume et --show s’adressent à l’instance en cours et la
+lancent d’abord si aucune ne tourne.</translation>
+    </message>
+    <message>
+        <source>Ask for a set of the next exercise now.</source>
+        <translation>Demander maintenant une série du prochain exercice.</translation>
+    </message>
+    <message>
+        <source>Pause reminders.</source>
+        <translation>Suspendre les rappels.</translation>
+    </message>
+    <message>
+        <source>Resume reminders.</source>
+        <translation>Reprendre les rappels.</translation>
+    </message>
+    <message>
+        <source>Show the main window.</source>
+        <translation>Afficher la fenêtre principale.</translation>
+    </message>
+    <message>
+        <source>Usage: tarvolin [options]</source>
+        <translation>Utilisation : tarvolin [options]</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
+        <translation>une seule option à la fois parmi --log-now, --pause, --resume, --show et --status</translation>
+    </message>
+    <message>
+        <source>--json goes with --status</source>
+        <translation>--json s’utilise avec --status</translation>
+    </message>
+    <message>
+        <source>%1 (see tarvolin --help)</source>
+        <translation>%1 (voir tarvolin --help)</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::DashboardHeader</name>
     <message>
         <source>Paused</source>
@@ -88,6 +159,13 @@
     <message>
         <source>no record</source>
         <translation>aucune donnée</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Display</name>
+    <message>
+        <source>no display to show a window on: start it from a desktop session, or set DISPLAY (for example under Xvfb: xvfb-run ./scripts/run-app.sh)</source>
+        <translation>aucun affichage où ouvrir une fenêtre : lancez-le depuis une session de bureau, ou définissez DISPLAY (par exemple sous Xvfb : xvfb-run ./scripts/run-app.sh)</translation>
     </message>
 </context>
 <context>
@@ -599,6 +677,22 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 répétitions · à suivre&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>cannot tell where data.json is: no home folder</source>
+        <translation>impossible de situer data.json : pas de dossier personnel</translation>
+    </message>
+    <message>
+        <source>cannot read %1: %2</source>
+        <translation>impossible de lire %1 : %2</translation>
+    </message>
+    <message>
+        <source>cannot read %1: not a Tarvolin document</source>
+        <translation>impossible de lire %1 : ce n’est pas un document Tarvolin</translation>
+    </message>
+    <message>
+        <source>paused</source>
+        <translation>suspendu</translation>
     </message>
 </context>
 <context>

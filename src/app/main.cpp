@@ -49,37 +49,51 @@ Desktop realDesktop()
 
 // Why the running copy holds a break, for `--status --json`: empty when it holds none or none
 // runs. Only a session bus that is there is asked: looking for one would start one.
-QString heldByRunningCopy(int argc, char* argv[])
+QString heldByRunningCopy()
 {
     const QString runtimeBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
         !(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR") && QFileInfo::exists(runtimeBus)))
         return {};
-    QCoreApplication core(argc, argv);
     return askRunningCopyHeld(QDBusConnection::sessionBus()).value_or(QString());
+}
+
+void print(const QByteArray& text, FILE* stream)
+{
+    std::fwrite(text.constData(), 1, size_t(text.size()), stream);
+}
+
+// Help, the version, a usage error and today's figures need no display, and a copy running on
+// the session's bus can be asked without one: the exit code when this launch ends here. A plain
+// application object lives this long, for the translators and the bus.
+std::optional<int> answerWithoutWindow(int argc, char* argv[], CommandLine& command)
+{
+    QCoreApplication core(argc, argv);
+    installTranslations(core);
+    command = parseCommandLine(argumentsOf(argc, argv));
+    const bool wantsHeld = command.mode == CommandLine::Mode::Status && command.json;
+    if (const std::optional<Reply> reply = replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
+                                                           wantsHeld ? heldByRunningCopy() : QString())) {
+        print(reply->out, stdout);
+        print(reply->err, stderr);
+        return reply->exitCode;
+    }
+    if (const std::optional<QString> missing = missingDisplay()) {
+        if (SingleInstance(QDBusConnection::sessionBus()).handOverOnly(command.action))
+            return 0;
+        print("tarvolin: " + missing->toUtf8() + '\n', stderr);
+        return 1;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
 int main(int argc, char* argv[])
 {
-    // Help, the version, a usage error and today's figures need no display and no bus.
-    const CommandLine command = parseCommandLine(argumentsOf(argc, argv));
-    const bool wantsHeld = command.mode == CommandLine::Mode::Status && command.json;
-    if (const std::optional<Reply> reply = replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
-                                                           wantsHeld ? heldByRunningCopy(argc, argv) : QString())) {
-        std::fwrite(reply->out.constData(), 1, size_t(reply->out.size()), stdout);
-        std::fwrite(reply->err.constData(), 1, size_t(reply->err.size()), stderr);
-        return reply->exitCode;
-    }
-    if (const std::optional<QString> missing = missingDisplay()) {
-        // Nothing to draw on here, but a copy running on the session's bus can still be asked.
-        QCoreApplication core(argc, argv);
-        if (SingleInstance(QDBusConnection::sessionBus()).handOverOnly(command.action))
-            return 0;
-        std::fprintf(stderr, "tarvolin: %s\n", qPrintable(*missing));
-        return 1;
-    }
+    CommandLine command;
+    if (const std::optional<int> exitCode = answerWithoutWindow(argc, argv, command))
+        return *exitCode;
     choosePlatform();
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Tarvolin"));
@@ -94,7 +108,12 @@ int main(int argc, char* argv[])
     case SingleInstance::Claim::HandedOver:
         return 0;
     case SingleInstance::Claim::NoAnswer:
-        std::fprintf(stderr, "tarvolin: a running copy holds the session bus name but did not answer\n");
+        print("tarvolin: " +
+                  QCoreApplication::translate("tarvolin::CommandLine",
+                                              "a running copy holds the session bus name but did not answer")
+                      .toUtf8() +
+                  '\n',
+              stderr);
         return 1;
     case SingleInstance::Claim::First:
     case SingleInstance::Claim::NoBus:

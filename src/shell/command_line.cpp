@@ -3,6 +3,7 @@
 #include "shell/status_report.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 
 namespace tarvolin {
 
@@ -10,40 +11,49 @@ namespace {
 
 constexpr QLatin1String ACTIONS[] = {ACTION_LOG_NOW, ACTION_PAUSE, ACTION_RESUME, ACTION_SHOW};
 
+// The texts are asked for when a parser is made, so they are in the language of the translators
+// installed by then.
 struct Parser {
     QCommandLineParser parser;
     // Not Qt's own help and version options: its help would offer Qt's options, which are not read.
-    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit.")};
+    QCommandLineOption help{{QStringLiteral("h"), QStringLiteral("help")},
+                            QCoreApplication::translate("tarvolin::CommandLine", "Show this help and exit.")};
     QCommandLineOption version{{QStringLiteral("v"), QStringLiteral("version")},
-                               QStringLiteral("Show the version and exit.")};
-    QCommandLineOption status{QStringLiteral("status"),
-                              QStringLiteral("Print today's figures on one line and exit (read from data.json).")};
-    QCommandLineOption json{QStringLiteral("json"), QStringLiteral("With --status: print them as a JSON object.")};
+                               QCoreApplication::translate("tarvolin::CommandLine", "Show the version and exit.")};
+    QCommandLineOption status{
+        QStringLiteral("status"),
+        QCoreApplication::translate("tarvolin::CommandLine",
+                                    "Print today's figures on one line and exit (read from data.json).")};
+    QCommandLineOption json{QStringLiteral("json"),
+                            QCoreApplication::translate("tarvolin::CommandLine",
+                                                        "With --status: print them as a JSON object.")};
 
     Parser()
     {
-        parser.setApplicationDescription(
-            QStringLiteral("Exercise breaks when you come back to your desk.\n\n"
-                           "Without options it starts Tarvolin, or brings the running copy's window forward.\n"
-                           "--log-now, --pause, --resume and --show ask the running copy, starting it\n"
-                           "first if none runs."));
+        parser.setApplicationDescription(QCoreApplication::translate(
+            "tarvolin::CommandLine",
+            "Exercise breaks when you come back to your desk.\n\n"
+            "Without options it starts Tarvolin, or brings the running copy's window forward.\n"
+            "--log-now, --pause, --resume and --show ask the running copy, starting it\n"
+            "first if none runs."));
         parser.addOptions({
             help,
             version,
-            {QString(ACTION_LOG_NOW), QStringLiteral("Ask for a set of the next exercise now.")},
-            {QString(ACTION_PAUSE), QStringLiteral("Pause reminders.")},
-            {QString(ACTION_RESUME), QStringLiteral("Resume reminders.")},
-            {QString(ACTION_SHOW), QStringLiteral("Show the main window.")},
+            {QString(ACTION_LOG_NOW),
+             QCoreApplication::translate("tarvolin::CommandLine", "Ask for a set of the next exercise now.")},
+            {QString(ACTION_PAUSE), QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders.")},
+            {QString(ACTION_RESUME), QCoreApplication::translate("tarvolin::CommandLine", "Resume reminders.")},
+            {QString(ACTION_SHOW), QCoreApplication::translate("tarvolin::CommandLine", "Show the main window.")},
             status,
             json,
         });
     }
     QString helpText() const
     {
-        // The program as the user types it, whatever path started it (before the application
-        // object exists, Qt knows none).
+        // The program as the user types it, whatever path started it.
         QString text = parser.helpText();
-        return text.replace(0, text.indexOf(QLatin1Char('\n')), QStringLiteral("Usage: tarvolin [options]"));
+        return text.replace(0, text.indexOf(QLatin1Char('\n')),
+                            QCoreApplication::translate("tarvolin::CommandLine", "Usage: tarvolin [options]"));
     }
 };
 
@@ -66,7 +76,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!p.parser.parse(arguments))
         return failed(p.parser.errorText());
     if (!p.parser.positionalArguments().isEmpty())
-        return failed(QStringLiteral("unexpected argument '%1'").arg(p.parser.positionalArguments().first()));
+        return failed(QCoreApplication::translate("tarvolin::CommandLine", "unexpected argument '%1'").arg(p.parser.positionalArguments().first()));
     if (p.parser.isSet(p.help))
         return CommandLine{CommandLine::Mode::Help, QString(), false, p.helpText()};
     if (p.parser.isSet(p.version))
@@ -79,9 +89,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
     }
     const bool status = p.parser.isSet(p.status);
     if (actions.size() + int(status) > 1)
-        return failed(QStringLiteral("one of --log-now, --pause, --resume, --show and --status at a time"));
+        return failed(QCoreApplication::translate("tarvolin::CommandLine",
+                                                 "one of --log-now, --pause, --resume, --show and --status at a time"));
     if (p.parser.isSet(p.json) && !status)
-        return failed(QStringLiteral("--json goes with --status"));
+        return failed(QCoreApplication::translate("tarvolin::CommandLine", "--json goes with --status"));
     if (status)
         return CommandLine{CommandLine::Mode::Status, QString(), p.parser.isSet(p.json), QString()};
     return CommandLine{CommandLine::Mode::Run, actions.value(0), false, QString()};
@@ -107,7 +118,13 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
         return Reply{0, QByteArrayLiteral("tarvolin " TARVOLIN_VERSION "\n"), {}};
     case CommandLine::Mode::Error:
         // The usual code for a command used wrongly.
-        return Reply{2, {}, "tarvolin: " + command.message.toUtf8() + " (see tarvolin --help)\n"};
+        return Reply{2,
+                     {},
+                     "tarvolin: " +
+                         QCoreApplication::translate("tarvolin::CommandLine", "%1 (see tarvolin --help)")
+                             .arg(command.message)
+                             .toUtf8() +
+                         '\n'};
     case CommandLine::Mode::Status:
         break;
     }

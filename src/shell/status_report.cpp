@@ -13,7 +13,7 @@ namespace tarvolin {
 std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why)
 {
     if (folder.isEmpty()) {
-        why = QStringLiteral("cannot tell where data.json is: no home folder");
+        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder");
         return std::nullopt;
     }
     const QString path = QDir(folder).filePath(QStringLiteral("data.json"));
@@ -22,10 +22,10 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
     if (!file.exists()) {
         data = defaultDocument(now);
     } else if (!file.open(QIODevice::ReadOnly)) {
-        why = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString());
         return std::nullopt;
     } else if (!(data = readDocument(file.readAll(), now))) {
-        why = QStringLiteral("cannot read %1: not a Tarvolin document").arg(path);
+        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path);
         return std::nullopt;
     }
     // Settled in memory as the app settles it on start: an earlier day's log is not today's.
@@ -37,7 +37,7 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
 QString statusLine(const TodayStatus& status)
 {
     if (status.paused)
-        return QStringLiteral("paused");
+        return QCoreApplication::translate("tarvolin::StatusReport", "paused");
     // One line, and nothing a terminal would take for a command: a name comes from a file that
     // anyone may have edited.
     QString next = status.next;

@@ -1,6 +1,6 @@
 // The command line against the real binary in a session of the test's own: actions handed to the
 // running copy over the session bus, or to the copy they start, today's figures read with and
-// without a copy running, and without a display, and the desktop's language.
+// without a copy running, and without a display, and all of it in the desktop's language.
 
 #include "session.h"
 
@@ -207,24 +207,37 @@ private slots:
 
     void withoutADisplayOnlyTheFiguresAndHelpAnswer_data()
     {
+        QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "Usage: tarvolin [options]" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "tarvolin " << "";
-        QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2 << ""
+        QTest::newRow("help") << "" << QStringList{"--help"} << 0 << "Usage: tarvolin [options]" << "";
+        QTest::newRow("version") << "" << QStringList{"--version"} << 0 << "tarvolin " << "";
+        QTest::newRow("unknown option") << "" << QStringList{"--frobnicate"} << 2 << ""
                                         << "tarvolin: unknown option 'frobnicate' (see tarvolin --help)\n";
         // No copy runs to take it, and none can start.
-        QTest::newRow("an action") << QStringList{"--log-now"} << 1 << "" << "tarvolin: no display";
+        QTest::newRow("an action") << "" << QStringList{"--log-now"} << 1 << "" << "tarvolin: no display";
+        // In the desktop's language, Qt's own texts included.
+        QTest::newRow("help in German") << "de" << QStringList{"--help"} << 0 << "Aufruf: tarvolin [Optionen]\n"
+                                        << "";
+        QTest::newRow("unknown option in French")
+            << "fr" << QStringList{"--frobnicate"} << 2 << ""
+            << "tarvolin: option inconnue \"frobnicate\" (voir tarvolin --help)\n";
+        QTest::newRow("figures in Spanish") << "es" << QStringList{"--status"} << 0
+                                            << "0/150 repeticiones · siguiente: Dominadas\n" << "";
+        QTest::newRow("an action in German") << "de" << QStringList{"--log-now"} << 1 << ""
+                                             << "tarvolin: keine Anzeige";
     }
     void withoutADisplayOnlyTheFiguresAndHelpAnswer()
     {
+        QFETCH(QString, language);
         QFETCH(QStringList, arguments);
         QFETCH(QString, out);
         QFETCH(QString, err);
         NoDesktop session;
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        session.setVariable(QStringLiteral("LANGUAGE"), language);
         const Run run = runWithoutDisplay(session, arguments);
         QTEST(run.exitCode, "exitCode");
         // Each begins as given, and what is given as empty stays empty.

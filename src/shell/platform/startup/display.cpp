@@ -1,5 +1,7 @@
 #include "shell/platform/startup/display.h"
 
+#include <QCoreApplication>
+
 namespace tarvolin {
 
 QString preferredPlatform(const QProcessEnvironment& environment)
@@ -28,8 +30,9 @@ std::optional<QString> missingDisplay(const QProcessEnvironment& environment)
     if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())
         return std::nullopt;
-    return QStringLiteral("no display to show a window on: start it from a desktop session, or set DISPLAY "
-                          "(for example under Xvfb: xvfb-run ./scripts/run-app.sh)");
+    return QCoreApplication::translate("tarvolin::Display",
+                                       "no display to show a window on: start it from a desktop session, or set "
+                                       "DISPLAY (for example under Xvfb: xvfb-run ./scripts/run-app.sh)");
 }
 
 }  // namespace tarvolin
