@@ -50,6 +50,14 @@ MainWindow::~MainWindow()
         saveFrame();
 }
 
+bool MainWindow::event(QEvent* event)
+{
+    // The dashboard's least size grows when a longer language needs more room than English.
+    if (event->type() == QEvent::LayoutRequest)
+        setMinimumSize(MINIMUM_SIZE.expandedTo(dashboard_->minimumSize()));
+    return QWidget::event(event);
+}
+
 void MainWindow::addCommands()
 {
     const auto add = [this](const QString& text, const QList<QKeySequence>& keys, auto slot) {

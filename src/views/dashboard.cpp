@@ -14,6 +14,7 @@
 #include <QBoxLayout>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 
 namespace tarvolin {
 
@@ -24,6 +25,7 @@ constexpr int PAGE_TOP = 44;
 constexpr int PAGE_BOTTOM = 28;
 constexpr int WIDE_SIDES = 28;
 constexpr int NARROW_SIDES = 20;
+constexpr QSize LEAST_SIZE{380, 480};
 
 // "stats" selects the Stats tab; anything else, a missing value included, Today.
 QString knownTab(const QString& value)
@@ -56,7 +58,6 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
     // Parked under the view until arrange() places them, so they go with it whichever are shown.
     for (QWidget* widget : std::initializer_list<QWidget*>{stats_, today_, log_, settings_, wideRow_, quit_})
         widget->setParent(this);
-    setMinimumSize(minimumSizeHint());
     QPalette pal = palette();
     pal.setColor(QPalette::Window, palette::bg);
     setPalette(pal);
@@ -200,6 +201,26 @@ void DashboardView::refresh()
     header_->refresh();
     if (tab_ == QLatin1String(TabBar::TODAY) && refreshToday())
         chainTabOrder(this);
+    followMinimumSize();
+}
+
+QSize DashboardView::minimumSizeHint() const
+{
+    // The narrow layout's page: its widest part, its sides and room for the scroll bar. Both
+    // tabs count, so that switching tabs never resizes the window.
+    int widest = 0;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, stats_, quit_})
+        widest = qMax(widest, part->minimumSizeHint().width());
+    const int page = widest + 2 * NARROW_SIDES + scroll_->verticalScrollBar()->sizeHint().width();
+    return LEAST_SIZE.expandedTo({page, 0});
+}
+
+// Set rather than hinted, so that the window holding the view can follow it.
+void DashboardView::followMinimumSize()
+{
+    const QSize least = minimumSizeHint();
+    if (least != minimumSize())
+        setMinimumSize(least);
 }
 
 void DashboardView::showEvent(QShowEvent* event)

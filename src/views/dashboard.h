@@ -61,7 +61,8 @@ public:
     QScrollArea* scrollArea() const { return scroll_; }
 
     QSize sizeHint() const override { return {1040, 780}; }
-    QSize minimumSizeHint() const override { return {380, 480}; }
+    // 380 wide, or as wide as a longer language needs to show every text of either tab whole.
+    QSize minimumSizeHint() const override;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +72,7 @@ private:
     void setWide(bool wide);
     void arrange();
     bool refreshToday();
+    void followMinimumSize();
     void setDragging(const std::optional<QString>& id);
 
     Store& store_;

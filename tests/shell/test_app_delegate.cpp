@@ -10,6 +10,7 @@
 #include "shell/status_item.h"
 #include "views/dashboard.h"
 #include "views/theme.h"
+#include "views/toolkit/translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -563,6 +564,22 @@ private Q_SLOTS:
     {
         QFETCH(QSize, available);
         QTEST(MainWindow::firstSize(available), "first");
+    }
+
+    // A language longer than English needs a wider page: the window cannot be made narrower.
+    void theWindowIsAsWideAsTheLanguageNeeds()
+    {
+        PseudoTranslator longer;
+        QCoreApplication::installTranslator(&longer);
+        App app(day(100, 0));
+        app.delegate->start();
+        app.delegate->showPopover();
+        const int least = app.window()->dashboard()->minimumSizeHint().width();
+        QVERIFY(least > MainWindow::MINIMUM_SIZE.width());
+        QTRY_COMPARE(app.window()->minimumSize(), QSize(least, MainWindow::MINIMUM_SIZE.height()));
+        app.window()->resize(MainWindow::MINIMUM_SIZE);
+        QCOMPARE(app.window()->width(), least);
+        QCoreApplication::removeTranslator(&longer);
     }
 
     void theFrameIsKeptAndComesBackOnAScreen()

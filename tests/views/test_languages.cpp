@@ -263,7 +263,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
         for (const char* language : {"pseudo", "de", "fr"}) {
-            for (const int width : {1040, 480})
+            for (const int width : {1040, 480, 380})
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language)).arg(width)))
                     << QString::fromLatin1(language) << width;
         }
@@ -285,13 +285,13 @@ private Q_SLOTS:
             d.view->selectTab(QString::fromLatin1(tab));
             Dashboard::settle();
             QWidget* page = d.view->scrollArea()->widget();
+            QVERIFY(d.page().save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, QLatin1String(tab), language).arg(width)));
             QCOMPARE(page->width(), d.view->scrollArea()->viewport()->width());
             for (const Shown& shown : shownTexts(*page)) {
                 if (pseudo && !shown.text.contains(PseudoTranslator::OPEN))
                     QVERIFY2(isData(shown.text, names), qPrintable(shown.text));
                 QVERIFY2(fits(shown.widget, names), qPrintable(shown.text + QLatin1Char(' ') + shown.widget->metaObject()->className()));
             }
-            QVERIFY(d.page().save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, QLatin1String(tab), language).arg(width)));
         }
     }
 

@@ -139,7 +139,7 @@ QString StepperRow::value() const
 SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn,
                      QWidget* parent)
     : QWidget(parent),
-      title_(makeText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
+      title_(makeWrappingText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
       hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),
       switch_(new PillSwitch(std::move(isOn)))
 {
