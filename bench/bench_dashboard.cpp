@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dashboard's redraw: what a presence tick costs every two seconds while the window is open,
 // with a full rotation of 8 exercises and a long day of 500 log entries.
 #include "model/store.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The model's hot paths: the two-second day check; reading, constructing and saving a document
 // with one and with ten years of closed days; the goal streak and the week strip's look-ups.
 #include "model/store.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two-second tick with everything that listens to it: the store's presence fields, the tray's
 // title (deferred to the next turn), the main window's dashboard, hidden as it is most of the
 // day, and what holds a break. A fake idle source stands in for the desktop; "not now" comes from

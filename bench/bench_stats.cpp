@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Stats tab's refresh: what every store change costs while the tab is open (the presence
 // tick alone moves `now` every two seconds). Eight exercises and a year of history on goal, so
 // the streak walks the whole year.

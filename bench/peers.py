@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """What Tarvolin costs the desk, beside the break reminders Debian packages.
 
 On one private Xvfb display with a private session bus, a stand-in system bus and an XEmbed tray

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main of the benchmarks that draw widgets: offscreen, in the program's own theme.
 #include "views/theme.h"
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command (a benchmark, the app) on a private desktop where every source of "not now" is
 # there to connect to: a session bus with dconf (as GNOME), a PipeWire with its session manager,
 # and openbox on Xvfb. Everything it starts ends with it.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writes what the desktop needs besides the binary, from the program's own drawing and quoting:
 //   icons <folder>                          the icon theme's PNGs and SVG, under <folder>/hicolor
 //   entry <template> <program> <file>       the desktop entry, its @EXEC@ running <program>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the model and shell tests (the desktop adapters' among them) with AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-sanitize/ and runs them there. A finding stops its test
 # and fails it, and so the run. Nothing else is built: the views are compiled only as far as

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the missing Debian packages, then configures and builds Tarvolin into build/.
 # Sourced by run-app.sh and run-tests.sh; safe to run again (everything is incremental).
 set -euo pipefail

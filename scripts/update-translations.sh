@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Brings translations/*.ts up to date with the texts in src/: new texts are added unfinished,
 # texts no longer used are kept as obsolete. English keeps only the plural forms it needs.
 set -eu

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Tarvolin: one running copy per session, living in the tray, with its window, the break loop and
 // the prompt. main() reads the command line, settles where to draw and whether this copy runs,
 // then hands over to the application delegate.

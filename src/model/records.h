@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The small value records passed around the whole program, the built-in catalogue,
 // and the text helpers for day keys, clock times and durations.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The rotation: the ordered exercises that breaks cycle through, and the settings steppers.
 
 #include "model/store.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one observable model object: owns the document and the live presence state, and carries
 // the day cycle, the rotation, break answers, today's tallies and the history queries.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application: it owns the store, the tray icon, the main window, the prompt panel and the
 // presence timer, runs the start-up sequence and carries the commands of the tray menu and the

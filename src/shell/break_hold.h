@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Holds a break that a return to the desk earned while the desktop says "not now" (Do Not
 // Disturb, a call, a fullscreen window), and raises it, chime and all, once nothing says so any

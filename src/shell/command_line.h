@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The command line: what `tarvolin` was asked to do, read before any display or bus is touched,
 // and the answers that need neither (help, version, a usage error, today's figures).

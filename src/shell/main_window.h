@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window: the dashboard on the dark background, made once and then hidden and shown.
 // Closing it only hides it. Its frame is kept in the user's settings and restored at the next

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Samples the desktop's idle time every tick and moves the store between at-desk and away.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The floating break prompt: turns a return to the desk (or a request to log a set by hand) into
 // a pending break, chimes, and puts a small panel with the prompt view in front of everything.

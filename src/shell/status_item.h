@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The tray icon: today's reps against the goal, drawn as a ring round the glyph (trays show no
 // text beside an icon, so the title leads the tooltip), a left click that shows or hides the main

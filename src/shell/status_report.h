@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Today's figures for status bars and scripts (`tarvolin --status`), read straight from data.json,
 // so they answer the same with or without a running copy and change nothing.

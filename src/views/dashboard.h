@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The main window's whole content. At the top the application's mark, name and tagline and a
 // status pill; under them a tab bar between "Today" (today's progress and log, and the settings

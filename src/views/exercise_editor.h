@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the user shapes the rotation, inside the dashboard's settings: the exercises in rotation
 // order, each with its reps and a remove button, reordered by dragging; a row for adding one's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The content of the floating break prompt: one set of one exercise, or a full round of the
 // whole rotation. It draws the store's pending break and writes every adjustment back into it;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Stats tab: how today is going against the goal (ring, verdict, last breaks, tiles), the
 // last seven days with the goal streak, and today's reps for each exercise. It only reads the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The one dark theme: palette, fonts and section caption (theme/style.h), the reusable controls, the
 // platform symbols and the application's glyph. A screen includes this and nothing else of ours.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What every end-to-end test stands on: a private session bus, a temporary home, and the real
 // tarvolin binary started in them on a desktop of the test's own. The test drives the app as a

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Reads and presses the running Tarvolin through AT-SPI, as a screen reader does.
 
     atspi.py names            every name in Tarvolin's accessible tree, one per line

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // GNOME Shell as the desktop: headless, with one virtual monitor, started by the test with a
 // stand-in system bus (the shell dies at start without one) and a stand-in GDM on it that says

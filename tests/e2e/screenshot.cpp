@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saves what an X display shows to a PNG file: screenshot FILE [WINDOW-ID]. The end-to-end tests
 // use it to keep pictures of the running app.
 

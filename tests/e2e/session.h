@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // An X11 desktop of the test's own: an Xvfb screen, the accessibility bus and an XEmbed tray host
 // (trayer); optionally a Wayland compositor's socket for the idle time, as in a Wayland session

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line against the real binary in a session of the test's own: actions handed to the
 // running copy over the session bus, or to the copy they start, today's figures read with and
 // without a copy running, and without a display, and all of it in the desktop's language.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real tarvolin on a real GNOME Shell, headless: idle time from Mutter, the prompt after a
 // minute away (centred, in front, focused), the shell's lock, and the window as the way in on a
 // desktop without a tray.

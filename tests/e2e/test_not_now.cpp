@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real tarvolin holding a break for each kind of "not now": Do Not Disturb from KDE's
 // notification server and from GNOME's setting, a program recording from the microphone, a
 // fullscreen window under a window manager. A minute away, a return: no prompt, and --status

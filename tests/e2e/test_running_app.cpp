@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The real tarvolin in a session of the test's own: the first run's window, one running copy, the
 // break from "simulate" to a logged set, a screen lock, the tray icon and its menu, and what a
 // restart keeps.

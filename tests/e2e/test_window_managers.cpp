@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The prompt under a window manager, with Tarvolin's window left open behind another program's:
 // it stays in sight while the user is in the other program, hands the keyboard back there when
 // answered without bringing Tarvolin's window forward, and has a title of its own. And the main

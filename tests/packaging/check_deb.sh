@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the build folder and reads it as dpkg and lintian do: its control
 # fields and dependencies, its files (those of an install under /usr), the desktop entry's
 # program, and lintian's verdict (no error, no warning).
@@ -22,5 +24,8 @@ done
 dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sed 's|^\./usr/||' | LC_ALL=C sort | diff -u "$expected" -
 dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/applications/org.tarvolin.Tarvolin.desktop |
     grep -qx 'Exec="/usr/bin/tarvolin"' || fail "the desktop entry does not run /usr/bin/tarvolin"
+
+dpkg-deb --fsys-tarfile "$deb" | tar -xO ./usr/share/doc/tarvolin/copyright | grep -qx "License: GPL-3+" ||
+    fail "the copyright file does not give the GPL-3+ licence"
 
 lintian --fail-on error,warning "$deb"

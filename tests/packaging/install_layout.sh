@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a new prefix, as a user or a distribution would, and checks what lands
 # there: exactly the listed files, a program that runs, a manual page man reads without a warning.
 # usage: install_layout.sh <build folder> <prefix> <list of files>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What `cmake --install` put under its prefix, read as the desktop reads it: the menu entry agrees
 // with the login item and its actions are the command line's, and the icons are the program's own
 // drawing, the scalable one included.

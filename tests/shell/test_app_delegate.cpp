@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The running application over fakes of the desktop: start-up, the tray's texts and menu, the
 // login item, the main window's toggling, and the dashboard's way into the shell.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A break earned while the desktop says "not now": held, raised when "not now" ends and the user
 // is at the desk, replaced by a newer return, dropped by a pause, and never held when holding is
 // off.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command line as a shell user meets it: what each option asks for, the usage errors, help
 // and version, and today's figures read from a prepared data.json, which they leave as it was.
 

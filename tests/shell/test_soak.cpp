@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Thirty days of a simulated user, driven by a clock the test moves: work at the desk with a tick
 // every two seconds, absences with and without a lock, nights with the machine asleep or left on,
 // breaks answered, skipped and left open, sets logged by hand, the rotation and the settings

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A dashboard over a store in a temporary folder, with its actions recorded, and the ways the
 // dashboard tests find and press what a user (or a screen reader) would.

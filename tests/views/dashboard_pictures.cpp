@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pictures of the dashboard's Today tab, wide and narrow, in its main states: PNG files in the
 // build tree (dashboard/) for a person to compare with how the screen should look.
 

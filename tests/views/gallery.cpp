@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders every control of the theme in its states, the symbols and the glyph to PNG files in
 // the build tree (gallery/), for a person to look at. The test runs at a scale factor of 2
 // (QT_SCALE_FACTOR), so each sheet is laid out and drawn as on a high-density screen.

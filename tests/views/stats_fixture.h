@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Stats tab over a store with an injected clock, laid out at a width as the dashboard shows it,
 // and the small helpers its tests share.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's icon: a lime tile with transparent corners and the glyph in bg on it, at
 // every size the icon theme holds; and its SVG form, well formed and in the same colours.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The controls: what they report, how they size themselves and what they draw in each state.
 
 #include "views/theme.h"

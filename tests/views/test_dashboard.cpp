@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dashboard as a whole: the remembered tab, the wide and narrow layouts, the status pill, the
 // settings and their side effects, and reading and operating it as a screen reader and a keyboard
 // user do.

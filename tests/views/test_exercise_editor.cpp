@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The exercise editor: the remove buttons' rules, the add row's refusals and messages, the new
 // exercise's reps, the restore chips, and reordering by dragging rows over each other.
 

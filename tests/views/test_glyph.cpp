@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The application's glyph: its geometry at the pixel level, the pupils from 20 up, the erased
 // band and eyes, and the icon it comes in.
 

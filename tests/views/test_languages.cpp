@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Languages: the translation files are whole and in step with the code, English is the texts as
 // written (with its plural forms), the user's language is chosen from the desktop's, and every
 // screen in the pseudo-language and in German shows every text translated and nothing cut off

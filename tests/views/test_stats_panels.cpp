@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The week strip and the per-exercise bars of the Stats tab.
 #include "stats_fixture.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Stats tab as a whole: the hero, the tiles, both layouts, what a screen reader reads, and
 // pictures of its main states.
 #include "stats_fixture.h"

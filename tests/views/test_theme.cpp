@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The palette and its hex constructor, the fonts, the section caption and the rounded shapes.
 
 #include "views/theme/style.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Today panel and the log panel: today's numbers against the goal, the progress bar, the
 // subtitle's rounding, the chips that choose the next exercise, the rotation line, and the log.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The view services: leading placement, grids, the width reader, drag and drop of plain text,
 // the persisted text, hosting and fitting size, the Store refresh, accessibility, animations
 // and the fitting one-line text.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the document. Done with a reader of our own rather than through QJsonDocument, which
 // spent most of a read building a tree of values only to have them copied out again: a ten-year
 // document took over ten milliseconds. What it reads is exactly what reading through QJsonDocument

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing the document. Done by hand rather than through QJsonDocument, which spends most of a
 // save building objects only to print them: a ten-year document took tens of milliseconds. The
 // bytes are exactly those QJsonDocument writes (keys sorted at every level, four-space indents),

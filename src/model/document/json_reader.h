@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A JSON pull reader over UTF-8 bytes, for reading data.json without building a QJsonDocument.
 // It accepts exactly the texts QJsonDocument::fromJson accepts, quirks included (raw control

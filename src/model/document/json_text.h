@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The text of data.json before it is parsed: whether it is JSON as written by the standard (the
 // parser also takes what QJsonDocument did, which is more), and the repairs that let one bad

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the running copy tells other programs about itself, beside org.freedesktop.Application:
 // the interface org.tarvolin.Tarvolin on the same object. Today that is why a break is held,

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the window manager is asked for a floating panel beyond what Qt's window flags say, and
 // which window has the keyboard, so that the panel can give it back when it goes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A two-way binding: how a control reads a value it does not own and writes a new one back.
 // The owner (usually the Store) keeps the value; the control keeps nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The button looks: FilledButton (the call to action), OutlineButton (secondary), RoundIconButton
 // (a square symbol button) and PlainButton (the label alone). Each is a QAbstractButton whose

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Card: the panel every group of content sits in. A leading-aligned stack, 14 apart, padded 20,
 // on a rounded rectangle (radius 20) filled with `card` and outlined with `line`. It takes all

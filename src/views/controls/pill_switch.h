@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // PillSwitch: a 50 x 30 capsule switch. The track is `lime` when on and `line` when off; the
 // 24-point knob (`bg` on, `soft` with a soft shadow off) sits at the trailing end when on and

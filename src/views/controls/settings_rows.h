@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two settings rows: a title (14 semibold) with an optional hint (12, muted) on the left and
 // the control at the trailing edge. StepperRow shows a value between minus and plus buttons and

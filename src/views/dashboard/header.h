@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The dashboard's header: the application's mark on its lime tile, the name and tagline, and the
 // status pill that tells whether the user is at the desk, away or has paused reminders.

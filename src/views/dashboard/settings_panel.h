@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The settings card: how long counts as away, the daily goal, the exercise editor, full-round
 // mode, launch at login, pausing reminders, and a button that simulates stepping away.

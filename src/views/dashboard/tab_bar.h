@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two-button tab bar under the header, "Today" and "Stats", on a card-coloured capsule. The
 // selected tab is a lime capsule with dark text; each button reads as "<title> tab" and carries

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The Today panel: reps done against the goal in large type, a progress bar, what is left to do,
 // one chip per exercise with today's reps (a click makes it next), the line that explains the

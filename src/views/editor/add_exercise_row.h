@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The row under the rotation for adding an exercise of one's own: a name field, the reps for the
 // new exercise between minus and plus, the Add button, and a line that says why adding is not

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One exercise of the rotation in the editor: a drag handle, a reps stepper and a remove button,
 // on a rounded tile that turns `line` while the row is being dragged. The whole row is the drag

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The exercises taken out of the rotation, as chips that bring them back, under the caption
 // "Removed · click to add back". Shown only while something is removed.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Accessibility beyond QWidget's own name and description: a value ("On"), the selected and
 // checked traits, a role Qt cannot tell from the class, a quantity in a range, a composite read

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The two kinds of animation the screens ask for: ease-in-out over a duration, and a damped
 // spring given by its response (the period of the undamped spring, in seconds) and damping

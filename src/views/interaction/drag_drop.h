@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Drag and drop of plain text between rows: a DragSource makes a widget offer a text when the
 // pointer drags it (the whole widget is the handle); a DropTarget makes a widget accept drops of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The mascot of the hero: the application's glyph, upright in ink while things go well; after a
 // skipped break it turns muted, tilts back 14 degrees and drops 10 points, with a spring either

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Today's reps for each exercise of the rotation, as bars against the largest count, with the
 // sets done and skipped beside them in the wide layout (and always in the accessibility label).

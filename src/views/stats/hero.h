@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The hero panel of the Stats tab: the ring, the verdict, today's reps against the goal, the
 // last ten breaks with their legend, and in the wide layout the buddy. A Card with 24 points of

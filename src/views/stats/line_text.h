@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A text that stays on one line while it has the room and wraps only when squeezed: the Stats
 // panels keep their look at ordinary widths and still fit the narrowest window. (A plain

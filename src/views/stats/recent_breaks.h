@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Today's last ten breaks as dots, oldest on the left: lime when done, a rose ring when skipped;
 // the line "No breaks yet today." before the first. And the legend that names the two dots.

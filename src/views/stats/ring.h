@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The ring of today's progress: a track, and a clockwise arc from the top that closes at 100 %,
 // around the percentage, which is never capped. The stroke is centred on the circle, so it

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The four number tiles of the Stats tab: reps, breaks, skips and time away. Side by side in the
 // wide layout, two by two in the narrow one. A value too wide for its tile shrinks to 0.6 of its

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The week strip: the last seven days against the goal, today last and highlighted, with the
 // goal streak in the header. A day without a record shows the dimmed glyph and an em dash.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application's icon: the glyph in bg on a lime tile with rounded corners, as the dashboard's
 // header shows it. Drawn in pixels for the window and the icon theme, and as SVG for the theme's

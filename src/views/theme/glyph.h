@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The application's mark: a head wearing a sweatband, drawn on an 84 x 84 grid and scaled to any
 // size in one colour. The band and the eyes are erased from the head, so the background shows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The theme's base: palette, fonts, shapes, texts and the section caption. The controls build on
 // it; screens include "views/theme.h", which brings this and every control.

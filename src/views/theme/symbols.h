@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The platform symbols the screens name ("minus", "plus", "xmark", "circle",
 // "checkmark.circle.fill", "line.3.horizontal"), drawn as vectors in one colour so they stay

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One-line texts for a width that may be short of them: FitLabel shrinks to fit, down to a
 // minimum scale, and is cut short with an ellipsis beyond that; ElidedLabel is cut short at once.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The rows of a list kept per key (an exercise id, a log position): a row is made once for its
 // key, kept while the key stays, moved when the order changes, and removed only when its key goes.

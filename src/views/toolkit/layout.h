@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Thin helpers over Qt's layouts for the shapes the screens are written in: stacks, a flexible
 // spacer, layers, grids of flexible or adaptive columns, the vertical scroll area, the width

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A text value kept in the user's settings under a key, with a default for a missing key.
 // Written at once, so it survives a restart.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The view services the screens are written against, on Qt Widgets: layouts and the width
 // reader, a one-line fitting text, accessibility, drag and drop of plain text, the persisted

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The user's language: our translations (embedded under :/i18n) and Qt's own for its standard
 // texts, chosen from the UI languages the desktop gives (LANGUAGE, then LC_ALL, LC_MESSAGES and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Hosting: a view as the whole content of a window or panel, on a background that reaches every
 // edge, with the size the view asks for. And the shared store: a screen's refresh() runs after

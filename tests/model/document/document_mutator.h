@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Seeded damage to a document's bytes, of the kinds a hand edit, a bad disk or another program
 // could do, for holding the reader to its yardstick on texts no one would think to write.

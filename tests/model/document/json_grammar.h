@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether bytes are JSON as RFC 8259 defines it, checked independently of Qt's reader (which lets
 // a few things through: "1.", ".5", "\q", raw control characters in strings). The tests use it to

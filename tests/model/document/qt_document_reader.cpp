@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document reader as it was when data.json went through QJsonDocument, kept only as the
 // yardstick the hand-written reader is held to: whatever this one made of some bytes, the
 // program must still make of them. The checks and repairs of the text before parsing are the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Damaged data.json files, by hand and at random: whatever the bytes, the store starts, keeps
 // what can be read, keeps a copy of any file that is not valid JSON before replacing it, and
 // leaves a document that reads back.

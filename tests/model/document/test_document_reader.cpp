@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The document is read by hand for speed; the reader it replaced, which went through
 // QJsonDocument, is the yardstick: for any bytes at all, the same document and the same verdict
 // on whether the file must be kept aside.

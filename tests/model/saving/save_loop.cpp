@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // model_save_loop FOLDER: answers breaks through a store on FOLDER's data.json until it is killed.
 // Each save it announces twice on its standard output, with the number of log entries of the
 // document it is about to write: "answering N" before the answer changes the store, "writing N"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // The steps of model_save_loop, the program test_kill starts and kills: it answers one break
 // after another through the store, each answer one log entry more and one save. The test replays

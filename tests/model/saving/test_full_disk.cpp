@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The store on a full disk, beyond what test_document checks of a single atomic write: the file
 // on disk is never replaced by a part of a document, nor moved away for want of room for its copy,
 // each failure is logged with the system's reason, a start meanwhile reads what is there, and once

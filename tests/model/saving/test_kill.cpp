@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A program killed at any moment of its saves never leaves a damaged data.json: the file holds
 // the document before the save or the one after, and the next start is a clean one.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the adapter tests stand on: a private D-Bus daemon, a fake desktop service on it and an
 // Xvfb server, each started by the test and killed with it (also if the test crashes).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // What the "not now" sources are tried against: a private PipeWire with its session manager and
 // a microphone of its own, dconf for GSettings, a window manager on an X server and an X window

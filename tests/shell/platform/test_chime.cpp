@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The libcanberra chime on a machine without a sound device or sound server, and its worker
 // thread through a stand-in play.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The idle sources against a private session bus with fake GNOME and KDE services, and against
 // a real X server (Xvfb) driven by xdotool.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sources of "not now", each against the real thing or a stand-in on a private bus: the
 // notification server's flags, GNOME's settings (and its high contrast) in a dconf of the test's
 // own, a private PipeWire with a program recording, and a window going fullscreen under a real

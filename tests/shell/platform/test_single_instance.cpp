@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One running copy per session: the first launch takes the name on a private session bus, a later
 // one hands over to it and ends, and a copy that went away leaves the name free.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What start-up takes from the desktop besides the buses: the autostart entry, and where to draw.
 
 #include "shell/platform/startup/display.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen-lock and sleep events from fake screensavers on a private session bus and a fake logind
 // on a second private bus standing in for the system bus.
 

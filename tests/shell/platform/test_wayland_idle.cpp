@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Idle time from real Wayland compositors started by the test, headless: KDE's idle protocol
 // under sway, and the session's choice of source on a compositor and under Xvfb.
 

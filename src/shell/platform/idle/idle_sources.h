@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the keyboard-and-mouse idle time comes from: GNOME's Mutter, the freedesktop ScreenSaver
 // service (KDE and others) or, on X11, the X Sync extension's idle counter (XScreenSaver's

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Idle time from the Wayland compositor itself, for the desktops that offer it nowhere else:
 // KDE Plasma on Wayland and the wlroots compositors (sway, Hyprland, river, labwc). It asks the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Kept apart from the D-Bus sources: the X11 headers define macros (None, Bool, Status...) that
 // clash with Qt's names.
 #include "shell/platform/idle/idle_sources.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Do Not Disturb as a notification server says it on the session bus: a boolean property,
 // followed through PropertiesChanged from whoever owns the service's name.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Do Not Disturb as GNOME keeps it: a boolean GSettings key, followed through its change
 // notification (dconf tells every process that reads the key).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // "Not now": whether the desktop asks not to be interrupted at this moment, and why. Do Not
 // Disturb, another program capturing from a microphone or a camera or recording the screen, a

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // A call, a recording or a screen share, as PipeWire's registry shows it: another program's
 // capture stream (a node of class Stream/Input/Audio or Stream/Input/Video) that is running.

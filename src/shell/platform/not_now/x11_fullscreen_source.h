@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Presenting, on X11: the active window (_NET_ACTIVE_WINDOW) is fullscreen
 // (_NET_WM_STATE_FULLSCREEN). Both are followed through PropertyNotify events on a connection of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Whether the desktop asks for high contrast: GNOME's accessibility switch
 // (org.gnome.desktop.a11y.interface high-contrast). Other desktops of this generation keep no

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // GLib before Qt: its headers use `signals` as a name, which Qt defines as a keyword.
 #include <gio/gio.h>
 

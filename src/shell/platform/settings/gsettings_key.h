@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One boolean key of GSettings, followed through its change notification (dconf tells every
 // process that reads the key). Used for what the desktop keeps there: Do Not Disturb, high

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Where the windows are drawn. In a Wayland session a native window can neither stay on top nor
 // be placed, and the compositor may refuse it the focus, which would leave the break prompt behind

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // Starting with the session: the desktop's autostart entry for Tarvolin, kept in line with the
 // document's launchAtLogin.

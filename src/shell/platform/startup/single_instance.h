@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 // One running copy per session, the way GTK and KDE applications do it: the first copy owns the
 // well-known name org.tarvolin.Tarvolin on the session bus and serves org.freedesktop.Application
