@@ -26,7 +26,14 @@ using namespace tarvolin::testing;
 
 namespace {
 
-const QStringList LANGUAGES = {QStringLiteral("de"), QStringLiteral("fr"), QStringLiteral("es")};
+const QStringList LANGUAGES = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+                               QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR")};
+
+// How many plural forms a language has (Qt's rules): Polish tells 1, 2-4 and 5 or more apart.
+qsizetype pluralForms(const QString& language)
+{
+    return language == QLatin1String("pl") ? 3 : 2;
+}
 
 struct Message {
     QString context;
@@ -200,7 +207,7 @@ private Q_SLOTS:
                 QVERIFY2(placeholders(form) == placeholders(message.source), qPrintable(where + QStringLiteral(" → ") + form));
             }
             if (message.numerus)
-                QVERIFY2(message.forms.size() == 2, qPrintable(where));  // the languages shipped have two
+                QVERIFY2(message.forms.size() == pluralForms(language), qPrintable(where));
         }
     }
 
@@ -239,6 +246,10 @@ private Q_SLOTS:
         QTest::newRow("Austrian German") << "de_AT" << "de" << QString();
         QTest::newRow("French") << "fr_FR" << "fr" << QString();
         QTest::newRow("Spanish") << "es_MX" << "es" << QString();
+        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << QString();
+        QTest::newRow("Polish") << "pl_PL" << "pl" << QString();
+        // Brazilian is not what Portugal writes: English rather than the wrong Portuguese.
+        QTest::newRow("European Portuguese") << "pt_PT" << "en" << "1 set · 0 skipped";
         QTest::newRow("US English") << "en_US" << "en" << "1 set · 0 skipped";
         QTest::newRow("no translation") << "ja_JP" << "en" << "1 set · 0 skipped";
     }
@@ -259,16 +270,15 @@ private Q_SLOTS:
         }
     }
 
-    // Each screen in the pseudo-language (every text 40 % longer and marked), German and French,
-    // in the wide and the narrow layout: every text is translated, none is cut off or sticks out.
+    // Each screen in the pseudo-language (every text 40 % longer and marked) and every language,
+    // in the wide and the narrow layouts: every text is translated, none is cut off or sticks out.
     void screensHoldInEveryLanguage_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<int>("width");
-        for (const char* language : {"pseudo", "de", "fr"}) {
+        for (const QString& language : QStringList{QStringLiteral("pseudo")} + LANGUAGES) {
             for (const int width : {1040, 480, 380})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QLatin1String(language)).arg(width)))
-                    << QString::fromLatin1(language) << width;
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(language).arg(width))) << language << width;
         }
     }
     void screensHoldInEveryLanguage()
@@ -303,10 +313,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("round");
-        for (const char* language : {"pseudo", "de", "fr", "es"}) {
-            QTest::newRow(language) << QString::fromLatin1(language) << false;
-            QTest::newRow(qPrintable(QStringLiteral("%1 round").arg(QLatin1String(language))))
-                << QString::fromLatin1(language) << true;
+        for (const QString& language : QStringList{QStringLiteral("pseudo")} + LANGUAGES) {
+            QTest::newRow(qPrintable(language)) << language << false;
+            QTest::newRow(qPrintable(QStringLiteral("%1 round").arg(language))) << language << true;
         }
     }
     void thePromptInEveryLanguage()

@@ -30,7 +30,7 @@ QString installTranslations(QCoreApplication& app, const QLocale& locale)
         }
     }
     QCoreApplication::installTranslator(ours);
-    const QString language = ours->language().section(QLatin1Char('_'), 0, 0);
+    const QString language = ours->language();
     if (language != QLatin1String("en")) {
         auto* qt = new QTranslator(&app);
         if (qt->load(QLocale(ours->language()), QStringLiteral("qtbase"), QStringLiteral("_"),

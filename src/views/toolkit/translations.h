@@ -15,7 +15,7 @@ class QCoreApplication;
 
 namespace tarvolin {
 
-// Installs the translators on `app`; the language chosen (say "de"), "en" for English.
+// Installs the translators on `app`; the language chosen (say "de" or "pt_BR"), "en" for English.
 QString installTranslations(QCoreApplication& app, const QLocale& locale = QLocale::system());
 
 class PseudoTranslator : public QTranslator {
