@@ -74,6 +74,22 @@ private Q_SLOTS:
         QCOMPARE(writeDocument(example()), bytes); // equal documents, identical bytes
     }
 
+    // The user's language and region change nothing in the file: no digit grouping, no local
+    // decimal comma, whatever QLocale's default is.
+    void theBytesDoNotFollowTheLocale()
+    {
+        AppData data = example();
+        data.goal = 1000;
+        data.log.append({"21:05", 1234567.5, 1000, "squats"});
+        const QByteArray plain = writeDocument(data);
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QByteArray german = writeDocument(data);
+        QLocale::setDefault(QLocale::c());
+        QCOMPARE(german, plain);
+        QVERIFY(plain.contains("\"goal\": 1000,"));
+        QVERIFY(plain.contains("\"awayMs\": 1234567.5,"));
+    }
+
     void everyKeyIsWrittenSortedAtEveryLevel()
     {
         const QByteArray bytes = writeDocument(example());
