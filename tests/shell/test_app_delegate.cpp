@@ -24,6 +24,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTest>
+#include <QTranslator>
 
 #include <cmath>
 
@@ -197,6 +198,26 @@ private Q_SLOTS:
     }
 
     // The menu's separators stand out from the menu as the screens' dividers do.
+    // The tray in the user's language (a popup menu is not in the tree the end-to-end tests
+    // read through AT-SPI, so it is read here).
+    void trayTextsInGerman()
+    {
+        QTranslator german;
+        QVERIFY(german.load(QStringLiteral(":/i18n/tarvolin_de.qm")));
+        QCoreApplication::installTranslator(&german);
+        App app(day(100, 35));
+        app.delegate->start();
+        QStringList texts;
+        for (QAction* action : app.menu())
+            texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
+        QCoreApplication::removeTranslator(&german);
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — als Nächstes: Kniebeugen"));
+        QCOMPARE(texts, QStringList({"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---",
+                                     "Tarvolin öffnen", "Jetzt Satz eintragen …", "Erinnerungen anhalten",
+                                     "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten",
+                                     "---", "Beenden"}));
+    }
+
     void traySeparatorsCanBeSeen()
     {
         applyTheme(*qApp);  // the dark menu of the running app
