@@ -59,7 +59,7 @@ private slots:
         QVERIFY(!entry.isRegistered());
         QCOMPARE(entry.registerItem(), std::nullopt);
         QVERIFY(entry.isRegistered());
-        QCOMPARE(entry.path(), folder + QStringLiteral("/tarvolin.desktop"));
+        QCOMPARE(entry.path(), folder + QStringLiteral("/org.tarvolin.Tarvolin.desktop"));
         const QByteArray text = read(entry.path());
         QVERIFY(text.startsWith("[Desktop Entry]\n"));
         QVERIFY(text.contains("\nType=Application\n"));
@@ -78,6 +78,35 @@ private slots:
         QCOMPARE(moved.registerItem(), std::nullopt);
         QVERIFY(moved.isRegistered());
         QVERIFY(read(moved.path()).contains("\nExec=\"/opt/tarvolin/bin/tarvolin\"\n"));
+    }
+
+    // The entry an earlier version wrote as tarvolin.desktop goes when the new one is written or
+    // removed, but only if a Tarvolin wrote it.
+    void theOldEntryIsRemovedIfItIsOurs_data()
+    {
+        QTest::addColumn<QByteArray>("old");
+        QTest::addColumn<bool>("removed");
+        QTest::newRow("written by an earlier version")
+            << QByteArray("[Desktop Entry]\nName=Tarvolin\nIcon=org.tarvolin.Tarvolin\nExec=\"/old/tarvolin\"\n") << true;
+        QTest::newRow("starts this program") << QByteArray("[Desktop Entry]\nExec=\"/usr/bin/tarvolin\"\n") << true;
+        QTest::newRow("the user's own") << QByteArray("[Desktop Entry]\nExec=/home/me/bin/tarvolin --pause\n") << false;
+    }
+    void theOldEntryIsRemovedIfItIsOurs()
+    {
+        QFETCH(QByteArray, old);
+        QFETCH(bool, removed);
+        for (const bool registering : {true, false}) {
+            QTemporaryDir config;
+            const QString oldPath = config.filePath(QStringLiteral("tarvolin.desktop"));
+            QFile file(oldPath);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(old);
+            file.close();
+            AutostartEntry entry(config.path(), QStringLiteral("/usr/bin/tarvolin"));
+            QCOMPARE(registering ? entry.registerItem() : entry.unregisterItem(), std::nullopt);
+            QCOMPARE(QFile::exists(oldPath), !removed);
+            QCOMPARE(entry.isRegistered(), registering);
+        }
     }
 
     void anEntryTurnedOffDoesNotCount_data()

@@ -13,7 +13,10 @@ namespace tarvolin {
 
 namespace {
 
-constexpr const char* ENTRY_NAME = "tarvolin.desktop";
+constexpr const char* ENTRY_NAME = "org.tarvolin.Tarvolin.desktop";
+// Earlier versions named the entry after the program.
+constexpr const char* OLD_ENTRY_NAME = "tarvolin.desktop";
+constexpr const char* ICON = "org.tarvolin.Tarvolin";
 
 // Name, icon and program as in the installed desktop entry, so the desktop's list of what starts
 // at login shows Tarvolin as its menu does.
@@ -23,11 +26,11 @@ QByteArray entryText(const QString& program)
                           "Type=Application\n"
                           "Name=Tarvolin\n"
                           "Comment=Exercise breaks when you come back to your desk\n"
-                          "Icon=org.tarvolin.Tarvolin\n"
-                          "Exec=%1\n"
+                          "Icon=%1\n"
+                          "Exec=%2\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
-        .arg(desktopEntryExec(program))
+        .arg(QLatin1String(ICON), desktopEntryExec(program))
         .toUtf8();
 }
 
@@ -102,6 +105,22 @@ bool AutostartEntry::isRegistered() const
            entryValue(text, "X-GNOME-Autostart-enabled").compare(QLatin1String("false"), Qt::CaseInsensitive) != 0;
 }
 
+// The old entry goes only if a Tarvolin wrote it (its icon, or this program), not one the user
+// wrote by hand under that name.
+std::optional<QString> AutostartEntry::removeOldEntry() const
+{
+    QFile file(folder_ + QLatin1Char('/') + QLatin1String(OLD_ENTRY_NAME));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray text = file.readAll();
+    file.close();
+    if (entryValue(text, "Icon") != QLatin1String(ICON) && entryValue(text, "Exec") != desktopEntryExec(program_))
+        return std::nullopt;
+    if (file.remove())
+        return std::nullopt;
+    return QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString());
+}
+
 std::optional<QString> AutostartEntry::registerItem()
 {
     if (!QDir().mkpath(folder_))
@@ -112,15 +131,15 @@ std::optional<QString> AutostartEntry::registerItem()
     const QByteArray text = entryText(program_);
     if (file.write(text) != text.size() || !file.commit())
         return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
-    return std::nullopt;
+    return removeOldEntry();
 }
 
 std::optional<QString> AutostartEntry::unregisterItem()
 {
     QFile file(path());
-    if (!file.exists() || file.remove())
-        return std::nullopt;
-    return QStringLiteral("cannot remove %1: %2").arg(path(), file.errorString());
+    if (file.exists() && !file.remove())
+        return QStringLiteral("cannot remove %1: %2").arg(path(), file.errorString());
+    return removeOldEntry();
 }
 
 }  // namespace tarvolin

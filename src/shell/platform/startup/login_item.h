@@ -21,8 +21,9 @@ public:
     virtual std::optional<QString> unregisterItem() = 0;
 };
 
-// The freedesktop autostart entry "tarvolin.desktop" in a folder, normally
-// $XDG_CONFIG_HOME/autostart, that starts `program`.
+// The freedesktop autostart entry "org.tarvolin.Tarvolin.desktop" in a folder, normally
+// $XDG_CONFIG_HOME/autostart, that starts `program`. Writing or removing it removes the
+// "tarvolin.desktop" an earlier version wrote there.
 class AutostartEntry : public LoginItem {
 public:
     AutostartEntry(QString folder, QString program);
@@ -35,6 +36,8 @@ public:
     std::optional<QString> unregisterItem() override;
 
 private:
+    std::optional<QString> removeOldEntry() const;
+
     QString folder_;
     QString program_;
 };
