@@ -4,7 +4,8 @@
 // Writes what the desktop needs besides the binary, from the program's own drawing and quoting:
 //   icons <folder>                          the icon theme's PNGs and SVG, under <folder>/hicolor
 //   entry <template> <program> <file>       the desktop entry, its @EXEC@ running <program>
-// Icons are made at build time; the entry at install time, when the binary's place is known.
+//   service <template> <program> <file>     the D-Bus service file, likewise
+// Icons are made at build time; the others at install time, when the binary's place is known.
 
 #include "shell/command_line.h"
 #include "shell/platform/startup/login_item.h"
@@ -52,15 +53,15 @@ bool writeIcons(const QString& folder)
     return write(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(folder, name), appIconSvg());
 }
 
-bool writeEntry(const QString& templatePath, const QString& program, const QString& path)
+// `templatePath` with its @EXEC@ replaced by the program as `quoted`.
+bool writeFilled(const QString& templatePath, const QString& quoted, const QString& path)
 {
     QFile in(templatePath);
     if (!in.open(QIODevice::ReadOnly)) {
         std::fprintf(stderr, "desktop_files: cannot read %s: %s\n", qPrintable(templatePath), qPrintable(in.errorString()));
         return false;
     }
-    // Quoted as the login item quotes it, so that both entries start the same program.
-    return write(path, in.readAll().replace("@EXEC@", desktopEntryExec(program).toUtf8()));
+    return write(path, in.readAll().replace("@EXEC@", quoted.toUtf8()));
 }
 
 }  // namespace
@@ -70,8 +71,12 @@ int main(int argc, char* argv[])
     const QStringList args = argumentsOf(argc, argv).mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("icons"))
         return writeIcons(args[1]) ? 0 : 1;
+    // The entry quoted as the login item quotes it, so that both start the same program.
     if (args.size() == 4 && args[0] == QLatin1String("entry"))
-        return writeEntry(args[1], args[2], args[3]) ? 0 : 1;
-    std::fprintf(stderr, "usage: desktop_files icons <folder> | entry <template> <program> <file>\n");
+        return writeFilled(args[1], desktopEntryExec(args[2]), args[3]) ? 0 : 1;
+    if (args.size() == 4 && args[0] == QLatin1String("service"))
+        return writeFilled(args[1], shellQuoted(args[2]), args[3]) ? 0 : 1;
+    std::fprintf(stderr,
+                 "usage: desktop_files icons <folder> | entry|service <template> <program> <file>\n");
     return 2;
 }

@@ -8,14 +8,19 @@
 #include "session.h"
 
 #include "model/records.h"
+#include "shell/platform/startup/single_instance.h"
 
 #include <QDBusConnection>
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
+#include <csignal>
+
 using namespace tarvolin::testing;
+using tarvolin::SingleInstance;
 
 namespace {
 
@@ -174,6 +179,36 @@ private slots:
         WAIT_FOR(session.readNames().contains(shown));
         QTEST(paused(session), "paused");
         QCOMPARE(session.app().state(), QProcess::Running);
+    }
+
+    // As launchers that activate over D-Bus do (the desktop entry's DBusActivatable): the bus
+    // starts the installed program from its service file when no copy runs, the copy takes the
+    // action, and what is asked later reaches the same copy.
+    void theSessionBusStartsItOnDemand()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        PrivateBus bus(QStringLiteral(TARVOLIN_SERVICES), session.environment());
+        QVERIFY(bus.isRunning());
+        QDBusConnection connection = bus.connect();
+        const auto ask = [&](const QString& member, const QVariantList& arguments) {
+            QDBusMessage call = QDBusMessage::createMethodCall(
+                QString::fromLatin1(SingleInstance::SERVICE), QString::fromLatin1(SingleInstance::PATH),
+                QStringLiteral("org.freedesktop.Application"), member);
+            call.setArguments(arguments);
+            return connection.call(call, QDBus::Block, WAIT_MS).type() == QDBusMessage::ReplyMessage;
+        };
+        QVERIFY(ask(QStringLiteral("ActivateAction"), {QStringLiteral("pause"), QVariantList(), QVariantMap()}));
+        WAIT_FOR(paused(session));
+        const uint pid = connection.interface()->servicePid(QString::fromLatin1(SingleInstance::SERVICE));
+        QVERIFY(pid > 0);
+        QVERIFY(ask(QStringLiteral("Activate"), {QVariantMap()}));
+        WAIT_FOR(session.mainWindow() != 0);
+        QCOMPARE(connection.interface()->servicePid(QString::fromLatin1(SingleInstance::SERVICE)).value(), pid);
+        // The bus does not end what it started.
+        QCOMPARE(::kill(pid_t(pid), SIGTERM), 0);
+        WAIT_FOR(!connection.interface()->isServiceRegistered(QString::fromLatin1(SingleInstance::SERVICE)));
     }
 
     void statusWithAndWithoutARunningCopy()

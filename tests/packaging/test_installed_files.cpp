@@ -68,6 +68,16 @@ private Q_SLOTS:
             QVERIFY2(!menu.value(key).isEmpty() && started.value(key) == menu.value(key), key);
     }
 
+    // Launchers that activate over D-Bus find the service that starts the installed program.
+    void theBusServiceStartsTheInstalledProgram()
+    {
+        QCOMPARE(menuEntry().value("DBusActivatable"), QStringLiteral("true"));
+        const QMap<QString, QString> service =
+            group(read(PREFIX + QStringLiteral("/share/dbus-1/services/org.tarvolin.Tarvolin.service")), "D-BUS Service");
+        QCOMPARE(service.value("Name"), QString::fromLatin1(APP_ID));
+        QCOMPARE(service.value("Exec"), QStringLiteral("\"%1\"").arg(PROGRAM));
+    }
+
     void theMenuActionsAreTheCommandLines_data()
     {
         QTest::addColumn<QString>("id");

@@ -55,7 +55,11 @@ void stopProcess(QProcess& process)
     }
 }
 
-PrivateBus::PrivateBus()
+PrivateBus::PrivateBus() : PrivateBus(QString(), QProcessEnvironment::systemEnvironment())
+{
+}
+
+PrivateBus::PrivateBus(const QString& serviceFolder, const QProcessEnvironment& environment)
 {
     if (!dir_.isValid())
         return;
@@ -63,13 +67,16 @@ PrivateBus::PrivateBus()
     QFile file(config);
     if (!file.open(QIODevice::WriteOnly))
         return;
-    // No <servicedir>: nothing on this bus is ever started on demand.
+    // Without a <servicedir> nothing on this bus is ever started on demand.
+    const QString services =
+        serviceFolder.isEmpty() ? QString() : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder.toHtmlEscaped());
     file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
   <type>session</type>
   <listen>unix:dir=%1</listen>
   <auth>EXTERNAL</auth>
+  %2
   <policy context="default">
     <allow send_destination="*" eavesdrop="true"/>
     <allow eavesdrop="true"/>
@@ -77,12 +84,13 @@ PrivateBus::PrivateBus()
   </policy>
 </busconfig>
 )")
-                   .arg(dir_.path())
+                   .arg(dir_.path(), services)
                    .toUtf8());
     file.close();
 
     dieWithParent(daemon_);
     daemon_.setProcessChannelMode(QProcess::SeparateChannels);
+    daemon_.setProcessEnvironment(environment);
     daemon_.start(QStringLiteral("dbus-daemon"),
                   {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
                    QStringLiteral("--print-address")});

@@ -24,10 +24,12 @@ void dieWithParent(QProcess& process);
 // Asks a process to end, and ends it if it does not.
 void stopProcess(QProcess& process);
 
-// A dbus-daemon of our own, with no activatable services.
+// A dbus-daemon of our own, with no activatable services, or those of `serviceFolder`, started
+// in `environment`.
 class PrivateBus {
 public:
     PrivateBus();
+    PrivateBus(const QString& serviceFolder, const QProcessEnvironment& environment);
     ~PrivateBus();
     bool isRunning() const { return !address_.isEmpty(); }
     QString address() const { return address_; }

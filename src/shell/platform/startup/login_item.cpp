@@ -55,9 +55,9 @@ QString autostartFolder()
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/autostart");
 }
 
-QString desktopEntryExec(const QString& program)
+QString shellQuoted(const QString& program)
 {
-    // Inside double quotes, ", `, $ and \ take a backslash...
+    // Inside double quotes, ", `, $ and \ take a backslash.
     QString quoted = QStringLiteral("\"");
     for (const QChar c : program) {
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -65,9 +65,14 @@ QString desktopEntryExec(const QString& program)
         quoted += c;
     }
     quoted += QLatin1Char('"');
-    // ...then the value is escaped as any string value is, and % would start a field code.
+    return quoted;
+}
+
+QString desktopEntryExec(const QString& program)
+{
+    // The quoted program is then escaped as any string value is, and % would start a field code.
     QString value;
-    for (const QChar c : quoted) {
+    for (const QChar c : shellQuoted(program)) {
         if (c == QLatin1Char('\\'))
             value += QStringLiteral("\\\\");
         else if (c == QLatin1Char('\n'))

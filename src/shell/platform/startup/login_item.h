@@ -44,6 +44,9 @@ private:
 
 // The user's autostart folder.
 QString autostartFolder();
+// `program` as one argument of a command line: in double quotes, with ", `, $ and \ escaped (as
+// D-Bus service files and the Desktop Entry rules read it).
+QString shellQuoted(const QString& program);
 // `program` as the Exec key's one argument: quoted and escaped by the Desktop Entry rules, so
 // spaces, quotes, dollars, backslashes and percents in its path stay part of it.
 QString desktopEntryExec(const QString& program);
