@@ -1,0 +1,21 @@
+# SPDX-FileCopyrightText: 2026 The Tarvolin developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# bash completion for tarvolin
+
+_tarvolin()
+{
+    local exits="-h --help -v --version"
+    local actions="--log-now --pause --resume --show --status"
+    local cur=${COMP_WORDS[COMP_CWORD]} before="${COMP_WORDS[*]:1:COMP_CWORD-1}" offer
+
+    # --help and --version exit at once, so they come alone. An action asks the running copy one
+    # thing, so a line has one at most; --json goes with --status alone.
+    case "$before" in
+    "") offer="$exits $actions --json" ;;
+    --status) offer="--json" ;;
+    --json) offer="--status" ;;
+    *) offer="" ;;
+    esac
+    mapfile -t COMPREPLY < <(compgen -W "$offer" -- "$cur")
+}
+complete -F _tarvolin tarvolin
