@@ -25,7 +25,7 @@ public:
             ca_context_destroy(context_);
     }
 
-    void play()
+    void play(const QByteArray& theme)
     {
         if (!context_) {
             if (ca_context_create(&context_) != CA_SUCCESS) {
@@ -37,8 +37,12 @@ public:
         }
         // Errors (no device, no sound server, no theme) mean silence; libcanberra opens the
         // device again on the next play, so a sound server that comes up later is found.
-        ca_context_play(context_, 0, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION,
-                        "Welcome back", nullptr);
+        if (theme.isEmpty())
+            ca_context_play(context_, 0, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION, "Welcome back",
+                            nullptr);
+        else
+            ca_context_play(context_, 0, CA_PROP_EVENT_ID, "complete", CA_PROP_EVENT_DESCRIPTION, "Welcome back",
+                            CA_PROP_CANBERRA_XDG_THEME_NAME, theme.constData(), nullptr);
     }
 
 private:
@@ -56,11 +60,13 @@ struct CanberraChime::State {
     std::condition_variable_any wake;
     std::condition_variable stopped;
     bool requested = false; // one slot: plays asked for while one is pending coalesce
+    QByteArray theme;       // the one asked for last
     bool done = false;
     std::atomic<int> finished{0};
 
     void run(std::stop_token stop)
     {
+        QByteArray asked;
         for (;;) {
             {
                 std::unique_lock lock(mutex);
@@ -68,8 +74,9 @@ struct CanberraChime::State {
                 if (!wake.wait(lock, stop, [this] { return requested; }) || stop.stop_requested())
                     break;
                 requested = false;
+                asked = theme;
             }
-            play(stop);
+            play(stop, asked);
             ++finished;
             if (stop.stop_requested())
                 break;
@@ -82,15 +89,16 @@ struct CanberraChime::State {
     }
 };
 
-CanberraChime::CanberraChime()
-    : CanberraChime([player = std::make_shared<CanberraPlayer>()](std::stop_token) {
-          player->play();
-      })
+CanberraChime::PlayFunction CanberraChime::canberraPlay()
 {
+    return [player = std::make_shared<CanberraPlayer>()](std::stop_token, const QByteArray& theme) {
+        player->play(theme);
+    };
 }
 
-CanberraChime::CanberraChime(PlayFunction play, std::chrono::milliseconds stopWait)
-    : state_(std::make_shared<State>(std::move(play))),
+CanberraChime::CanberraChime(PlayFunction play, SoundsFunction sounds, std::chrono::milliseconds stopWait)
+    : sounds_(std::move(sounds)),
+      state_(std::make_shared<State>(std::move(play))),
       stopWait_(stopWait),
       worker_([state = state_](std::stop_token stop) { state->run(stop); })
 {
@@ -115,9 +123,13 @@ CanberraChime::~CanberraChime()
 
 void CanberraChime::play()
 {
+    const EventSounds sounds = sounds_ ? sounds_() : EventSounds{};
+    if (!sounds.on)
+        return;
     {
         std::lock_guard lock(state_->mutex);
         state_->requested = true;
+        state_->theme = sounds.theme;
     }
     state_->wake.notify_one();
 }
@@ -129,7 +141,8 @@ int CanberraChime::finishedPlays() const
 
 std::unique_ptr<Chime> makeChime()
 {
-    return std::make_unique<CanberraChime>();
+    std::shared_ptr<EventSoundSettings> settings = makeEventSoundSettings();
+    return std::make_unique<CanberraChime>(CanberraChime::canberraPlay(), [settings] { return settings->current(); });
 }
 
 } // namespace tarvolin

@@ -39,7 +39,7 @@ struct HeldPlay {
 
 CanberraChime::PlayFunction heldPlay(std::shared_ptr<HeldPlay> held)
 {
-    return [held](std::stop_token stop) {
+    return [held](std::stop_token stop, const QByteArray&) {
         // Counts the end of the thread this runs on, whenever that comes.
         thread_local struct ThreadEnd {
             std::shared_ptr<HeldPlay> held;
@@ -79,6 +79,7 @@ class TestChime : public QObject {
 private slots:
     void silentWithoutSound()
     {
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");  // no GNOME settings to read here
         const std::unique_ptr<Chime> chime = makeChime();
         auto* canberra = dynamic_cast<CanberraChime*>(chime.get());
         QVERIFY(canberra);
@@ -88,6 +89,35 @@ private slots:
             canberra->play();
             QTRY_COMPARE_WITH_TIMEOUT(canberra->finishedPlays(), i + 1, 30000);
         }
+    }
+
+    // As the desktop's event sound settings say when the chime is asked for: from their theme, or
+    // nothing at all (not even a play left waiting for the one in progress).
+    void followsTheDesktopsEventSounds()
+    {
+        const auto held = std::make_shared<HeldPlay>();
+        QList<QByteArray> themes;  // written by the worker, read once it is done
+        const CanberraChime::PlayFunction play = heldPlay(held);
+        EventSounds now{true, "ocean"};
+        {
+            CanberraChime chime(
+                [&](std::stop_token stop, const QByteArray& theme) {
+                    themes.append(theme);
+                    if (themes.size() == 1)
+                        play(stop, theme);
+                },
+                [&] { return now; });
+            chime.play();
+            QTRY_COMPARE_WITH_TIMEOUT(held->started.load(), 1, 30000);
+            now = {false, "muted"};
+            chime.play();
+            held->release();
+            QTRY_COMPARE_WITH_TIMEOUT(chime.finishedPlays(), 1, 30000);
+            now = {true, QByteArray()};
+            chime.play();
+            QTRY_COMPARE_WITH_TIMEOUT(chime.finishedPlays(), 2, 30000);
+        }
+        QCOMPARE(themes, QList<QByteArray>({"ocean", ""}));
     }
 
     void playReturnsWhileSoundIsHeld()
@@ -156,7 +186,7 @@ private slots:
         const auto held = std::make_shared<HeldPlay>();
         held->endOnStop = false;
         {
-            CanberraChime chime(heldPlay(held), 10ms);
+            CanberraChime chime(heldPlay(held), {}, 10ms);
             chime.play();
             QTRY_COMPARE_WITH_TIMEOUT(held->started.load(), 1, 30000);
         }

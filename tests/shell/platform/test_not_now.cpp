@@ -13,6 +13,7 @@
 #include "shell/platform/not_now/pipewire_capture_source.h"
 #include "shell/platform/not_now/x11_fullscreen_source.h"
 #include "shell/platform/settings/contrast.h"
+#include "shell/platform/settings/event_sounds.h"
 
 #include <QDBusVariant>
 #include <QDir>
@@ -170,6 +171,19 @@ private slots:
         QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.a11y.interface"), QStringLiteral("high-contrast"),
                            QStringLiteral("false")));
         WAIT_FOR(!contrast->isHigh());
+
+        // The chime's sound: from the theme GNOME's sound settings name, none when event sounds
+        // are off; on another desktop libcanberra's defaults.
+        qputenv("XDG_CURRENT_DESKTOP", "ubuntu:GNOME");
+        std::unique_ptr<EventSoundSettings> sounds = makeEventSoundSettings();
+        QVERIFY(sounds->current().on);
+        QCOMPARE(sounds->current().theme, QByteArray("freedesktop"));
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("theme-name"), QStringLiteral("'ocean'")));
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"), QStringLiteral("false")));
+        WAIT_FOR(!sounds->current().on && sounds->current().theme == "ocean");
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        const EventSounds elsewhere = makeEventSoundSettings()->current();
+        QVERIFY(elsewhere.on && elsewhere.theme.isEmpty());
 
         // A key that is missing or not a boolean, or a schema that is not there: nothing, said once.
         const SettingsFlag cannot[] = {

@@ -7,6 +7,7 @@
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
 #include "shell/platform/not_now/x11_fullscreen_source.h"
+#include "shell/platform/settings/gsettings_key.h"
 
 #include <QDBusConnection>
 
@@ -62,8 +63,7 @@ std::unique_ptr<NotNowSource> makeNotNow(const QDBusConnection& session)
     std::vector<std::unique_ptr<NotNowSource>> sources;
     sources.push_back(std::make_unique<BusFlagSource>(session, notificationsInhibited(), HoldReason::DoNotDisturb));
     sources.push_back(std::make_unique<BusFlagSource>(session, dunstPaused(), HoldReason::DoNotDisturb));
-    // GNOME's setting outlives a GNOME session: on another desktop it says nothing about now.
-    if (qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':')).contains(QLatin1String("GNOME")))
+    if (inGnomeSession())
         sources.push_back(std::make_unique<GSettingsFlagSource>(gnomeShowBanners(), HoldReason::DoNotDisturb));
     sources.push_back(std::make_unique<PipeWireCaptureSource>());
     if (std::unique_ptr<NotNowSource> fullscreen = X11FullscreenSource::open(qgetenv("DISPLAY")))
