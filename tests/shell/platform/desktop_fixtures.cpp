@@ -20,6 +20,8 @@
 
 #include <csignal>
 #include <cstring>
+
+#include <unistd.h>
 #include <sys/prctl.h>
 
 namespace tarvolin::testing {
@@ -349,14 +351,8 @@ SwayCompositor::SwayCompositor()
 {
     if (!runtime_.isValid())
         return;
-    // Its runtime folder and (empty) configuration belong to the user it runs as.
     const QString config = runtime_.filePath(QStringLiteral("config"));
-    QFile(config).open(QIODevice::WriteOnly);
-    const auto owned = [](const QString& path) {
-        return QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), path}) == 0;
-    };
-    if (!owned(runtime_.path()) || !owned(config))
-        return;
+    QFile(config).open(QIODevice::WriteOnly);  // empty: nothing of the user's
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), runtime_.path());
@@ -364,11 +360,23 @@ SwayCompositor::SwayCompositor()
     env.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
     env.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
     server_.setProcessEnvironment(env);
-    // setpriv drops to nobody; the death signal is set again after the change of user.
-    server_.start(QStringLiteral("setpriv"),
-                  {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
-                   QStringLiteral("--pdeathsig"), QStringLiteral("SIGKILL"), QStringLiteral("sway"), QStringLiteral("-c"),
-                   config});
+    const QStringList sway{QStringLiteral("sway"), QStringLiteral("-c"), config};
+    if (::geteuid() != 0) {
+        dieWithParent(server_);
+        server_.start(sway.first(), sway.mid(1));
+    } else {
+        // sway refuses root: it runs as nobody, which must own its runtime folder and
+        // configuration. setpriv sets the death signal again after the change of user.
+        const auto owned = [](const QString& path) {
+            return QProcess::execute(QStringLiteral("chown"), {QStringLiteral("nobody:nogroup"), path}) == 0;
+        };
+        if (!owned(runtime_.path()) || !owned(config))
+            return;
+        server_.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                                             QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig"),
+                                                             QStringLiteral("SIGKILL")} +
+                                                     sway);
+    }
     if (!server_.waitForStarted(10000))
         return;
     // Ready when its socket is there (the lock file comes first).
