@@ -24,9 +24,13 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 build="$root/build"
-if [ ! -f "$build/build.ninja" ]; then
-    launcher=()
-    if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+launcher=()
+if command -v ccache >/dev/null 2>&1; then launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+if [ -n "${TARVOLIN_PRESET:-}" ]; then
+    # A preset of CMakePresets.json that builds into build/, such as CI's: configured every time,
+    # so that its settings hold over a build folder made without it.
+    (cd "$root" && cmake --preset "$TARVOLIN_PRESET" "${launcher[@]}")
+elif [ ! -f "$build/build.ninja" ]; then
     cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
 fi
 cmake --build "$build"
