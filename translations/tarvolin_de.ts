@@ -113,7 +113,7 @@ starten sie zuerst, wenn keine läuft.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>nur eine von --log-now, --pause, --resume, --show und --status auf einmal</translation>
+        <translation type="vanished">nur eine von --log-now, --pause, --resume, --show und --status auf einmal</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ starten sie zuerst, wenn keine läuft.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (siehe tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Die Zahlen jedes Tages als CSV oder JSON ausgeben und beenden (aus data.json gelesen).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Das heutige Protokoll als CSV oder JSON ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 nimmt csv oder json, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>nur eine von --log-now, --pause, --resume, --show, --status und --export auf einmal</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ inician primero si no hay ninguna.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>solo una de --log-now, --pause, --resume, --show y --status a la vez</translation>
+        <translation type="vanished">solo una de --log-now, --pause, --resume, --show y --status a la vez</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ inician primero si no hay ninguna.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (consulta tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Escribir las cifras de cada día en CSV o JSON y salir (leídas de data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Escribir el registro de hoy en CSV o JSON y salir.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 acepta csv o json, no «%2»</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>solo una de --log-now, --pause, --resume, --show, --status y --export a la vez</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>une seule option à la fois parmi --log-now, --pause, --resume, --show et --status</translation>
+        <translation type="vanished">une seule option à la fois parmi --log-now, --pause, --resume, --show et --status</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ lancent d’abord si aucune ne tourne.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (voir tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Écrire les chiffres de chaque jour en CSV ou JSON et quitter (lus dans data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Écrire le journal du jour en CSV ou JSON et quitter.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 accepte csv ou json, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>une seule option à la fois parmi --log-now, --pause, --resume, --show, --status et --export</translation>
     </message>
 </context>
 <context>

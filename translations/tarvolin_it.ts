@@ -113,7 +113,7 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>una sola opzione alla volta tra --log-now, --pause, --resume, --show e --status</translation>
+        <translation type="vanished">una sola opzione alla volta tra --log-now, --pause, --resume, --show e --status</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (vedi tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Scrivi i dati di ogni giorno in CSV o JSON ed esci (letti da data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Scrivi il registro di oggi in CSV o JSON ed esci.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 accetta csv o json, non «%2»</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>una sola opzione alla volta tra --log-now, --pause, --resume, --show, --status e --export</translation>
     </message>
 </context>
 <context>

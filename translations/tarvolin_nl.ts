@@ -113,7 +113,7 @@ starten het eerst als er geen draait.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>slechts één van --log-now, --pause, --resume, --show en --status tegelijk</translation>
+        <translation type="vanished">slechts één van --log-now, --pause, --resume, --show en --status tegelijk</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ starten het eerst als er geen draait.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (zie tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>De cijfers van elke dag als CSV of JSON uitvoeren en afsluiten (gelezen uit data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Het logboek van vandaag als CSV of JSON uitvoeren en afsluiten.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 accepteert csv of json, niet ‘%2’</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>slechts één van --log-now, --pause, --resume, --show, --status en --export tegelijk</translation>
     </message>
 </context>
 <context>

@@ -114,7 +114,7 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>naraz tylko jedna z opcji --log-now, --pause, --resume, --show i --status</translation>
+        <translation type="vanished">naraz tylko jedna z opcji --log-now, --pause, --resume, --show i --status</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -123,6 +123,22 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (zobacz tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Wypisz dane z każdego dnia jako CSV lub JSON i zakończ (odczytane z data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Wypisz dzisiejszy dziennik jako CSV lub JSON i zakończ.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 przyjmuje csv lub json, a nie „%2”</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>tylko jedna z opcji --log-now, --pause, --resume, --show, --status i --export naraz</translation>
     </message>
 </context>
 <context>

@@ -113,7 +113,7 @@ iniciam antes se nenhuma estiver rodando.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
-        <translation>apenas uma opção por vez entre --log-now, --pause, --resume, --show e --status</translation>
+        <translation type="vanished">apenas uma opção por vez entre --log-now, --pause, --resume, --show e --status</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
@@ -122,6 +122,22 @@ iniciam antes se nenhuma estiver rodando.</translation>
     <message>
         <source>%1 (see tarvolin --help)</source>
         <translation>%1 (veja tarvolin --help)</translation>
+    </message>
+    <message>
+        <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
+        <translation>Escrever os números de cada dia em CSV ou JSON e sair (lidos de data.json).</translation>
+    </message>
+    <message>
+        <source>Write today&apos;s log as CSV or JSON and exit.</source>
+        <translation>Escrever o registro de hoje em CSV ou JSON e sair.</translation>
+    </message>
+    <message>
+        <source>%1 takes csv or json, not &apos;%2&apos;</source>
+        <translation>%1 aceita csv ou json, não “%2”</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
+        <translation>apenas uma entre --log-now, --pause, --resume, --show, --status e --export por vez</translation>
     </message>
 </context>
 <context>

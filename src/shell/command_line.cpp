@@ -30,6 +30,15 @@ struct Parser {
     QCommandLineOption json{QStringLiteral("json"),
                             QCoreApplication::translate("tarvolin::CommandLine",
                                                         "With --status: print them as a JSON object.")};
+    QCommandLineOption exportHistory{
+        QStringLiteral("export"),
+        QCoreApplication::translate("tarvolin::CommandLine",
+                                    "Write every day's figures as CSV or JSON and exit (read from data.json)."),
+        QStringLiteral("csv|json")};
+    QCommandLineOption exportLog{
+        QStringLiteral("export-log"),
+        QCoreApplication::translate("tarvolin::CommandLine", "Write today's log as CSV or JSON and exit."),
+        QStringLiteral("csv|json")};
 
     Parser()
     {
@@ -49,6 +58,8 @@ struct Parser {
             {QString(ACTION_SHOW), QCoreApplication::translate("tarvolin::CommandLine", "Show the main window.")},
             status,
             json,
+            exportHistory,
+            exportLog,
         });
     }
     QString helpText() const
@@ -71,6 +82,18 @@ CommandLine failed(QString why)
     return CommandLine{CommandLine::Mode::Error, QString(), false, why};
 }
 
+CommandLine exportCommand(const QString& format, bool log)
+{
+    CommandLine command{CommandLine::Mode::Export, QString(), false, QString()};
+    command.log = log;
+    if (format == QLatin1String("json"))
+        command.format = ExportFormat::Json;
+    else if (format != QLatin1String("csv"))
+        return failed(QCoreApplication::translate("tarvolin::CommandLine", "%1 takes csv or json, not '%2'")
+                          .arg(log ? QStringLiteral("--export-log") : QStringLiteral("--export"), format));
+    return command;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -91,13 +114,17 @@ CommandLine parseCommandLine(const QStringList& arguments)
             actions.append(action);
     }
     const bool status = p.parser.isSet(p.status);
-    if (actions.size() + int(status) > 1)
-        return failed(QCoreApplication::translate("tarvolin::CommandLine",
-                                                 "one of --log-now, --pause, --resume, --show and --status at a time"));
+    const bool history = p.parser.isSet(p.exportHistory);
+    const bool log = p.parser.isSet(p.exportLog);
+    if (actions.size() + int(status) + int(history) + int(log) > 1)
+        return failed(QCoreApplication::translate(
+            "tarvolin::CommandLine", "one of --log-now, --pause, --resume, --show, --status and --export at a time"));
     if (p.parser.isSet(p.json) && !status)
         return failed(QCoreApplication::translate("tarvolin::CommandLine", "--json goes with --status"));
     if (status)
         return CommandLine{CommandLine::Mode::Status, QString(), p.parser.isSet(p.json), QString()};
+    if (history || log)
+        return exportCommand(p.parser.value(log ? p.exportLog : p.exportHistory), log);
     return CommandLine{CommandLine::Mode::Run, actions.value(0), false, QString()};
 }
 
@@ -128,6 +155,13 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
                              .arg(command.message)
                              .toUtf8() +
                          '\n'};
+    case CommandLine::Mode::Export: {
+        QString why;
+        const std::optional<QByteArray> exported = exportFromFile(dataFolder, now, command.log, command.format, why);
+        if (!exported)
+            return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
+        return Reply{0, *exported, {}};
+    }
     case CommandLine::Mode::Status:
         break;
     }

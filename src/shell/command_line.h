@@ -5,6 +5,8 @@
 // The command line: what `tarvolin` was asked to do, read before any display or bus is touched,
 // and the answers that need neither (help, version, a usage error, today's figures).
 
+#include "model/export.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QLatin1String>
@@ -26,6 +28,7 @@ struct CommandLine {
     enum class Mode {
         Run,      // start, or hand `action` to the running copy
         Status,   // print today's figures
+        Export,   // write the history or today's log
         Help,
         Version,
         Error,    // a usage error, said in `message`
@@ -36,6 +39,9 @@ struct CommandLine {
     // Status: a JSON object rather than a line.
     bool json = false;
     QString message;
+    // Export: today's log rather than the history, and in which format.
+    bool log = false;
+    ExportFormat format = ExportFormat::Csv;
 };
 
 // `arguments` as main() gets them, the program's name first.

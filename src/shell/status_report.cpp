@@ -13,28 +13,50 @@
 
 namespace tarvolin {
 
-std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why)
+namespace {
+
+// The document in `folder` settled in memory as the app settles it at `now` (an earlier day's
+// log is not today's). A missing file is a document nobody has used yet when `missingIsNew`;
+// otherwise, as a file that cannot be read, it gives nothing, and `why`.
+std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bool missingIsNew, QString& why)
 {
     if (folder.isEmpty()) {
         why = QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder");
-        return std::nullopt;
+        return nullptr;
     }
     const QString path = QDir(folder).filePath(QStringLiteral("data.json"));
     std::optional<AppData> data;
     QFile file(path);
-    if (!file.exists()) {
+    if (!file.exists() && missingIsNew) {
         data = defaultDocument(now);
     } else if (!file.open(QIODevice::ReadOnly)) {
         why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
+        return nullptr;
     } else if (!(data = readDocument(file.readAll(), now))) {
         why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path);
-        return std::nullopt;
+        return nullptr;
     }
-    // Settled in memory as the app settles it on start: an earlier day's log is not today's.
-    const Store store(std::move(*data), [now] { return now; });
-    return TodayStatus{store.total(), store.data().goal, store.percent(store.data().day).value_or(0),
-                       store.nextExercise().name, store.data().paused, std::nullopt};
+    return std::make_unique<Store>(std::move(*data), [now] { return now; });
+}
+
+}  // namespace
+
+std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why)
+{
+    const std::unique_ptr<Store> store = readStore(folder, now, true, why);
+    if (!store)
+        return std::nullopt;
+    return TodayStatus{store->total(), store->data().goal, store->percent(store->data().day).value_or(0),
+                       store->nextExercise().name, store->data().paused, std::nullopt};
+}
+
+std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
+                                         QString& why)
+{
+    const std::unique_ptr<Store> store = readStore(folder, now, false, why);
+    if (!store)
+        return std::nullopt;
+    return log ? exportLog(*store, format) : exportHistory(*store, format);
 }
 
 QString statusLine(const TodayStatus& status)

@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// Today's figures for status bars and scripts (`tarvolin --status`), read straight from data.json,
-// so they answer the same with or without a running copy and change nothing.
+// Today's figures for status bars and scripts (`tarvolin --status`), and the history and today's
+// log for spreadsheets (`--export`, `--export-log`), read straight from data.json, so they answer
+// the same with or without a running copy and change nothing.
+
+#include "model/export.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -27,6 +30,11 @@ struct TodayStatus {
 // The figures of data.json in `folder` as the app would show them at `now`. A missing file is a
 // document nobody has used yet; one that cannot be read gives nothing, and `why`.
 std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why);
+
+// The history (or today's log) of data.json in `folder` at `now`, in `format`; nothing, and
+// `why`, when there is no file or it cannot be read.
+std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
+                                         QString& why);
 
 // "35/100 reps · next up: Squats", or "paused".
 QString statusLine(const TodayStatus& status);

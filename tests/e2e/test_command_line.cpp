@@ -243,6 +243,24 @@ private slots:
         QCOMPARE(out, QStringLiteral("paused\n"));
     }
 
+    // The history for a spreadsheet, from the real binary, with no display and no copy running.
+    void theHistoryExports()
+    {
+        NoDesktop session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        const Run csv = runWithoutDisplay(session, {QStringLiteral("--export"), QStringLiteral("csv")});
+        QCOMPARE(csv.exitCode, 0);
+        QVERIFY(csv.err.isEmpty());
+        const QDate today = QDate::currentDate();
+        QCOMPARE(csv.out, QStringLiteral("date,reps,goal,percent,breaks,skips,Press-ups,Squats\r\n"
+                                         "%1,35,100,35,2,0,15,20\r\n")
+                              .arg(today.toString(Qt::ISODate)));
+        const Run log = runWithoutDisplay(session, {QStringLiteral("--export-log"), QStringLiteral("json")});
+        QCOMPARE(log.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(log.out.toUtf8()).array().size(), 2);
+    }
+
     void withoutADisplayOnlyTheFiguresAndHelpAnswer_data()
     {
         QTest::addColumn<QString>("language");
@@ -266,6 +284,8 @@ private slots:
                                             << "0/150 repeticiones · siguiente: Dominadas\n" << "";
         QTest::newRow("an action in German") << "de" << QStringList{"--log-now"} << 1 << ""
                                              << "tarvolin: keine Anzeige";
+        // Nothing to export without a data file.
+        QTest::newRow("an export") << "" << QStringList{"--export", "csv"} << 1 << "" << "tarvolin: cannot read ";
     }
     void withoutADisplayOnlyTheFiguresAndHelpAnswer()
     {

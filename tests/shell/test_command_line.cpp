@@ -8,6 +8,7 @@
 #include "shell/command_line.h"
 
 #include <QDir>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTest>
@@ -81,6 +82,69 @@ private Q_SLOTS:
         QTEST(command.json, "json");
     }
 
+    void exportOptions_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<Mode>("mode");
+        QTest::addColumn<bool>("log");
+        QTest::addColumn<bool>("json");
+        QTest::newRow("history as CSV") << QStringList{"--export", "csv"} << Mode::Export << false << false;
+        QTest::newRow("history as JSON") << QStringList{"--export=json"} << Mode::Export << false << true;
+        QTest::newRow("log as JSON") << QStringList{"--export-log", "json"} << Mode::Export << true << true;
+        QTest::newRow("another format") << QStringList{"--export", "xlsx"} << Mode::Error << false << false;
+        QTest::newRow("no format") << QStringList{"--export"} << Mode::Error << false << false;
+        QTest::newRow("with status") << QStringList{"--export", "csv", "--status"} << Mode::Error << false << false;
+        QTest::newRow("both") << QStringList{"--export", "csv", "--export-log", "csv"} << Mode::Error << false << false;
+        QTest::newRow("with an action") << QStringList{"--pause", "--export-log", "csv"} << Mode::Error << false << false;
+    }
+    void exportOptions()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(Mode, mode);
+        QFETCH(bool, json);
+        const CommandLine command = parseCommandLine(QStringList{"tarvolin"} + arguments);
+        QCOMPARE(command.mode, mode);
+        if (mode == Mode::Export) {
+            QTEST(command.log, "log");
+            QCOMPARE(command.format, json ? ExportFormat::Json : ExportFormat::Csv);
+        }
+    }
+
+    // Read as --status reads, leaving the file as it was; no file, or one that cannot be read,
+    // exports nothing and says why.
+    void exportsFromTheFile()
+    {
+        Fixture f;
+        const auto run = [&](const QStringList& arguments) {
+            return *replyWithoutApp(parseCommandLine(QStringList{"tarvolin"} + arguments), f.dir.path(), f.clockNow);
+        };
+        const Reply missing = run({"--export", "csv"});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY(missing.out.isEmpty());
+        QVERIFY2(missing.err.startsWith("tarvolin: cannot read ") && missing.err.contains("data.json"), missing.err);
+
+        f.writeData(today(f.clockNow));
+        const QByteArray before = f.fileBytes();
+        const Reply history = run({"--export", "csv"});
+        QCOMPARE(history.exitCode, 0);
+        QVERIFY(history.err.isEmpty());
+        QVERIFY2(history.out.startsWith("date,reps,goal,percent,breaks,skips,Press-ups,Squats\r\n"), history.out);
+        QVERIFY(history.out.endsWith(",35,100,35,1,0,15,20\r\n"));  // one break: the same time and absence
+        const Reply log = run({"--export-log", "json"});
+        QCOMPARE(log.exitCode, 0);
+        QCOMPARE(QJsonDocument::fromJson(log.out).array().size(), 2);
+        QCOMPARE(f.fileBytes(), before);
+
+        QFile file(QDir(f.dir.path()).filePath(QStringLiteral("data.json")));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("{\"goal\": 1");
+        file.close();
+        const Reply corrupt = run({"--export", "json"});
+        QCOMPARE(corrupt.exitCode, 1);
+        QVERIFY(corrupt.out.isEmpty());
+        QVERIFY2(corrupt.err.contains("not a Tarvolin document"), corrupt.err);
+    }
+
     void aUsageErrorIsOneLineAndExitsWithTwo_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -90,6 +154,8 @@ private Q_SLOTS:
         QTest::newRow("an argument") << QStringList{"now"} << "unexpected argument 'now'";
         QTest::newRow("two actions") << QStringList{"--pause", "--show"} << "one of --log-now";
         QTest::newRow("JSON alone") << QStringList{"--json"} << "--json goes with --status";
+        QTest::newRow("an export format") << QStringList{"--export-log", "ods"}
+                                          << "--export-log takes csv or json, not 'ods'";
     }
     void aUsageErrorIsOneLineAndExitsWithTwo()
     {
@@ -112,7 +178,8 @@ private Q_SLOTS:
         QCOMPARE(help->exitCode, 0);
         QVERIFY(help->err.isEmpty());
         QVERIFY2(help->out.startsWith("Usage: tarvolin [options]\n"), help->out.constData());
-        for (const char* option : {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version"})
+        for (const char* option : {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version",
+                                   "--export <csv|json>", "--export-log <csv|json>"})
             QVERIFY2(help->out.contains(option), option);
         // Nothing the program would not read.
         QVERIFY(!help->out.contains("--help-all"));
