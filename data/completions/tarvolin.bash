@@ -5,8 +5,16 @@
 _tarvolin()
 {
     local exits="-h --help -v --version"
-    local actions="--log-now --pause --resume --show --status"
+    local actions="--log-now --pause --resume --show --status --export --export-log"
     local cur=${COMP_WORDS[COMP_CWORD]} before="${COMP_WORDS[*]:1:COMP_CWORD-1}" offer
+
+    # The exports take their format.
+    case "${COMP_WORDS[COMP_CWORD - 1]}" in
+    --export | --export-log)
+        mapfile -t COMPREPLY < <(compgen -W "csv json" -- "$cur")
+        return
+        ;;
+    esac
 
     # --help and --version exit at once, so they come alone. An action asks the running copy one
     # thing, so a line has one at most; --json goes with --status alone.

@@ -5,8 +5,8 @@
 # --help and --version exit at once, so they come alone. An action asks the running copy one
 # thing, so a line has one at most; --json goes with --status alone.
 set -l exits -s h -l help -s v -l version
-set -l actions -l log-now -l pause -l resume -l show -l status
-set -l not_status -l log-now -l pause -l resume -l show
+set -l actions -l log-now -l pause -l resume -l show -l status -l export -l export-log
+set -l not_status -l log-now -l pause -l resume -l show -l export -l export-log
 set -l alone "not __fish_seen_argument $exits $actions -l json"
 
 # No option takes a file, nor is there any other argument.
@@ -17,5 +17,9 @@ complete -c tarvolin -n "$alone" -l log-now -d "Ask for a set of the next exerci
 complete -c tarvolin -n "$alone" -l pause -d "Pause reminders"
 complete -c tarvolin -n "$alone" -l resume -d "Resume reminders"
 complete -c tarvolin -n "$alone" -l show -d "Show the main window"
+complete -c tarvolin -n "$alone" -l export -x -d "Write every day's figures as CSV or JSON and exit"
+complete -c tarvolin -n "$alone" -l export-log -x -d "Write today's log as CSV or JSON and exit"
+# Their format, once the option is there (the conditions above are false by then).
+complete -c tarvolin -n "__fish_prev_arg_in --export --export-log" -x -a "csv json"
 complete -c tarvolin -n "not __fish_seen_argument $exits $actions" -l status -d "Print today's figures on one line and exit"
 complete -c tarvolin -n "not __fish_seen_argument $exits $not_status -l json" -l json -d "With --status: print them as a JSON object"

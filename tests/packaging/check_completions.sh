@@ -16,7 +16,9 @@ fish_file=$prefix/share/fish/vendor_completions.d/tarvolin.fish
 # fish offering files: the shells run in a folder that holds one.
 cases=(
     "tarvolin --st|--status"
-    "tarvolin --|--help --json --log-now --pause --resume --show --status --version"
+    "tarvolin --|--export --export-log --help --json --log-now --pause --resume --show --status --version"
+    "tarvolin --export |csv json"
+    "tarvolin --export-log j|json"
     "tarvolin --status --|--json"
     "tarvolin --json --|--status"
     "tarvolin --pause |"
@@ -63,7 +65,8 @@ offers_fish() {
         end' "$fish_file" "$@"
 }
 
-# zsh lists the matches on ^Xl (list-choices), one a line: "--status  :: Print...". Its prompt
+# zsh lists the matches on ^Xl (list-choices), one a line: "--status  :: Print...", "csv  ::
+# comma-separated values". Its prompt
 # hook marks where each answer ends. Then one more line: what Tab made of "tarvolin --st", as a
 # stand-in tarvolin function receives it on Enter.
 offers_zsh() {
@@ -95,7 +98,7 @@ for line; do
     offers=()
     for listed in ${(f)${out//$'\r'}}; do
         listed=${listed//$'\e'\[[0-9;?]#[A-Za-z]}
-        [[ $listed == (#b)(-[^:]#)\ ##::\ * ]] && offers+=(${=match[1]})
+        [[ $listed == (#b)([^:]##)\ ##::\ * ]] && offers+=(${=match[1]})
     done
     print -r -- ${(o)offers}
 done
