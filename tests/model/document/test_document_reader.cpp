@@ -287,6 +287,10 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
     row("string ends the text", "{\"day\":\"x\"");
     row("unterminated string", "{\"day\":\"x}");
     row("UTF-8", "{\"day\":\"\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd \xf4\x8f\xbf\xbf \xef\xbf\xbe\"}");
+    // A byte-order mark opening a string: Qt drops it from a string without escapes, and keeps it
+    // when written as \ufeff or in a string with escapes.
+    row("byte order mark opening strings", "{\"day\":\"\xef\xbb\xbfx\",\"custom\":[{\"id\":\"c\",\"name\":\"\xef\xbb\xbfPlank\"}],"
+                                           "\"hidden\":[\"\\ufeffPlank\",\"\xef\xbb\xbf\\n\"],\"\xef\xbb\xbfgoal\":7}");
     row("UTF-8 and escapes", "{\"day\":\"\xc3\xa9\\n\xf0\x9f\x98\x80\\u00e9\"}");
     row("overlong two bytes", "{\"day\":\"\xc0\x80\"}");
     row("overlong three bytes", "{\"day\":\"\xe0\x80\x80\"}");
