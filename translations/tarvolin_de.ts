@@ -687,6 +687,22 @@ Kurz weg, stärker zurück.</translation>
         <source>Quit</source>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — angehalten bis %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Angehalten bis %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Eine Stunde anhalten</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Bis morgen anhalten</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

@@ -687,6 +687,22 @@ Aléjate un rato y vuelve más fuerte.</translation>
         <source>Quit</source>
         <translation>Salir</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — pausado hasta las %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado hasta las %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Pausar durante 1 hora</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Pausar hasta mañana</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

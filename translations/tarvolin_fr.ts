@@ -687,6 +687,22 @@ Levez-vous, revenez en forme.</translation>
         <source>Quit</source>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — suspendu jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Suspendu jusqu’à %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Suspendre pendant 1 heure</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Suspendre jusqu’à demain</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

@@ -687,6 +687,22 @@ Allontanati un po&apos; e torna più forte.</translation>
         <source>Quit</source>
         <translation>Esci</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — sospeso fino alle %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Sospeso fino alle %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Sospendi per 1 ora</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Sospendi fino a domani</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

@@ -687,6 +687,22 @@ Even weg, sterker terug.</translation>
         <source>Quit</source>
         <translation>Afsluiten</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>1 uur pauzeren</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Pauzeren tot morgen</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

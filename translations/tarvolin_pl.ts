@@ -695,6 +695,22 @@ Wstań na chwilę, wróć z nową siłą.</translation>
         <source>Quit</source>
         <translation>Zakończ</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — wstrzymano do %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Wstrzymano do %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Wstrzymaj na 1 godzinę</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Wstrzymaj do jutra</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

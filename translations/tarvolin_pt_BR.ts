@@ -687,6 +687,22 @@ Afaste-se um pouco e volte mais forte.</translation>
         <source>Quit</source>
         <translation>Sair</translation>
     </message>
+    <message>
+        <source>Tarvolin — paused until %1</source>
+        <translation>Tarvolin — pausado até %1</translation>
+    </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado até %1</translation>
+    </message>
+    <message>
+        <source>Pause for 1 hour</source>
+        <translation>Pausar por 1 hora</translation>
+    </message>
+    <message>
+        <source>Pause until tomorrow</source>
+        <translation>Pausar até amanhã</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>

@@ -16,6 +16,7 @@
 #include "shell/presence_monitor.h"
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
+#include "shell/timed_pause.h"
 #include "views/theme/style.h"
 
 #include <QLoggingCategory>
@@ -93,12 +94,21 @@ void AppDelegate::start()
                 self->mainWindow_->hide();
         });
 
+    // An end that passed while Tarvolin was not running ends the pause before anything shows.
+    timedPause_ = std::make_unique<TimedPause>(*store_);
+    timedPause_->check();
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
                                       [this] { menuLog(); }, [this] { menuPause(); },
                                       [this] { menuLogin(); }, [this] { menuQuit(); },
-                                      [this] { menuHold(); }});
+                                      [this] { menuHold(); }, [this] { pauseFor(QStringLiteral("1h")); },
+                                      [this] { pauseUntil(QStringLiteral("tomorrow")); }});
     statusItem_->setHold(hold_->held(), hold_->isEnabled());
+    statusItem_->setPausedUntil(timedPause_->end());
+    connect(timedPause_.get(), &TimedPause::changed, this, [this] {
+        statusItem_->setPausedUntil(timedPause_->end());
+        updateStatusTitle();
+    });
     connect(hold_.get(), &BreakHold::changed, this, [this] {
         statusItem_->setHold(hold_->held(), hold_->isEnabled());
         updateStatusTitle();
@@ -124,6 +134,8 @@ void AppDelegate::start()
     updateStatusTitle();
 
     connect(&timer_, &QTimer::timeout, monitor_.get(), &PresenceMonitor::tick);
+    // Every tick, so that an end that came during sleep is found at once on waking.
+    connect(&timer_, &QTimer::timeout, timedPause_.get(), &TimedPause::check);
     timer_.start(TICK_MS);
     monitor_->tick();
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
@@ -195,7 +207,21 @@ void AppDelegate::menuHold()
 
 void AppDelegate::menuPause()
 {
+    // Resuming ends a timed pause too; pausing from here lasts until it is turned off.
+    timedPause_->forget();
     store_->setPaused(!store_->data().paused);
+}
+
+void AppDelegate::pauseFor(const QString& duration)
+{
+    if (const std::optional<QDateTime> end = pauseForEnd(duration, store_->currentTime()))
+        timedPause_->pauseUntil(*end);
+}
+
+void AppDelegate::pauseUntil(const QString& time)
+{
+    if (const std::optional<QDateTime> end = pauseUntilEnd(time, store_->currentTime()))
+        timedPause_->pauseUntil(*end);
 }
 
 void AppDelegate::menuLogin()
@@ -219,7 +245,9 @@ bool AppDelegate::runAction(const QString& name)
     if (name == ACTION_LOG_NOW) {
         menuLog();
     } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
-        // Setting it to what it already is would still end an absence in progress.
+        // Paused until turned off, or resumed: a timed pause ends either way. Setting it to what
+        // it already is would still end an absence in progress.
+        timedPause_->forget();
         const bool pause = name == ACTION_PAUSE;
         if (store_->data().paused != pause)
             store_->setPaused(pause);

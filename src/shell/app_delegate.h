@@ -30,6 +30,7 @@ class PromptPanel;
 class StatusItem;
 class SystemEvents;
 class SystemLog;
+class TimedPause;
 class WindowFocus;
 
 // What the application takes from the desktop, each behind a small interface so tests can stand
@@ -79,6 +80,9 @@ public:
     void menuOpen();
     void menuLog();
     void menuPause();
+    // A pause that ends by itself, as pauseForEnd and pauseUntilEnd read what is asked.
+    void pauseFor(const QString& duration);
+    void pauseUntil(const QString& time);
     void menuHold();
     void menuLogin();
     void menuQuit();
@@ -100,6 +104,7 @@ public:
     PromptPanel* promptPanel() const { return promptPanel_.get(); }
     PresenceMonitor* monitor() const { return monitor_.get(); }
     BreakHold* breakHold() const { return hold_.get(); }
+    TimedPause* timedPause() const { return timedPause_.get(); }
     const QTimer& timer() const { return timer_; }
 
 signals:
@@ -115,6 +120,7 @@ private:
     std::unique_ptr<PromptPanel> promptPanel_;
     std::unique_ptr<BreakHold> hold_;
     std::unique_ptr<PresenceMonitor> monitor_;
+    std::unique_ptr<TimedPause> timedPause_;
     std::unique_ptr<StatusItem> statusItem_;
     QPointer<MainWindow> mainWindow_;
     QTimer timer_;

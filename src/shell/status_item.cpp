@@ -53,11 +53,18 @@ QString statusTitle(const Store& store)
     return QStringLiteral(" %1/%2").arg(store.total()).arg(store.data().goal);
 }
 
-QString statusToolTip(const Store& store)
+QString statusToolTip(const Store& store, const std::optional<QDateTime>& pausedUntil)
 {
+    if (store.data().paused && pausedUntil)
+        return StatusItem::tr("Tarvolin — paused until %1").arg(pausedUntil->toLocalTime().toString(QStringLiteral("HH:mm")));
     if (store.data().paused)
         return StatusItem::tr("Tarvolin — paused");
     return StatusItem::tr("Tarvolin — next up: %1").arg(store.nextExercise().name);
+}
+
+QString pausedUntilText(const QDateTime& end)
+{
+    return StatusItem::tr("Paused until %1").arg(end.toLocalTime().toString(QStringLiteral("HH:mm")));
 }
 
 QString heldText(HoldReason reason)
@@ -113,10 +120,12 @@ QString StatusItem::toolTip() const
     return tray_->toolTip();
 }
 
-StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldReason> held)
+StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldReason> held,
+                                        const std::optional<QDateTime>& pausedUntil)
 {
     const bool paused = store.data().paused;
-    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name, held};
+    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name, held,
+            paused ? pausedUntil : std::nullopt};
 }
 
 void StatusItem::setHold(std::optional<HoldReason> held, bool enabled)
@@ -125,16 +134,21 @@ void StatusItem::setHold(std::optional<HoldReason> held, bool enabled)
     holding_ = enabled;
 }
 
+void StatusItem::setPausedUntil(const std::optional<QDateTime>& end)
+{
+    pausedUntil_ = end;
+}
+
 void StatusItem::update()
 {
     title_ = statusTitle(store_);
     QString tip = title_.trimmed() + QLatin1Char('\n');
     if (held_)
         tip += heldText(*held_) + QLatin1Char('\n');
-    tip += statusToolTip(store_);
+    tip += statusToolTip(store_, pausedUntil_);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
-    const Shown now = Shown::of(store_, held_);
+    const Shown now = Shown::of(store_, held_, pausedUntil_);
     if (now.total != shown_.total || now.goal != shown_.goal)
         tray_->setIcon(progressIcon(now.total, now.goal));
     shown_ = now;
@@ -157,6 +171,8 @@ void StatusItem::buildMenu()
     menu_->clear();
     if (held_)
         menu_->addAction(heldText(*held_))->setEnabled(false);
+    if (data.paused && pausedUntil_)
+        menu_->addAction(pausedUntilText(*pausedUntil_))->setEnabled(false);
     menu_->addAction(tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store_.total()).arg(data.goal))->setEnabled(false);
     // The name is the user's: an "&" in it is no keyboard accelerator, a "%1" no placeholder.
     QString name = store_.nextExercise().name;
@@ -167,6 +183,11 @@ void StatusItem::buildMenu()
     item(tr("Open Tarvolin"), commands_.open);
     item(tr("Log a set now…"), commands_.log);
     item(data.paused ? tr("Resume reminders") : tr("Pause reminders"), commands_.pause);
+    // Pauses that end by themselves, beside the one that lasts until it is turned off.
+    if (!data.paused) {
+        item(tr("Pause for 1 hour"), commands_.pauseForAnHour);
+        item(tr("Pause until tomorrow"), commands_.pauseUntilTomorrow);
+    }
     QAction* hold = item(tr("Hold breaks during calls and Do Not Disturb"), commands_.hold);
     hold->setCheckable(true);
     hold->setChecked(holding_);

@@ -8,6 +8,7 @@
 
 #include "shell/platform/not_now/not_now.h"
 
+#include <QDateTime>
 #include <QIcon>
 #include <QKeySequence>
 #include <QObject>
@@ -26,8 +27,10 @@ class Store;
 
 // " 35/100": a blank, today's reps, a slash and the goal.
 QString statusTitle(const Store& store);
-// "Tarvolin — next up: Squats", or "Tarvolin — paused".
-QString statusToolTip(const Store& store);
+// "Tarvolin — next up: Squats", "Tarvolin — paused", or "Tarvolin — paused until 14:30".
+QString statusToolTip(const Store& store, const std::optional<QDateTime>& pausedUntil = std::nullopt);
+// "Paused until 14:30": the end of a timed pause, at the local time of day.
+QString pausedUntilText(const QDateTime& end);
 // "Break held: in a call".
 QString heldText(HoldReason reason);
 // The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
@@ -45,6 +48,8 @@ public:
         std::function<void()> login;
         std::function<void()> quit;
         std::function<void()> hold;  // holding breaks on or off
+        std::function<void()> pauseForAnHour;
+        std::function<void()> pauseUntilTomorrow;
     };
 
     StatusItem(const Store& store, Commands commands, QObject* parent = nullptr);
@@ -55,12 +60,14 @@ public:
     void update();
     // Whether what the icon, title and tooltip show still holds. Most changes are the idle
     // seconds and the clock, at every tick, and leave them as they are.
-    bool isUpToDate() const { return shown_ == Shown::of(store_, held_); }
+    bool isUpToDate() const { return shown_ == Shown::of(store_, held_, pausedUntil_); }
     // The menu's items afresh from the store: the nine of the day and its commands, led by why a
     // break is held when one is, with the switch for holding breaks beside the pause.
     void buildMenu();
     // Why a break is held (nothing: none is), and whether breaks are held at all.
     void setHold(std::optional<HoldReason> held, bool enabled);
+    // When the timed pause running ends; nothing while none runs.
+    void setPausedUntil(const std::optional<QDateTime>& end);
 
     QString title() const { return title_; }
     QString toolTip() const;
@@ -80,7 +87,8 @@ private:
         bool paused = false;
         QString next;
         std::optional<HoldReason> held;
-        static Shown of(const Store& store, std::optional<HoldReason> held);
+        std::optional<QDateTime> pausedUntil;
+        static Shown of(const Store& store, std::optional<HoldReason> held, const std::optional<QDateTime>& pausedUntil);
         bool operator==(const Shown&) const = default;
     };
 
@@ -88,6 +96,7 @@ private:
     Shown shown_;
     std::optional<HoldReason> held_;
     bool holding_ = true;
+    std::optional<QDateTime> pausedUntil_;
 };
 
 }  // namespace tarvolin

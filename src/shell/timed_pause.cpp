@@ -3,6 +3,8 @@
 
 #include "shell/timed_pause.h"
 
+#include "model/store.h"
+
 #include <QRegularExpression>
 
 namespace tarvolin {
@@ -55,6 +57,45 @@ std::optional<QDateTime> pauseUntilEnd(const QString& time, const QDateTime& now
         return std::nullopt;
     const QDateTime today = localMoment(now.date(), wall, now);
     return today > now ? today : localMoment(now.date().addDays(1), wall, now);
+}
+
+TimedPause::TimedPause(Store& store, QObject* parent)
+    : QObject(parent), store_(store), setting_(QStringLiteral("pausedUntil"), QString())
+{
+    const QDateTime stored = QDateTime::fromString(setting_.value(), Qt::ISODate);
+    if (stored.isValid())
+        end_ = stored;
+}
+
+void TimedPause::pauseUntil(const QDateTime& end)
+{
+    end_ = end;
+    // With its offset, so that it means the same moment whatever the time zone is later.
+    setting_.setValue(end.toOffsetFromUtc(end.offsetFromUtc()).toString(Qt::ISODate));
+    if (!store_.data().paused)
+        store_.setPaused(true);
+    emit changed();
+}
+
+void TimedPause::forget()
+{
+    if (!end_)
+        return;
+    end_.reset();
+    setting_.setValue(QString());
+    emit changed();
+}
+
+void TimedPause::check()
+{
+    if (!end_)
+        return;
+    if (!store_.data().paused) {
+        forget();
+    } else if (store_.currentTime() >= *end_) {
+        forget();
+        store_.setPaused(false);
+    }
 }
 
 }  // namespace tarvolin

@@ -11,6 +11,7 @@
 #include "shell/main_window.h"
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
+#include "shell/timed_pause.h"
 #include "views/dashboard.h"
 #include "views/theme.h"
 #include "views/toolkit/translations.h"
@@ -186,15 +187,15 @@ private Q_SLOTS:
         for (QAction* action : app.menu())
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
         QCOMPARE(texts, QStringList({"Today: 35 / 100 reps", "Next up: Squats (15)", "---", "Open Tarvolin",
-                                     "Log a set now…", "Pause reminders", "Hold breaks during calls and Do Not Disturb",
-                                     "Launch at login", "---", "Quit"}));
+                                     "Log a set now…", "Pause reminders", "Pause for 1 hour", "Pause until tomorrow",
+                                     "Hold breaks during calls and Do Not Disturb", "Launch at login", "---", "Quit"}));
         const QList<QAction*> items = app.menu();
         QVERIFY(!items.at(0)->isEnabled());
         QVERIFY(!items.at(1)->isEnabled());
         QVERIFY(items.at(3)->isEnabled());
-        QVERIFY(items.at(6)->isChecked());
-        QCOMPARE(items.at(7)->isChecked(), app.store().data().launchAtLogin);
-        QCOMPARE(items.at(9)->shortcut(), QKeySequence(QKeySequence::Quit));
+        QVERIFY(items.at(8)->isChecked());
+        QCOMPARE(items.at(9)->isChecked(), app.store().data().launchAtLogin);
+        QCOMPARE(items.at(11)->shortcut(), QKeySequence(QKeySequence::Quit));
     }
 
     // The menu's separators stand out from the menu as the screens' dividers do.
@@ -214,8 +215,62 @@ private Q_SLOTS:
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — als Nächstes: Kniebeugen"));
         QCOMPARE(texts, QStringList({"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---",
                                      "Tarvolin öffnen", "Jetzt Satz eintragen …", "Erinnerungen anhalten",
+                                     "Eine Stunde anhalten", "Bis morgen anhalten",
                                      "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten",
                                      "---", "Beenden"}));
+    }
+
+    // A pause that ends by itself: said in the tray while it runs, over at its end whenever the
+    // time passed (awake, asleep, or not running), and ended at once by resuming.
+    void aTimedPauseEndsByItself()
+    {
+        {
+            App app(day(100, 35));
+            app.delegate->start();
+            app.choose(QStringLiteral("Pause for 1 hour"));
+            QVERIFY(app.store().data().paused);
+            QVERIFY(app.f.saved().paused);
+            QCOMPARE(app.delegate->timedPause()->end(), app.f.clockNow.addSecs(3600));
+            QCOMPARE(app.menu().first()->text(), QStringLiteral("Paused until 10:30"));
+            App::settle();
+            QVERIFY(app.item()->toolTip().endsWith(QStringLiteral("Tarvolin — paused until 10:30")));
+            for (QAction* action : app.menu())
+                QVERIFY(action->text() != QLatin1String("Pause for 1 hour"));
+
+            app.f.clockNow = app.f.clockNow.addSecs(3599);
+            app.delegate->timedPause()->check();
+            QVERIFY(app.store().data().paused);
+            // Two hours asleep: the first tick on waking ends it.
+            app.f.clockNow = app.f.clockNow.addSecs(7200);
+            app.delegate->timedPause()->check();
+            QVERIFY(!app.store().data().paused);
+            QVERIFY(!app.f.saved().paused);
+            QVERIFY(!app.delegate->timedPause()->end());
+            App::settle();
+            QVERIFY(!app.item()->toolTip().contains(QStringLiteral("paused")));
+
+            // Resuming from the tray ends it at once; pausing there again lasts until turned off.
+            app.choose(QStringLiteral("Pause until tomorrow"));
+            QCOMPARE(app.delegate->timedPause()->end(), QDateTime(app.f.clockNow.date().addDays(1), QTime(0, 0)));
+            app.choose(QStringLiteral("Resume reminders"));
+            QVERIFY(!app.store().data().paused && !app.delegate->timedPause()->end());
+            app.choose(QStringLiteral("Pause for 1 hour"));
+        }
+        // Its end (13:29:59, from the clock above) is kept over a restart; one that passed while
+        // Tarvolin was not running ends the pause as it starts.
+        AppData paused = day(100, 35);
+        paused.paused = true;
+        {
+            App again(paused);
+            again.delegate->start();
+            QVERIFY(again.store().data().paused);
+            QCOMPARE(again.delegate->timedPause()->end(), local(2025, 3, 4, 13, 29, 59));
+        }
+        App later(paused);
+        later.f.clockNow = local(2025, 3, 4, 14, 0);
+        later.delegate->start();
+        QVERIFY(!later.store().data().paused);
+        QVERIFY(!later.delegate->timedPause()->end());
     }
 
     void traySeparatorsCanBeSeen()
