@@ -139,6 +139,22 @@ starten sie zuerst, wenn keine läuft.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>nur eine von --log-now, --pause, --resume, --show, --status und --export auf einmal</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Erinnerungen eine Weile anhalten: 30m, 1h, 1h30m (bis 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Erinnerungen bis zu einer Uhrzeit (HH:MM) oder bis morgen (tomorrow) anhalten.</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for nimmt eine Dauer von 1m bis 24h, etwa 30m, 1h oder 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until nimmt eine Uhrzeit als HH:MM, oder tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Kurz weg, stärker zurück.</translation>
     <message>
         <source>paused</source>
         <translation>angehalten</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>angehalten bis %1</translation>
     </message>
 </context>
 <context>

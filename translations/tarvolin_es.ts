@@ -139,6 +139,22 @@ inician primero si no hay ninguna.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>solo una de --log-now, --pause, --resume, --show, --status y --export a la vez</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Pausar los recordatorios un rato: 30m, 1h, 1h30m (hasta 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Pausar los recordatorios hasta una hora (HH:MM), o hasta mañana (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for acepta una duración de 1m a 24h, como 30m, 1h o 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until acepta una hora como HH:MM, o tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>paused</source>
         <translation>en pausa</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>pausado hasta las %1</translation>
     </message>
 </context>
 <context>

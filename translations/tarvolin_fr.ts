@@ -139,6 +139,22 @@ lancent d’abord si aucune ne tourne.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>une seule option à la fois parmi --log-now, --pause, --resume, --show, --status et --export</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Suspendre les rappels un moment : 30m, 1h, 1h30m (24h au plus).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Suspendre les rappels jusqu’à une heure (HH:MM), ou jusqu’à demain (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for accepte une durée de 1m à 24h, comme 30m, 1h ou 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until accepte une heure au format HH:MM, ou tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>paused</source>
         <translation>suspendu</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>suspendu jusqu’à %1</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,22 @@ avviano prima se non ce n&apos;è nessuna.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>una sola opzione alla volta tra --log-now, --pause, --resume, --show, --status e --export</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Sospendi i promemoria per un po’: 30m, 1h, 1h30m (fino a 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Sospendi i promemoria fino a un’ora del giorno (HH:MM), o fino a domani (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for accetta una durata da 1m a 24h, come 30m, 1h o 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until accetta un orario nel formato HH:MM, o tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 ripetizioni · prossimo: %3</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>sospeso fino alle %1</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,22 @@ starten het eerst als er geen draait.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>slechts één van --log-now, --pause, --resume, --show, --status en --export tegelijk</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Herinneringen een tijdje pauzeren: 30m, 1h, 1h30m (tot 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Herinneringen pauzeren tot een tijdstip (HH:MM), of tot morgen (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for neemt een duur van 1m tot 24h, zoals 30m, 1h of 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until neemt een tijdstip als HH:MM, of tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Even weg, sterker terug.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 herhalingen · volgende: %3</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>gepauzeerd tot %1</translation>
     </message>
 </context>
 <context>

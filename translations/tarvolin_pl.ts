@@ -140,6 +140,22 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>tylko jedna z opcji --log-now, --pause, --resume, --show, --status i --export naraz</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Wstrzymaj przypomnienia na chwilę: 30m, 1h, 1h30m (do 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Wstrzymaj przypomnienia do danej godziny (HH:MM) lub do jutra (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for przyjmuje czas od 1m do 24h, np. 30m, 1h lub 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until przyjmuje godzinę w postaci HH:MM lub tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -733,6 +749,10 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 powt. · następne: %3</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>wstrzymano do %1</translation>
     </message>
 </context>
 <context>

@@ -139,6 +139,22 @@ iniciam antes se nenhuma estiver rodando.</translation>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
         <translation>apenas uma entre --log-now, --pause, --resume, --show, --status e --export por vez</translation>
     </message>
+    <message>
+        <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
+        <translation>Pausar os lembretes por um tempo: 30m, 1h, 1h30m (até 24h).</translation>
+    </message>
+    <message>
+        <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
+        <translation>Pausar os lembretes até um horário (HH:MM), ou até amanhã (tomorrow).</translation>
+    </message>
+    <message>
+        <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
+        <translation>--pause-for aceita uma duração de 1m a 24h, como 30m, 1h ou 1h30m</translation>
+    </message>
+    <message>
+        <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
+        <translation>--pause-until aceita um horário no formato HH:MM, ou tomorrow</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardHeader</name>
@@ -725,6 +741,10 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>%1/%2 reps · next up: %3</source>
         <translation>%1/%2 repetições · próximo: %3</translation>
+    </message>
+    <message>
+        <source>paused until %1</source>
+        <translation>pausado até %1</translation>
     </message>
 </context>
 <context>

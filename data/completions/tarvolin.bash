@@ -5,13 +5,22 @@
 _tarvolin()
 {
     local exits="-h --help -v --version"
-    local actions="--log-now --pause --resume --show --status --export --export-log"
+    local actions="--log-now --pause --pause-for --pause-until --resume --show --status --export --export-log"
     local cur=${COMP_WORDS[COMP_CWORD]} before="${COMP_WORDS[*]:1:COMP_CWORD-1}" offer
 
-    # The exports take their format.
+    # The exports take their format, a pause until a time of day may be until tomorrow, and a
+    # pause for a while takes a duration of the user's.
     case "${COMP_WORDS[COMP_CWORD - 1]}" in
     --export | --export-log)
         mapfile -t COMPREPLY < <(compgen -W "csv json" -- "$cur")
+        return
+        ;;
+    --pause-until)
+        mapfile -t COMPREPLY < <(compgen -W "tomorrow" -- "$cur")
+        return
+        ;;
+    --pause-for)
+        COMPREPLY=()
         return
         ;;
     esac

@@ -5,8 +5,8 @@
 # --help and --version exit at once, so they come alone. An action asks the running copy one
 # thing, so a line has one at most; --json goes with --status alone.
 set -l exits -s h -l help -s v -l version
-set -l actions -l log-now -l pause -l resume -l show -l status -l export -l export-log
-set -l not_status -l log-now -l pause -l resume -l show -l export -l export-log
+set -l actions -l log-now -l pause -l pause-for -l pause-until -l resume -l show -l status -l export -l export-log
+set -l not_status -l log-now -l pause -l pause-for -l pause-until -l resume -l show -l export -l export-log
 set -l alone "not __fish_seen_argument $exits $actions -l json"
 
 # No option takes a file, nor is there any other argument.
@@ -15,6 +15,9 @@ complete -c tarvolin -n "$alone" -s h -l help -d "Show this help and exit"
 complete -c tarvolin -n "$alone" -s v -l version -d "Show the version and exit"
 complete -c tarvolin -n "$alone" -l log-now -d "Ask for a set of the next exercise now"
 complete -c tarvolin -n "$alone" -l pause -d "Pause reminders"
+complete -c tarvolin -n "$alone" -l pause-for -x -d "Pause reminders for a while: 30m, 1h, 1h30m"
+complete -c tarvolin -n "$alone" -l pause-until -x -d "Pause reminders until HH:MM, or tomorrow"
+complete -c tarvolin -n "__fish_prev_arg_in --pause-until" -x -a "tomorrow"
 complete -c tarvolin -n "$alone" -l resume -d "Resume reminders"
 complete -c tarvolin -n "$alone" -l show -d "Show the main window"
 complete -c tarvolin -n "$alone" -l export -x -d "Write every day's figures as CSV or JSON and exit"

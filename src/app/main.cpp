@@ -21,6 +21,7 @@
 #include "shell/platform/status_service.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/window_placement.h"
+#include "shell/timed_pause.h"
 #include "views/theme.h"
 
 #include <QApplication>
@@ -74,15 +75,17 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[], CommandLine& comm
     QCoreApplication core(argc, argv);
     installTranslations(core);
     command = parseCommandLine(argumentsOf(argc, argv));
-    const bool wantsHeld = command.mode == CommandLine::Mode::Status && command.json;
+    const bool status = command.mode == CommandLine::Mode::Status;
+    const bool wantsHeld = status && command.json;
     if (const std::optional<Reply> reply = replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
-                                                           wantsHeld ? heldByRunningCopy() : QString())) {
+                                                           wantsHeld ? heldByRunningCopy() : QString(),
+                                                           status ? storedPauseEnd() : std::nullopt)) {
         print(reply->out, stdout);
         print(reply->err, stderr);
         return reply->exitCode;
     }
     if (const std::optional<QString> missing = missingDisplay()) {
-        if (SingleInstance(QDBusConnection::sessionBus()).handOverOnly(command.action))
+        if (SingleInstance(QDBusConnection::sessionBus()).handOverOnly(command.action, command.parameter))
             return 0;
         print("tarvolin: " + missing->toUtf8() + '\n', stderr);
         return 1;
@@ -107,7 +110,7 @@ int main(int argc, char* argv[])
     QApplication::setQuitOnLastWindowClosed(false);
 
     SingleInstance instance(QDBusConnection::sessionBus());
-    switch (instance.claim(command.action)) {
+    switch (instance.claim(command.action, command.parameter)) {
     case SingleInstance::Claim::HandedOver:
         return 0;
     case SingleInstance::Claim::NoAnswer:
@@ -139,6 +142,6 @@ int main(int argc, char* argv[])
     });
     // Asked for with no copy running: this one does it.
     if (!command.action.isEmpty())
-        delegate.runAction(command.action);
+        delegate.runAction(command.action, command.parameter);
     return app.exec();
 }

@@ -240,9 +240,18 @@ void AppDelegate::showPopover()
         mainWindow_->bringForward();
 }
 
-bool AppDelegate::runAction(const QString& name)
+bool AppDelegate::runAction(const QString& name, const QString& parameter)
 {
-    if (name == ACTION_LOG_NOW) {
+    if (name == ACTION_PAUSE_FOR || name == ACTION_PAUSE_UNTIL) {
+        const QDateTime now = store_->currentTime();
+        const std::optional<QDateTime> end =
+            name == ACTION_PAUSE_FOR ? pauseForEnd(parameter, now) : pauseUntilEnd(parameter, now);
+        if (!end) {
+            qCWarning(lcDelegate) << "ignored a timed pause it cannot read:" << name << parameter;
+            return false;
+        }
+        timedPause_->pauseUntil(*end);
+    } else if (name == ACTION_LOG_NOW) {
         menuLog();
     } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
         // Paused until turned off, or resumed: a timed pause ends either way. Setting it to what

@@ -89,9 +89,9 @@ public:
     // The main window in front with the focus; also what a second launch asks for.
     void showPopover();
     // An action another launch asked for by name (`tarvolin --pause`). The names come from any
-    // program on the session bus: only log-now, pause, resume and show do anything, and only
-    // they answer true.
-    bool runAction(const QString& name);
+    // program on the session bus: only log-now, pause, resume, show, and pause-for and
+    // pause-until with a parameter they can read, do anything, and only they answer true.
+    bool runAction(const QString& name, const QString& parameter = QString());
     // A prompt the user asked for (a set logged by hand, a simulated absence): never held, and it
     // replaces a break that is.
     void askForPrompt(double awayMs);

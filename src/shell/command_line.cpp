@@ -4,6 +4,7 @@
 #include "shell/command_line.h"
 
 #include "shell/status_report.h"
+#include "shell/timed_pause.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,6 +31,14 @@ struct Parser {
     QCommandLineOption json{QStringLiteral("json"),
                             QCoreApplication::translate("tarvolin::CommandLine",
                                                         "With --status: print them as a JSON object.")};
+    QCommandLineOption pauseFor{
+        QString(ACTION_PAUSE_FOR),
+        QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders for a while: 30m, 1h, 1h30m (up to 24h)."),
+        QStringLiteral("duration")};
+    QCommandLineOption pauseUntil{
+        QString(ACTION_PAUSE_UNTIL),
+        QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders until a time of day (HH:MM), or tomorrow."),
+        QStringLiteral("time")};
     QCommandLineOption exportHistory{
         QStringLiteral("export"),
         QCoreApplication::translate("tarvolin::CommandLine",
@@ -54,6 +63,8 @@ struct Parser {
             {QString(ACTION_LOG_NOW),
              QCoreApplication::translate("tarvolin::CommandLine", "Ask for a set of the next exercise now.")},
             {QString(ACTION_PAUSE), QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders.")},
+            pauseFor,
+            pauseUntil,
             {QString(ACTION_RESUME), QCoreApplication::translate("tarvolin::CommandLine", "Resume reminders.")},
             {QString(ACTION_SHOW), QCoreApplication::translate("tarvolin::CommandLine", "Show the main window.")},
             status,
@@ -94,6 +105,22 @@ CommandLine exportCommand(const QString& format, bool log)
     return command;
 }
 
+// The running copy works out the end itself, from its own clock: what goes over is the text.
+CommandLine timedPauseCommand(bool forDuration, const QString& text)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    if (forDuration && !pauseForEnd(text, now))
+        return failed(QCoreApplication::translate("tarvolin::CommandLine",
+                                                  "--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m"));
+    if (!forDuration && !pauseUntilEnd(text, now))
+        return failed(QCoreApplication::translate("tarvolin::CommandLine",
+                                                  "--pause-until takes a time of day as HH:MM, or tomorrow"));
+    CommandLine command{CommandLine::Mode::Run, QString(forDuration ? ACTION_PAUSE_FOR : ACTION_PAUSE_UNTIL), false,
+                        QString()};
+    command.parameter = text.trimmed();
+    return command;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -113,6 +140,10 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (p.parser.isSet(QString(action)))
             actions.append(action);
     }
+    for (const QCommandLineOption* timed : {&p.pauseFor, &p.pauseUntil}) {
+        if (p.parser.isSet(*timed))
+            actions.append(timed->names().first());
+    }
     const bool status = p.parser.isSet(p.status);
     const bool history = p.parser.isSet(p.exportHistory);
     const bool log = p.parser.isSet(p.exportLog);
@@ -125,6 +156,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
         return CommandLine{CommandLine::Mode::Status, QString(), p.parser.isSet(p.json), QString()};
     if (history || log)
         return exportCommand(p.parser.value(log ? p.exportLog : p.exportHistory), log);
+    if (p.parser.isSet(p.pauseFor) || p.parser.isSet(p.pauseUntil))
+        return timedPauseCommand(p.parser.isSet(p.pauseFor), p.parser.value(p.parser.isSet(p.pauseFor) ? p.pauseFor : p.pauseUntil));
     return CommandLine{CommandLine::Mode::Run, actions.value(0), false, QString()};
 }
 
@@ -137,7 +170,7 @@ QStringList argumentsOf(int argc, char* argv[])
 }
 
 std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now,
-                                     const std::optional<QString>& held)
+                                     const std::optional<QString>& held, const std::optional<QDateTime>& pausedUntil)
 {
     switch (command.mode) {
     case CommandLine::Mode::Run:
@@ -171,6 +204,13 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
         return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
     if (held && !held->isEmpty())
         status->held = held;
+    // A timed pause whose end has passed is over, as the app finds when it next looks.
+    if (status->paused && pausedUntil) {
+        if (*pausedUntil > now)
+            status->pausedUntil = pausedUntil;
+        else
+            status->paused = false;
+    }
     return Reply{0, (command.json ? statusJson(*status) : statusLine(*status).toUtf8()) + '\n', {}};
 }
 

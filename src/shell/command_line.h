@@ -23,6 +23,9 @@ inline constexpr QLatin1String ACTION_LOG_NOW("log-now");
 inline constexpr QLatin1String ACTION_PAUSE("pause");
 inline constexpr QLatin1String ACTION_RESUME("resume");
 inline constexpr QLatin1String ACTION_SHOW("show");
+// Each with a parameter: a duration ("1h30m") or a time of day ("14:30", "tomorrow").
+inline constexpr QLatin1String ACTION_PAUSE_FOR("pause-for");
+inline constexpr QLatin1String ACTION_PAUSE_UNTIL("pause-until");
 
 struct CommandLine {
     enum class Mode {
@@ -34,7 +37,7 @@ struct CommandLine {
         Error,    // a usage error, said in `message`
     };
     Mode mode = Mode::Run;
-    // Run: one of the actions above, or empty to just come forward.
+    // Run: one of the actions above, or empty to just come forward, and its parameter.
     QString action;
     // Status: a JSON object rather than a line.
     bool json = false;
@@ -42,6 +45,7 @@ struct CommandLine {
     // Export: today's log rather than the history, and in which format.
     bool log = false;
     ExportFormat format = ExportFormat::Csv;
+    QString parameter;
 };
 
 // `arguments` as main() gets them, the program's name first.
@@ -56,8 +60,10 @@ struct Reply {
 };
 
 // The reply to everything but Run, which needs the application; `dataFolder` holds data.json,
-// `now` says which day is today and `held` why the running copy holds a break, if it does.
+// `now` says which day is today, `held` why the running copy holds a break, if it does, and
+// `pausedUntil` when a timed pause ends, if one was asked for.
 std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& dataFolder, const QDateTime& now,
-                                     const std::optional<QString>& held = std::nullopt);
+                                     const std::optional<QString>& held = std::nullopt,
+                                     const std::optional<QDateTime>& pausedUntil = std::nullopt);
 
 }  // namespace tarvolin

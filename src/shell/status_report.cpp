@@ -47,7 +47,7 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
     if (!store)
         return std::nullopt;
     return TodayStatus{store->total(), store->data().goal, store->percent(store->data().day).value_or(0),
-                       store->nextExercise().name, store->data().paused, std::nullopt};
+                       store->nextExercise().name, store->data().paused, std::nullopt, std::nullopt};
 }
 
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
@@ -61,6 +61,9 @@ std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime&
 
 QString statusLine(const TodayStatus& status)
 {
+    if (status.paused && status.pausedUntil)
+        return QCoreApplication::translate("tarvolin::StatusReport", "paused until %1")
+            .arg(status.pausedUntil->toLocalTime().toString(QStringLiteral("HH:mm")));
     if (status.paused)
         return QCoreApplication::translate("tarvolin::StatusReport", "paused");
     // One line, and nothing a terminal would take for a command: a name comes from a file that
@@ -89,6 +92,10 @@ QByteArray statusJson(const TodayStatus& status)
         {QStringLiteral("goal"), status.goal},
         {QStringLiteral("next"), status.next},
         {QStringLiteral("paused"), status.paused},
+        {QStringLiteral("pausedUntil"), status.pausedUntil ? QJsonValue(status.pausedUntil->toOffsetFromUtc(
+                                                                 status.pausedUntil->offsetFromUtc())
+                                                                 .toString(Qt::ISODate))
+                                                           : QJsonValue()},
         {QStringLiteral("held"), status.held ? QJsonValue(*status.held) : QJsonValue()},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

@@ -22,6 +22,8 @@ struct TodayStatus {
     qint64 percent = 0;
     QString next;
     bool paused = false;
+    // When a timed pause ends, while one runs.
+    std::optional<QDateTime> pausedUntil;
     // Why the running copy holds a break (a word of holdReasonKey()); nothing when it holds none
     // or no copy runs.
     std::optional<QString> held;
@@ -36,7 +38,7 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
                                          QString& why);
 
-// "35/100 reps · next up: Squats", or "paused".
+// "35/100 reps · next up: Squats", "paused", or "paused until 14:30".
 QString statusLine(const TodayStatus& status);
 // One line of JSON: text, class and percentage as waybar reads them, and the figures themselves.
 QByteArray statusJson(const TodayStatus& status);

@@ -59,12 +59,24 @@ std::optional<QDateTime> pauseUntilEnd(const QString& time, const QDateTime& now
     return today > now ? today : localMoment(now.date().addDays(1), wall, now);
 }
 
-TimedPause::TimedPause(Store& store, QObject* parent)
-    : QObject(parent), store_(store), setting_(QStringLiteral("pausedUntil"), QString())
+namespace {
+
+PersistedText endSetting()
 {
-    const QDateTime stored = QDateTime::fromString(setting_.value(), Qt::ISODate);
-    if (stored.isValid())
-        end_ = stored;
+    return PersistedText(QStringLiteral("pausedUntil"), QString());
+}
+
+}  // namespace
+
+std::optional<QDateTime> storedPauseEnd()
+{
+    const QDateTime stored = QDateTime::fromString(endSetting().value(), Qt::ISODate);
+    return stored.isValid() ? std::optional(stored) : std::nullopt;
+}
+
+TimedPause::TimedPause(Store& store, QObject* parent)
+    : QObject(parent), store_(store), setting_(endSetting()), end_(storedPauseEnd())
+{
 }
 
 void TimedPause::pauseUntil(const QDateTime& end)

@@ -27,6 +27,9 @@ std::optional<QDateTime> pauseForEnd(const QString& duration, const QDateTime& n
 // "tomorrow", the next local midnight; nothing for anything else.
 std::optional<QDateTime> pauseUntilEnd(const QString& time, const QDateTime& now);
 
+// The end of the timed pause the user settings keep, if one was asked for.
+std::optional<QDateTime> storedPauseEnd();
+
 // While it runs the document says paused, so everything behaves as paused; its end lives in the
 // user settings (the document keeps its keys). Its end is looked at on every tick, which also
 // finds an end that passed in sleep or while Tarvolin was not running.

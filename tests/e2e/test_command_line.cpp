@@ -211,6 +211,25 @@ private slots:
         WAIT_FOR(!connection.interface()->isServiceRegistered(QString::fromLatin1(SingleInstance::SERVICE)));
     }
 
+    // A minute's pause handed to the running copy over the bus, then over by itself: this one
+    // takes a little over a minute.
+    void aTimedPauseEndsByItself()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause-for"), QStringLiteral("1m")}), 0);
+        WAIT_FOR(paused(session));
+        QString out;
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
+        QVERIFY2(out.startsWith(QStringLiteral("paused until ")), qPrintable(out));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause-for"), QStringLiteral("a while")}), 2);
+        QVERIFY2(QTest::qWaitFor([&] { return !paused(session); }, 90000), "still paused 90 s after a 1-minute pause");
+        QCOMPARE(session.app().state(), QProcess::Running);
+    }
+
     void statusWithAndWithoutARunningCopy()
     {
         Session session;

@@ -16,7 +16,8 @@ fish_file=$prefix/share/fish/vendor_completions.d/tarvolin.fish
 # fish offering files: the shells run in a folder that holds one.
 cases=(
     "tarvolin --st|--status"
-    "tarvolin --|--export --export-log --help --json --log-now --pause --resume --show --status --version"
+    "tarvolin --|--export --export-log --help --json --log-now --pause --pause-for --pause-until --resume --show --status --version"
+    "tarvolin --pause-until |tomorrow"
     "tarvolin --export |csv json"
     "tarvolin --export-log j|json"
     "tarvolin --status --|--json"

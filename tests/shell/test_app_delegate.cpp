@@ -256,7 +256,27 @@ private Q_SLOTS:
             QVERIFY(!app.store().data().paused && !app.delegate->timedPause()->end());
             app.choose(QStringLiteral("Pause for 1 hour"));
         }
-        // Its end (13:29:59, from the clock above) is kept over a restart; one that passed while
+        // Asked for by another launch (--pause-for, --pause-until): what it cannot read changes nothing.
+        {
+            App asked(day(100, 35));
+            asked.delegate->start();
+            QVERIFY(!asked.delegate->runAction(QStringLiteral("pause-for"), QStringLiteral("forever")));
+            QVERIFY(!asked.delegate->runAction(QStringLiteral("pause-until"), QString()));
+            QVERIFY(!asked.store().data().paused);
+            QVERIFY(asked.delegate->runAction(QStringLiteral("pause-until"), QStringLiteral("12:00")));
+            QCOMPARE(asked.delegate->timedPause()->end(), local(2025, 3, 4, 12, 0));
+            // --pause while it runs: paused until turned off.
+            QVERIFY(asked.delegate->runAction(QStringLiteral("pause")));
+            QVERIFY(asked.store().data().paused && !asked.delegate->timedPause()->end());
+            // The dashboard's switch turned off: the next tick forgets the end.
+            QVERIFY(asked.delegate->runAction(QStringLiteral("pause-for"), QStringLiteral("20m")));
+            asked.store().setPaused(false);
+            asked.delegate->timedPause()->check();
+            QVERIFY(!asked.delegate->timedPause()->end());
+            QVERIFY(asked.delegate->runAction(QStringLiteral("pause-for"), QStringLiteral("1h30m")));
+            QCOMPARE(asked.delegate->timedPause()->end(), local(2025, 3, 4, 11, 0));
+        }
+        // Its end (11:00, from the launch above) is kept over a restart; one that passed while
         // Tarvolin was not running ends the pause as it starts.
         AppData paused = day(100, 35);
         paused.paused = true;
@@ -264,10 +284,10 @@ private Q_SLOTS:
             App again(paused);
             again.delegate->start();
             QVERIFY(again.store().data().paused);
-            QCOMPARE(again.delegate->timedPause()->end(), local(2025, 3, 4, 13, 29, 59));
+            QCOMPARE(again.delegate->timedPause()->end(), local(2025, 3, 4, 11, 0));
         }
         App later(paused);
-        later.f.clockNow = local(2025, 3, 4, 14, 0);
+        later.f.clockNow = local(2025, 3, 4, 11, 0);
         later.delegate->start();
         QVERIFY(!later.store().data().paused);
         QVERIFY(!later.delegate->timedPause()->end());

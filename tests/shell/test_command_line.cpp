@@ -70,6 +70,11 @@ private Q_SLOTS:
         QTest::newRow("action and status") << QStringList{"--log-now", "--status"} << Mode::Error << "" << false;
         QTest::newRow("JSON alone") << QStringList{"--json"} << Mode::Error << "" << false;
         QTest::newRow("JSON with an action") << QStringList{"--show", "--json"} << Mode::Error << "" << false;
+        QTest::newRow("pause for") << QStringList{"--pause-for", "1h30m"} << Mode::Run << "pause-for" << false;
+        QTest::newRow("pause until") << QStringList{"--pause-until=tomorrow"} << Mode::Run << "pause-until" << false;
+        QTest::newRow("a duration it cannot read") << QStringList{"--pause-for", "2d"} << Mode::Error << "" << false;
+        QTest::newRow("a time it cannot read") << QStringList{"--pause-until", "25:00"} << Mode::Error << "" << false;
+        QTest::newRow("two pauses") << QStringList{"--pause", "--pause-for", "1h"} << Mode::Error << "" << false;
         // Qt's own options are not read: the command line is read before the application exists.
         QTest::newRow("a Qt option") << QStringList{"-platform", "offscreen"} << Mode::Error << "" << false;
     }
@@ -80,6 +85,33 @@ private Q_SLOTS:
         QTEST(command.mode, "mode");
         QTEST(command.action, "action");
         QTEST(command.json, "json");
+        // What the timed pauses hand over is the text as given.
+        if (command.action.startsWith(QLatin1String("pause-")))
+            QCOMPARE(command.parameter, arguments.join(QLatin1Char('=')).section(QLatin1Char('='), 1));
+    }
+
+    // A timed pause in the figures: until when while it runs, and over once its end has passed,
+    // as the app finds when it next looks.
+    void aTimedPauseInTheFigures()
+    {
+        Fixture f;
+        AppData paused = today(f.clockNow);
+        paused.paused = true;
+        f.writeData(paused);
+        const auto status = [&](bool json, const QDateTime& end) {
+            return replyWithoutApp(parseCommandLine(json ? QStringList{"tarvolin", "--status", "--json"}
+                                                         : QStringList{"tarvolin", "--status"}),
+                                   f.dir.path(), f.clockNow, std::nullopt, end)
+                ->out;
+        };
+        const QDateTime later = f.clockNow.addSecs(3600);
+        QCOMPARE(status(false, later), QByteArray("paused until 10:30\n"));
+        const QJsonObject json = QJsonDocument::fromJson(status(true, later)).object();
+        QCOMPARE(json.value("pausedUntil").toString(), QStringLiteral("2025-03-04T10:30:00+01:00"));
+        QCOMPARE(json.value("class").toString(), QStringLiteral("paused"));
+        QCOMPARE(status(false, f.clockNow), QByteArray("35/100 reps · next up: Squats\n"));
+        QVERIFY(!QJsonDocument::fromJson(status(true, f.clockNow)).object().value("paused").toBool());
+        QVERIFY(QJsonDocument::fromJson(status(true, QDateTime())).object().value("pausedUntil").isNull());
     }
 
     void exportOptions_data()
@@ -154,6 +186,8 @@ private Q_SLOTS:
         QTest::newRow("an argument") << QStringList{"now"} << "unexpected argument 'now'";
         QTest::newRow("two actions") << QStringList{"--pause", "--show"} << "one of --log-now";
         QTest::newRow("JSON alone") << QStringList{"--json"} << "--json goes with --status";
+        QTest::newRow("a duration") << QStringList{"--pause-for", "0m"} << "--pause-for takes a duration from 1m to 24h";
+        QTest::newRow("a time") << QStringList{"--pause-until", "noon"} << "--pause-until takes a time of day as HH:MM";
         QTest::newRow("an export format") << QStringList{"--export-log", "ods"}
                                           << "--export-log takes csv or json, not 'ods'";
     }
@@ -179,7 +213,8 @@ private Q_SLOTS:
         QVERIFY(help->err.isEmpty());
         QVERIFY2(help->out.startsWith("Usage: tarvolin [options]\n"), help->out.constData());
         for (const char* option : {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version",
-                                   "--export <csv|json>", "--export-log <csv|json>"})
+                                   "--export <csv|json>", "--export-log <csv|json>", "--pause-for <duration>",
+                                   "--pause-until <time>"})
             QVERIFY2(help->out.contains(option), option);
         // Nothing the program would not read.
         QVERIFY(!help->out.contains("--help-all"));

@@ -7,6 +7,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QDBusVariant>
 #include <QLoggingCategory>
 #include <QVariantMap>
 
@@ -42,9 +43,12 @@ public slots:
     }
     void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
     {
-        Q_UNUSED(parameter);
         Q_UNUSED(platformData);
-        emit owner_->actionRequested(name);
+        // At most one parameter; only a text is read (what the action does with it checks it).
+        QVariant value = parameter.size() == 1 ? parameter.first() : QVariant();
+        if (value.userType() == qMetaTypeId<QDBusVariant>())
+            value = value.value<QDBusVariant>().variant();
+        emit owner_->actionRequested(name, value.typeId() == QMetaType::QString ? value.toString() : QString());
     }
 
 private:
@@ -53,7 +57,7 @@ private:
 
 SingleInstance::SingleInstance(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
 
-SingleInstance::Claim SingleInstance::claim(const QString& action)
+SingleInstance::Claim SingleInstance::claim(const QString& action, const QString& parameter)
 {
     if (!bus_.isConnected() || !bus_.interface())
         return Claim::NoBus;
@@ -74,20 +78,20 @@ SingleInstance::Claim SingleInstance::claim(const QString& action)
             owner_ = true;
             return Claim::First;
         }
-        if ((answered = handOver(action)))
+        if ((answered = handOver(action, parameter)))
             break;
     }
     bus_.unregisterObject(QString::fromLatin1(PATH));
     return answered ? Claim::HandedOver : Claim::NoAnswer;
 }
 
-bool SingleInstance::handOverOnly(const QString& action)
+bool SingleInstance::handOverOnly(const QString& action, const QString& parameter)
 {
     return bus_.isConnected() && bus_.interface() &&
-           bus_.interface()->isServiceRegistered(QString::fromLatin1(SERVICE)) && handOver(action);
+           bus_.interface()->isServiceRegistered(QString::fromLatin1(SERVICE)) && handOver(action, parameter);
 }
 
-bool SingleInstance::handOver(const QString& action)
+bool SingleInstance::handOver(const QString& action, const QString& parameter)
 {
     const QString method = action.isEmpty() ? QStringLiteral("Activate") : QStringLiteral("ActivateAction");
     QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(SERVICE), QString::fromLatin1(PATH),
@@ -95,7 +99,8 @@ bool SingleInstance::handOver(const QString& action)
     if (action.isEmpty())
         call << QVariantMap();
     else
-        call << action << QVariantList() << QVariantMap();
+        call << action << (parameter.isEmpty() ? QVariantList() : QVariantList{parameter})
+             << QVariantMap();
     // This launch has no window yet: waiting here holds up nothing.
     QDBusPendingCall pending = bus_.asyncCall(call, HAND_OVER_TIMEOUT_MS);
     pending.waitForFinished();

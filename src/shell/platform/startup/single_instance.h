@@ -33,10 +33,10 @@ public:
     // Takes the name, or hands `action` (empty: just come forward) to the copy that has it. A bus
     // that refuses the name for another reason than its owner is no reason not to run: the copy
     // then runs unchecked and says why.
-    Claim claim(const QString& action = QString());
+    Claim claim(const QString& action = QString(), const QString& parameter = QString());
     // Hands `action` over to a copy that runs, without ever running this one: for a launch that
     // cannot run itself (no display). False when no copy runs or it did not answer.
-    bool handOverOnly(const QString& action);
+    bool handOverOnly(const QString& action, const QString& parameter = QString());
     // Gives the name up, when quitting starts: a launch from then on runs instead of handing over
     // to a copy on its way out.
     void release();
@@ -44,12 +44,12 @@ public:
 signals:
     // Another launch asked this copy to come forward.
     void activateRequested();
-    // Another launch asked for an action by name (its parameters are not used).
-    void actionRequested(const QString& name);
+    // Another launch asked for an action by name, with a text parameter or none.
+    void actionRequested(const QString& name, const QString& parameter);
 
 private:
     friend class ApplicationAdaptor;
-    bool handOver(const QString& action);
+    bool handOver(const QString& action, const QString& parameter);
 
     QDBusConnection bus_;
     bool owner_ = false;
