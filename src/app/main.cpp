@@ -72,8 +72,13 @@ void print(const QByteArray& text, FILE* stream)
 // application object lives this long, for the translators and the bus.
 std::optional<int> answerWithoutWindow(int argc, char* argv[], CommandLine& command)
 {
+    // The usual launch, which runs or hands over on a display, needs none of this.
+    command = parseCommandLine(argumentsOf(argc, argv));
+    if (command.mode == CommandLine::Mode::Run && !missingDisplay())
+        return std::nullopt;
     QCoreApplication core(argc, argv);
     installTranslations(core);
+    // Read again, so that help and errors come in the user's language.
     command = parseCommandLine(argumentsOf(argc, argv));
     const bool status = command.mode == CommandLine::Mode::Status;
     const bool wantsHeld = status && command.json;

@@ -101,8 +101,9 @@ void AppDelegate::start()
         *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
                                       [this] { menuLog(); }, [this] { menuPause(); },
                                       [this] { menuLogin(); }, [this] { menuQuit(); },
-                                      [this] { menuHold(); }, [this] { pauseFor(QStringLiteral("1h")); },
-                                      [this] { pauseUntil(QStringLiteral("tomorrow")); }});
+                                      [this] { menuHold(); },
+                                      [this] { runAction(QString(ACTION_PAUSE_FOR), QStringLiteral("1h")); },
+                                      [this] { runAction(QString(ACTION_PAUSE_UNTIL), QStringLiteral("tomorrow")); }});
     statusItem_->setHold(hold_->held(), hold_->isEnabled());
     statusItem_->setPausedUntil(timedPause_->end());
     connect(timedPause_.get(), &TimedPause::changed, this, [this] {
@@ -212,17 +213,6 @@ void AppDelegate::menuPause()
     store_->setPaused(!store_->data().paused);
 }
 
-void AppDelegate::pauseFor(const QString& duration)
-{
-    if (const std::optional<QDateTime> end = pauseForEnd(duration, store_->currentTime()))
-        timedPause_->pauseUntil(*end);
-}
-
-void AppDelegate::pauseUntil(const QString& time)
-{
-    if (const std::optional<QDateTime> end = pauseUntilEnd(time, store_->currentTime()))
-        timedPause_->pauseUntil(*end);
-}
 
 void AppDelegate::menuLogin()
 {

@@ -80,9 +80,6 @@ public:
     void menuOpen();
     void menuLog();
     void menuPause();
-    // A pause that ends by itself, as pauseForEnd and pauseUntilEnd read what is asked.
-    void pauseFor(const QString& duration);
-    void pauseUntil(const QString& time);
     void menuHold();
     void menuLogin();
     void menuQuit();

@@ -56,7 +56,7 @@ QString statusTitle(const Store& store)
 QString statusToolTip(const Store& store, const std::optional<QDateTime>& pausedUntil)
 {
     if (store.data().paused && pausedUntil)
-        return StatusItem::tr("Tarvolin — paused until %1").arg(pausedUntil->toLocalTime().toString(QStringLiteral("HH:mm")));
+        return StatusItem::tr("Tarvolin — paused until %1").arg(timeString(*pausedUntil));
     if (store.data().paused)
         return StatusItem::tr("Tarvolin — paused");
     return StatusItem::tr("Tarvolin — next up: %1").arg(store.nextExercise().name);
@@ -64,7 +64,7 @@ QString statusToolTip(const Store& store, const std::optional<QDateTime>& paused
 
 QString pausedUntilText(const QDateTime& end)
 {
-    return StatusItem::tr("Paused until %1").arg(end.toLocalTime().toString(QStringLiteral("HH:mm")));
+    return StatusItem::tr("Paused until %1").arg(timeString(end));
 }
 
 QString heldText(HoldReason reason)

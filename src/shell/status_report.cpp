@@ -63,7 +63,7 @@ QString statusLine(const TodayStatus& status)
 {
     if (status.paused && status.pausedUntil)
         return QCoreApplication::translate("tarvolin::StatusReport", "paused until %1")
-            .arg(status.pausedUntil->toLocalTime().toString(QStringLiteral("HH:mm")));
+            .arg(timeString(*status.pausedUntil));
     if (status.paused)
         return QCoreApplication::translate("tarvolin::StatusReport", "paused");
     // One line, and nothing a terminal would take for a command: a name comes from a file that
