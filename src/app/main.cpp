@@ -10,7 +10,7 @@
 #include "shell/command_line.h"
 #include "shell/platform/chime.h"
 #include "shell/break_hold.h"
-#include "shell/platform/idle/idle_sources.h"
+#include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/not_now/not_now.h"
 #include "shell/platform/settings/contrast.h"
 #include "shell/platform/startup/display.h"

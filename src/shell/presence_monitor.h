@@ -5,19 +5,13 @@
 // Samples the desktop's idle time every tick and moves the store between at-desk and away.
 
 #include "model/store.h"
+#include "shell/platform/idle/idle_source.h"
 
 #include <QObject>
 
 #include <functional>
 
 namespace tarvolin {
-
-// Seconds since the user's last keyboard or mouse input; 0 when the desktop cannot tell.
-class IdleSource {
-public:
-    virtual ~IdleSource() = default;
-    virtual double secondsSinceLastInput() = 0;
-};
 
 class PresenceMonitor : public QObject {
     Q_OBJECT

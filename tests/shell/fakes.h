@@ -15,16 +15,33 @@
 
 namespace tarvolin {
 
-// Answers whatever the test last set.
+// Answers whatever the test last set. As a candidate it can be one that has to ask first
+// (`asking`: settle() ends the question) and be lost.
 class FakeIdleSource : public IdleSource {
 public:
     double seconds = 0;
     int samples = 0;
+    bool available = true;
+    bool asking = false;
+    QString label = QStringLiteral("fake");
 
     double secondsSinceLastInput() override
     {
         ++samples;
         return seconds;
+    }
+    bool isAvailable() const override { return available && !asking; }
+    bool isAsking() const override { return asking; }
+    QString name() const override { return label; }
+    void settle()
+    {
+        asking = false;
+        emit settled();
+    }
+    void lose()
+    {
+        available = false;
+        emit lost();
     }
 };
 

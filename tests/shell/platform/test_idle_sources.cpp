@@ -5,7 +5,9 @@
 // a real X server (Xvfb) driven by xdotool.
 
 #include "desktop_fixtures.h"
-#include "shell/platform/idle/idle_sources.h"
+#include "shell/fakes.h"
+#include "shell/platform/idle/session_idle_source.h"
+#include "shell/platform/idle/x11_idle_source.h"
 
 #include <QtTest>
 
@@ -35,16 +37,17 @@ IdleProbeTiming patientTiming()
     return {PATIENT_PROBE_MS, PATIENT_QUERY_MS, REPROBE_AFTER};
 }
 
-QString kindOf(IdleSource* source)
+// What the session's source samples from, by the name it gives itself.
+QString kindOf(const IdleSource& source)
 {
-    if (auto* session = dynamic_cast<SessionIdleSource*>(source))
-        return kindOf(&session->current());
-    if (auto* dbus = dynamic_cast<DBusIdleSource*>(source))
-        return dbus->method().service == mutterIdleMonitor().service ? QStringLiteral("mutter")
-                                                                     : QStringLiteral("screensaver");
-    if (dynamic_cast<XSyncIdleSource*>(source) || dynamic_cast<XScreenSaverIdleSource*>(source))
+    const QString name = source.name();
+    if (name == mutterIdleMonitor().service)
+        return QStringLiteral("mutter");
+    if (name == freedesktopScreenSaver().service)
+        return QStringLiteral("screensaver");
+    if (name == QLatin1String("X Sync IDLETIME") || name == QLatin1String("XScreenSaver"))
         return QStringLiteral("x11");
-    if (dynamic_cast<NullIdleSource*>(source))
+    if (name == QLatin1String("none"))
         return QStringLiteral("null");
     return QStringLiteral("unknown");
 }
@@ -70,20 +73,73 @@ std::unique_ptr<FakeService> serve(PrivateBus& bus, const IdleMethod& method, Re
     return service;
 }
 
-bool waiting(IdleSource& source)
-{
-    if (auto* session = dynamic_cast<SessionIdleSource*>(&source))
-        return session->isWaiting();
-    if (auto* dbus = dynamic_cast<DBusIdleSource*>(&source))
-        return dbus->isAsking();
-    return false;
-}
-
 // Lets the questions under way come back: nothing the sources do waits for them.
 bool settle(IdleSource& source)
 {
-    return QTest::qWaitFor([&] { return !waiting(source); }, 60000);
+    return QTest::qWaitFor([&] { return !source.isAsking(); }, 60000);
 }
+
+// Candidates whose sources are fakes, scripted per opening: "none" (cannot be had), "answers"
+// (available at once), "unavailable", "asks-yes" and "asks-no" (available or not once their
+// first question settles). A candidate opened more often than its script says gives nothing.
+class ScriptedCandidates {
+public:
+    explicit ScriptedCandidates(const QList<QStringList>& scripts) : scripts_(scripts) {}
+
+    std::vector<IdleCandidate> candidates()
+    {
+        std::vector<IdleCandidate> list;
+        for (int i = 0; i < scripts_.size(); ++i) {
+            const QString name = QStringLiteral("c%1").arg(i);
+            list.push_back({name, [this, i, name](int) { return open(i, name); }});
+        }
+        return list;
+    }
+
+    // Lets the chooser's probe run to its choice, settling each question as scripted.
+    bool probe(SessionIdleSource& chooser)
+    {
+        QCoreApplication::processEvents();
+        for (int guard = 0; chooser.isAsking() && guard < 100; ++guard) {
+            if (!asking_)
+                return false;
+            FakeIdleSource* source = std::exchange(asking_, nullptr);
+            source->available = answersYes_;
+            source->settle();
+        }
+        return !chooser.isAsking();
+    }
+
+    FakeIdleSource* lastOpened() const { return lastOpened_; }
+    int openings() const { return openings_; }
+
+private:
+    std::unique_ptr<IdleSource> open(int index, const QString& name)
+    {
+        ++openings_;
+        const QString step = scripts_[index].value(used_[index]++, QStringLiteral("none"));
+        if (step == QLatin1String("none"))
+            return nullptr;
+        auto source = std::make_unique<FakeIdleSource>();
+        source->label = name;
+        source->seconds = 10 + index;
+        source->available = step != QLatin1String("unavailable");
+        source->asking = step.startsWith(QLatin1String("asks"));
+        if (source->asking) {
+            asking_ = source.get();
+            answersYes_ = step == QLatin1String("asks-yes");
+        }
+        lastOpened_ = source.get();
+        return source;
+    }
+
+    QList<QStringList> scripts_;
+    QMap<int, int> used_;
+    FakeIdleSource* asking_ = nullptr;
+    FakeIdleSource* lastOpened_ = nullptr;
+    bool answersYes_ = false;
+    int openings_ = 0;
+};
 
 } // namespace
 
@@ -121,6 +177,74 @@ private slots:
         qunsetenv("XDG_SESSION_TYPE");
     }
 
+    // The chooser goes by what each source says of itself, never by what it is.
+    void choosesBySourcesThatSayWhatTheyCan_data()
+    {
+        QTest::addColumn<QList<QStringList>>("scripts");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("tried");
+        const auto one = [](const char* step) { return QStringList{QString::fromLatin1(step)}; };
+        QTest::newRow("the first that answers") << QList<QStringList>{one("answers"), one("answers")} << "c0"
+                                                << QStringList{"c0"};
+        QTest::newRow("past one that cannot be had") << QList<QStringList>{one("none"), one("answers")} << "c1"
+                                                     << QStringList{"c0", "c1"};
+        QTest::newRow("past one that is not available")
+            << QList<QStringList>{one("unavailable"), one("answers")} << "c1" << QStringList{"c0", "c1"};
+        QTest::newRow("one that answers its first question")
+            << QList<QStringList>{one("asks-yes"), one("answers")} << "c0" << QStringList{"c0"};
+        QTest::newRow("past one whose first question fails")
+            << QList<QStringList>{one("asks-no"), one("asks-no"), one("asks-yes")} << "c2"
+            << QStringList{"c0", "c1", "c2"};
+        QTest::newRow("nothing") << QList<QStringList>{one("asks-no"), one("unavailable")} << "none"
+                                 << QStringList{"c0", "c1"};
+        QTest::newRow("no candidates") << QList<QStringList>{} << "none" << QStringList{};
+    }
+
+    void choosesBySourcesThatSayWhatTheyCan()
+    {
+        QFETCH(QList<QStringList>, scripts);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, tried);
+        ScriptedCandidates candidates(scripts);
+        SessionIdleSource chooser(candidates.candidates(), patientTiming());
+        QCOMPARE(chooser.secondsSinceLastInput(), 0.0);
+        QVERIFY(candidates.probe(chooser));
+        QCOMPARE(chooser.name(), chosen);
+        QCOMPARE(chooser.tried(), tried);
+        QCOMPARE(chooser.isAvailable(), chosen != QLatin1String("none"));
+        QCOMPARE(chooser.secondsSinceLastInput(), chosen == QLatin1String("none") ? 0.0 : 10.0 + chosen.mid(1).toInt());
+    }
+
+    // A source that is lost is dropped at the next sample, its last value with it, and the
+    // candidates are tried again; without a source they are tried again now and then.
+    void replacesALostSourceAndTriesAgainWithoutOne()
+    {
+        ScriptedCandidates candidates({{"answers", "none", "none", "asks-yes"}, {"answers", "none"}});
+        SessionIdleSource chooser(candidates.candidates(), patientTiming());
+        QVERIFY(candidates.probe(chooser));
+        QCOMPARE(chooser.name(), QStringLiteral("c0"));
+        QCOMPARE(chooser.secondsSinceLastInput(), 10.0);
+
+        candidates.lastOpened()->lose();
+        QCOMPARE(chooser.secondsSinceLastInput(), 0.0);
+        QVERIFY(candidates.probe(chooser));
+        QCOMPARE(chooser.name(), QStringLiteral("c1"));
+        QCOMPARE(chooser.secondsSinceLastInput(), 11.0);
+
+        candidates.lastOpened()->lose();
+        QCOMPARE(chooser.secondsSinceLastInput(), 0.0);
+        QVERIFY(candidates.probe(chooser));
+        QCOMPARE(chooser.name(), QStringLiteral("none"));
+        const int openings = candidates.openings();
+        for (int i = 1; i < REPROBE_AFTER; ++i)
+            QCOMPARE(chooser.secondsSinceLastInput(), 0.0);
+        QCOMPARE(candidates.openings(), openings);
+        QCOMPARE(chooser.secondsSinceLastInput(), 0.0);
+        QVERIFY(candidates.probe(chooser));
+        QCOMPARE(chooser.name(), QStringLiteral("c0"));
+        QCOMPARE(chooser.secondsSinceLastInput(), 10.0);
+    }
+
     void readsMillisecondsAsSeconds_data()
     {
         QTest::addColumn<QString>("method");
@@ -148,7 +272,7 @@ private slots:
         const auto service = serve(*bus_, idle, Reply::Answers, reply);
         QVERIFY(service->ownsName());
 
-        DBusIdleSource source(adapterBus_, idle, PATIENT_QUERY_MS);
+        DBusIdleSource source(adapterBus_, idle, {PATIENT_QUERY_MS, PATIENT_QUERY_MS});
         // The first sample asks and returns at once, with nothing known yet.
         QCOMPARE(source.secondsSinceLastInput(), 0.0);
         QVERIFY(settle(source));
@@ -173,7 +297,8 @@ private slots:
         FakeService mutter(*bus_, idle.service);
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(4000)));
         const bool hangs = failure == QLatin1String("silent");
-        DBusIdleSource source(adapterBus_, idle, hangs ? HANG_TIMEOUT_MS : PATIENT_QUERY_MS);
+        const int timeoutMs = hangs ? HANG_TIMEOUT_MS : PATIENT_QUERY_MS;
+        DBusIdleSource source(adapterBus_, idle, {timeoutMs, timeoutMs});
         source.ask();
         QVERIFY(settle(source));
         QCOMPARE(source.latest(), 4.0);
@@ -284,10 +409,10 @@ private slots:
 
         SessionIdleSource source(adapterBus_, {probeTimeout, PATIENT_QUERY_MS, REPROBE_AFTER});
         // The probe starts once the event loop runs; until it has chosen, the idle time is 0.
-        QVERIFY(source.isWaiting());
+        QVERIFY(source.isAsking());
         QCOMPARE(source.secondsSinceLastInput(), 0.0);
         QVERIFY(settle(source));
-        QCOMPARE(kindOf(&source), chosen);
+        QCOMPARE(kindOf(source), chosen);
         // The probe's wait is for the probe alone; every sample keeps the tick's bound.
         if (auto* dbus = dynamic_cast<DBusIdleSource*>(&source.current()))
             QCOMPARE(dbus->timeoutMs(), PATIENT_QUERY_MS);
@@ -333,18 +458,18 @@ private slots:
         qputenv("DISPLAY", "");
         SessionIdleSource source(adapterBus_, patientTiming());
         QVERIFY(settle(source));
-        QCOMPARE(kindOf(&source), QStringLiteral("null"));
+        QCOMPARE(kindOf(source), QStringLiteral("null"));
 
         const auto service = serve(*bus_, methodNamed(method), Reply::Answers, reply);
         QVERIFY(service->ownsName());
         for (int i = 1; i < REPROBE_AFTER; ++i) {
             QCOMPARE(source.secondsSinceLastInput(), 0.0);
-            QCOMPARE(kindOf(&source), QStringLiteral("null"));
+            QCOMPARE(kindOf(source), QStringLiteral("null"));
         }
         // This sample starts the probe, and does not wait for it.
         QCOMPARE(source.secondsSinceLastInput(), 0.0);
         QVERIFY(settle(source));
-        QCOMPARE(kindOf(&source), method);
+        QCOMPARE(kindOf(source), method);
         QCOMPARE(service->calls(methodNamed(method).method), 1);
         QCOMPARE(source.secondsSinceLastInput(), seconds);
     }
@@ -380,7 +505,7 @@ private slots:
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
         SessionIdleSource source(adapterBus_, patientTiming());
         QVERIFY(settle(source));
-        QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+        QCOMPARE(kindOf(source), QStringLiteral("mutter"));
         QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
         QVERIFY(settle(source));
 
@@ -395,13 +520,13 @@ private slots:
         for (int i = 0; i < REPROBE_AFTER; ++i) {
             QCOMPARE(source.secondsSinceLastInput(), MUTTER_MS / 1000.0);
             QVERIFY(settle(source));
-            QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+            QCOMPARE(kindOf(source), QStringLiteral("mutter"));
         }
         // Failed too often: dropped with its value, and the probe starts.
         QCOMPARE(source.secondsSinceLastInput(), 0.0);
         QVERIFY(settle(source));
         const double sample = source.secondsSinceLastInput();
-        QCOMPARE(kindOf(&source), chosen);
+        QCOMPARE(kindOf(source), chosen);
         if (seconds >= 0) {
             QCOMPARE(sample, seconds);
             QVERIFY(settle(source));
@@ -419,7 +544,7 @@ private slots:
         mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
         SessionIdleSource source(adapterBus_, patientTiming());
         QVERIFY(settle(source));
-        QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+        QCOMPARE(kindOf(source), QStringLiteral("mutter"));
         // A sample as the ticks take them: it returns what came last, and the next asks again.
         const auto sample = [&source] {
             const double seconds = source.secondsSinceLastInput();
@@ -435,7 +560,7 @@ private slots:
                           QVariant::fromValue(qulonglong(1000 + round)));
             sample();
             QCOMPARE(sample(), (1000 + round) / 1000.0);
-            QCOMPARE(kindOf(&source), QStringLiteral("mutter"));
+            QCOMPARE(kindOf(source), QStringLiteral("mutter"));
             mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(MUTTER_MS));
             sample();
             QCOMPARE(sample(), MUTTER_MS / 1000.0);

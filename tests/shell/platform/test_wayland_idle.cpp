@@ -5,7 +5,7 @@
 // under sway, and the session's choice of source on a compositor and under Xvfb.
 
 #include "desktop_fixtures.h"
-#include "shell/platform/idle/idle_sources.h"
+#include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/idle/wayland_idle_source.h"
 
 #include <QtTest>
@@ -30,7 +30,7 @@ private slots:
         QVERIFY(sway.isRunning());
         auto source = WaylandIdleSource::open(sway.socket(), TIMEOUT_MS);
         QVERIFY(source);
-        QCOMPARE(source->protocol(), QStringLiteral("org_kde_kwin_idle"));
+        QCOMPARE(source->name(), QStringLiteral("org_kde_kwin_idle"));
         // No input at all: the compositor says "idled" after the timeout, and the time grows.
         QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
         // "idled" may come a little early.
@@ -40,7 +40,7 @@ private slots:
         // Input: back at the desk.
         QVERIFY(sway.typeKey());
         QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() < 3; }, WAIT_MS));
-        QVERIFY(source->isConnected());
+        QVERIFY(source->isAvailable());
     }
 
     void kwinOffersTheStandardProtocol()
@@ -50,7 +50,7 @@ private slots:
         auto source = WaylandIdleSource::open(kwin.socket(), TIMEOUT_MS);
         QVERIFY(source);
         // It offers KDE's own protocol too; the standard one is preferred.
-        QCOMPARE(source->protocol(), QStringLiteral("ext_idle_notifier_v1"));
+        QCOMPARE(source->name(), QStringLiteral("ext_idle_notifier_v1"));
         QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
         QVERIFY(source->secondsSinceLastInput() >= TIMEOUT_MS / 1000.0 - 0.05);
         const double first = source->secondsSinceLastInput();
@@ -66,7 +66,7 @@ private slots:
         auto source = WaylandIdleSource::open(sway->socket(), TIMEOUT_MS);
         QVERIFY(source);
         sway.reset();
-        QVERIFY(QTest::qWaitFor([&] { return !source->isConnected(); }, WAIT_MS));
+        QVERIFY(QTest::qWaitFor([&] { return !source->isAvailable(); }, WAIT_MS));
         QCOMPARE(source->secondsSinceLastInput(), 0.0);
     }
 
@@ -90,9 +90,8 @@ private slots:
                                                 "^idle time from org_kde_kwin_idle \\(tried org.gnome.Mutter.IdleMonitor, "
                                                 "Wayland idle protocols\\)$")));
             SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
-            QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
-            QCOMPARE(session.currentName(), QStringLiteral("org_kde_kwin_idle"));
-            QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
+            QVERIFY(QTest::qWaitFor([&] { return !session.isAsking(); }, WAIT_MS));
+            QCOMPARE(session.name(), QStringLiteral("org_kde_kwin_idle"));
         }
         qunsetenv("WAYLAND_DISPLAY");
         qunsetenv("XDG_SESSION_TYPE");
@@ -100,8 +99,8 @@ private slots:
         QVERIFY(x.isRunning());
         qputenv("DISPLAY", x.display());
         SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
-        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
-        QCOMPARE(session.currentName(), QStringLiteral("X Sync IDLETIME"));
+        QVERIFY(QTest::qWaitFor([&] { return !session.isAsking(); }, WAIT_MS));
+        QCOMPARE(session.name(), QStringLiteral("X Sync IDLETIME"));
         qunsetenv("DISPLAY");
     }
 
@@ -112,14 +111,15 @@ private slots:
         QVERIFY(sway->isRunning());
         qputenv("WAYLAND_DISPLAY", sway->socket());
         SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
-        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
-        QVERIFY(dynamic_cast<WaylandIdleSource*>(&session.current()));
+        QVERIFY(QTest::qWaitFor([&] { return !session.isAsking(); }, WAIT_MS));
+        QCOMPARE(session.name(), QStringLiteral("org_kde_kwin_idle"));
+        QSignalSpy lost(&session.current(), &IdleSource::lost);
         sway.reset();
-        auto* compositor = dynamic_cast<WaylandIdleSource*>(&session.current());
-        QVERIFY(QTest::qWaitFor([&] { return !compositor->isConnected(); }, WAIT_MS));
+        QVERIFY(QTest::qWaitFor([&] { return !session.current().isAvailable(); }, WAIT_MS));
+        QCOMPARE(lost.count(), 1);
         QCOMPARE(session.secondsSinceLastInput(), 0.0);
-        QVERIFY(QTest::qWaitFor([&] { return !session.isWaiting(); }, WAIT_MS));
-        QCOMPARE(session.currentName(), QStringLiteral("none"));
+        QVERIFY(QTest::qWaitFor([&] { return !session.isAsking(); }, WAIT_MS));
+        QCOMPARE(session.name(), QStringLiteral("none"));
         qunsetenv("WAYLAND_DISPLAY");
     }
 };

@@ -121,7 +121,7 @@ WaylandIdleSource::~WaylandIdleSource()
     wl_display_disconnect(display_);
 }
 
-QString WaylandIdleSource::protocol() const
+QString WaylandIdleSource::name() const
 {
     return QString::fromLatin1(globals_->notifier ? ext_idle_notifier_v1_interface.name
                                                   : org_kde_kwin_idle_interface.name);
@@ -135,6 +135,7 @@ void WaylandIdleSource::readEvents()
         connected_ = false;
         notifier_->setEnabled(false);
         idleSince_.reset();
+        emit lost();
         return;
     }
     wl_display_flush(display_);

@@ -9,7 +9,7 @@
 // The source has a Wayland connection of its own, apart from whatever Qt draws the windows with,
 // and reads it from the main event loop only when the compositor has something to say.
 
-#include "shell/presence_monitor.h"
+#include "shell/platform/idle/idle_source.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -28,7 +28,7 @@ namespace tarvolin {
 // it read as 0, which is still "at the desk" for the presence monitor.
 inline constexpr quint32 WAYLAND_IDLE_TIMEOUT_MS = 2000;
 
-class WaylandIdleSource : public QObject, public IdleSource {
+class WaylandIdleSource : public IdleSource {
     Q_OBJECT
 public:
     // Connects to `display` (a WAYLAND_DISPLAY name or path) and asks for idle notifications.
@@ -38,10 +38,10 @@ public:
     ~WaylandIdleSource() override;
 
     double secondsSinceLastInput() override;
-    // "ext_idle_notifier_v1" or "org_kde_kwin_idle".
-    QString protocol() const;
-    // False once the compositor has gone: the source then answers 0 and should be replaced.
-    bool isConnected() const { return connected_; }
+    // False once the compositor has gone (and `lost` said so): the source then answers 0.
+    bool isAvailable() const override { return connected_; }
+    // The protocol: "ext_idle_notifier_v1" or "org_kde_kwin_idle".
+    QString name() const override;
 
     // The compositor's objects the source holds (defined with the protocol code).
     struct Globals;

@@ -3,7 +3,7 @@
 
 // Kept apart from the D-Bus sources: the X11 headers define macros (None, Bool, Status...) that
 // clash with Qt's names.
-#include "shell/platform/idle/idle_sources.h"
+#include "shell/platform/idle/x11_idle_source.h"
 
 #include <QSocketNotifier>
 
