@@ -4,7 +4,7 @@
 // The libcanberra chime on a machine without a sound device or sound server, and its worker
 // thread through a stand-in play.
 
-#include "shell/platform/chime.h"
+#include "shell/platform/canberra/canberra_chime.h"
 
 #include <QtTest>
 

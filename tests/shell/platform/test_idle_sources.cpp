@@ -7,7 +7,7 @@
 #include "desktop_fixtures.h"
 #include "shell/fakes.h"
 #include "shell/platform/idle/session_idle_source.h"
-#include "shell/platform/idle/x11_idle_source.h"
+#include "shell/platform/x11/x11_idle_source.h"
 
 #include <QtTest>
 

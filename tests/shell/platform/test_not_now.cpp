@@ -11,7 +11,7 @@
 #include "shell/platform/not_now/bus_flag_source.h"
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
-#include "shell/platform/not_now/x11_fullscreen_source.h"
+#include "shell/platform/x11/x11_fullscreen_source.h"
 #include "shell/platform/settings/contrast.h"
 #include "shell/platform/settings/event_sounds.h"
 

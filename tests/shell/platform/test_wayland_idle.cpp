@@ -6,7 +6,7 @@
 
 #include "desktop_fixtures.h"
 #include "shell/platform/idle/session_idle_source.h"
-#include "shell/platform/idle/wayland_idle_source.h"
+#include "shell/platform/wayland/wayland_idle_source.h"
 
 #include <QtTest>
 

@@ -3,10 +3,10 @@
 
 #include "shell/platform/idle/session_idle_source.h"
 
-#include "shell/platform/idle/wayland_idle_source.h"
-#include "shell/platform/idle/x11_idle_source.h"
-
 #include <QLoggingCategory>
+
+#include <algorithm>
+#include <iterator>
 
 namespace tarvolin {
 
@@ -38,17 +38,11 @@ std::vector<IdleCandidate> sessionIdleCandidates(const QDBusConnection& session,
     candidates.push_back(busCandidate(session, mutterIdleMonitor(), timing));
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY");
     if (!wayland.isEmpty())
-        candidates.push_back({QStringLiteral("Wayland idle protocols"),
-                              [wayland](int) -> std::unique_ptr<IdleSource> { return WaylandIdleSource::open(wayland); }});
+        std::ranges::move(waylandIdleCandidates(wayland), std::back_inserter(candidates));
     candidates.push_back(busCandidate(session, freedesktopScreenSaver(), timing));
     const QByteArray display = qgetenv("DISPLAY");
-    if (!display.isEmpty() && !waylandSession()) {
-        candidates.push_back({QStringLiteral("X Sync IDLETIME"),
-                              [display](int) -> std::unique_ptr<IdleSource> { return XSyncIdleSource::open(display); }});
-        candidates.push_back({QStringLiteral("XScreenSaver"), [display](int) -> std::unique_ptr<IdleSource> {
-                                  return XScreenSaverIdleSource::open(display);
-                              }});
-    }
+    if (!display.isEmpty() && !waylandSession())
+        std::ranges::move(x11IdleCandidates(display), std::back_inserter(candidates));
     return candidates;
 }
 

@@ -10,6 +10,7 @@
 #include "shell/platform/idle/dbus_idle_source.h"
 #include "shell/platform/idle/idle_source.h"
 
+#include <QByteArray>
 #include <QDBusConnection>
 #include <QStringList>
 
@@ -31,6 +32,11 @@ struct IdleCandidate {
     QString name;
     std::function<std::unique_ptr<IdleSource>(int firstTimeoutMs)> open;
 };
+
+// What the adapters built in offer (nothing where one was not built): the compositor's idle
+// protocols on a Wayland display, X Sync and XScreenSaver on an X11 one.
+std::vector<IdleCandidate> waylandIdleCandidates(const QByteArray& display);
+std::vector<IdleCandidate> x11IdleCandidates(const QByteArray& display);
 
 // What this session may offer, in the order above, as this build and the environment allow.
 std::vector<IdleCandidate> sessionIdleCandidates(const QDBusConnection& session, const IdleProbeTiming& timing);

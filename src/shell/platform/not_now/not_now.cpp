@@ -6,7 +6,7 @@
 #include "shell/platform/not_now/bus_flag_source.h"
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
-#include "shell/platform/not_now/x11_fullscreen_source.h"
+#include "shell/platform/x11/x11_fullscreen_source.h"
 #include "shell/platform/settings/gsettings_key.h"
 
 #include <QDBusConnection>
@@ -66,7 +66,7 @@ std::unique_ptr<NotNowSource> makeNotNow(const QDBusConnection& session)
     if (inGnomeSession())
         sources.push_back(std::make_unique<GSettingsFlagSource>(gnomeShowBanners(), HoldReason::DoNotDisturb));
     sources.push_back(std::make_unique<PipeWireCaptureSource>());
-    if (std::unique_ptr<NotNowSource> fullscreen = X11FullscreenSource::open(qgetenv("DISPLAY")))
+    if (std::unique_ptr<NotNowSource> fullscreen = openFullscreenSource(qgetenv("DISPLAY")))
         sources.push_back(std::move(fullscreen));
     return std::make_unique<AnyNotNow>(std::move(sources));
 }

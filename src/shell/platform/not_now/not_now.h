@@ -8,6 +8,7 @@
 // notifications (D-Bus signals, GSettings, PipeWire's registry, X property events); the tick
 // never asks any of them.
 
+#include <QByteArray>
 #include <QLoggingCategory>
 #include <QObject>
 #include <QString>
@@ -68,5 +69,9 @@ private:
 // property, dunst's paused) and, on GNOME, its show-banners setting; capture streams in PipeWire;
 // a fullscreen active window on $DISPLAY.
 std::unique_ptr<NotNowSource> makeNotNow(const QDBusConnection& session);
+
+// A fullscreen active window on the X11 `display`; nothing when it cannot be opened or this
+// build has no X11.
+std::unique_ptr<NotNowSource> openFullscreenSource(const QByteArray& display);
 
 }  // namespace tarvolin

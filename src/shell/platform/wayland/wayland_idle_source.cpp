@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/platform/idle/wayland_idle_source.h"
+#include "shell/platform/wayland/wayland_idle_source.h"
+
+#include "shell/platform/idle/session_idle_source.h"
 
 #include "ext-idle-notify-v1-client-protocol.h"
 #include "idle-client-protocol.h"
@@ -158,6 +160,12 @@ double WaylandIdleSource::secondsSinceLastInput()
         return 0;
     // "idled" came when the timeout had passed without input.
     return double(timeoutMs_) / 1000.0 + double(idleSince_->elapsed()) / 1000.0;
+}
+
+std::vector<IdleCandidate> waylandIdleCandidates(const QByteArray& display)
+{
+    return {{QStringLiteral("Wayland idle protocols"),
+             [display](int) -> std::unique_ptr<IdleSource> { return WaylandIdleSource::open(display); }}};
 }
 
 }  // namespace tarvolin

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/platform/chime.h"
+#include "shell/platform/canberra/canberra_chime.h"
 
 #include <canberra.h>
 

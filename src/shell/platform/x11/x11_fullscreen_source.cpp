@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/platform/not_now/x11_fullscreen_source.h"
+#include "shell/platform/x11/x11_fullscreen_source.h"
 
 #include <QSocketNotifier>
 
@@ -152,6 +152,11 @@ void X11FullscreenSource::readState()
     }
     xcb_flush(x_->c);
     setReason(fullscreen ? std::optional(HoldReason::Presenting) : std::nullopt);
+}
+
+std::unique_ptr<NotNowSource> openFullscreenSource(const QByteArray& display)
+{
+    return X11FullscreenSource::open(display);
 }
 
 }  // namespace tarvolin

@@ -3,7 +3,9 @@
 
 // Kept apart from the D-Bus sources: the X11 headers define macros (None, Bool, Status...) that
 // clash with Qt's names.
-#include "shell/platform/idle/x11_idle_source.h"
+#include "shell/platform/x11/x11_idle_source.h"
+
+#include "shell/platform/idle/session_idle_source.h"
 
 #include <QSocketNotifier>
 
@@ -168,6 +170,13 @@ double XSyncIdleSource::secondsSinceLastInput()
     if (!idleSince_)
         return 0;
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - *idleSince_).count();
+}
+
+std::vector<IdleCandidate> x11IdleCandidates(const QByteArray& display)
+{
+    return {{QStringLiteral("X Sync IDLETIME"), [display](int) -> std::unique_ptr<IdleSource> { return XSyncIdleSource::open(display); }},
+            {QStringLiteral("XScreenSaver"),
+             [display](int) -> std::unique_ptr<IdleSource> { return XScreenSaverIdleSource::open(display); }}};
 }
 
 } // namespace tarvolin
