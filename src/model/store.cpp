@@ -3,17 +3,16 @@
 
 #include "model/store.h"
 
+#include "logging/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStandardPaths>
 
 namespace tarvolin {
-
-Q_LOGGING_CATEGORY(storeLog, "tarvolin.store")
 
 namespace {
 
@@ -21,25 +20,18 @@ namespace {
 bool copyWhole(const QString& from, const QString& to, QString* error)
 {
     QFile source(from);
-    if (!source.open(QIODevice::ReadOnly)) {
-        *error = source.errorString();
-        return false;
-    }
+    if (!source.open(QIODevice::ReadOnly))
+        return failed(error, source.errorString());
     const QByteArray bytes = source.readAll();
-    if (source.error() != QFileDevice::NoError) {
-        *error = source.errorString();
-        return false;
-    }
+    if (source.error() != QFileDevice::NoError)
+        return failed(error, source.errorString());
     return writeFileAtomically(to, bytes, error);
 }
 
 bool moveAside(const QString& from, const QString& to, QString* error)
 {
     QFile file(from);
-    if (file.rename(to))
-        return true;
-    *error = file.errorString();
-    return false;
+    return file.rename(to) || failed(error, file.errorString());
 }
 
 } // namespace
@@ -169,16 +161,16 @@ bool Store::keepUnreadableFile()
     // not even open is moved aside.
     QString error;
     if (!(storedBytesRead_ ? copyWhole(fileURL_, aside, &error) : moveAside(fileURL_, aside, &error))) {
-        qCWarning(storeLog).noquote()
+        qCWarning(lcStore).noquote()
             << QStringLiteral("data.json could not be set aside as %1 : %2; it is left as it is and nothing is saved")
                    .arg(aside, error);
         return false;
     }
     if (startedFromNewDocument_)
-        qCWarning(storeLog).noquote() << "data.json could not be read; kept it as" << aside
+        qCWarning(lcStore).noquote() << "data.json could not be read; kept it as" << aside
                                       << "and started from a new document";
     else
-        qCWarning(storeLog).noquote() << "data.json was not valid JSON; kept it as" << aside
+        qCWarning(lcStore).noquote() << "data.json was not valid JSON; kept it as" << aside
                                       << "and kept what could be read";
     return true;
 }
@@ -195,7 +187,7 @@ bool Store::save()
     QString error;
     if (writer_(fileURL_, writeDocument(data_), &error))
         return true;
-    qCWarning(storeLog).noquote() << "could not save" << fileURL_ << ":"
+    qCWarning(lcStore).noquote() << "could not save" << fileURL_ << ":"
                                   << (error.isEmpty() ? QStringLiteral("no reason given") : error);
     return false;
 }

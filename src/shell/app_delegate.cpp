@@ -3,6 +3,7 @@
 
 #include "shell/app_delegate.h"
 
+#include "logging/logging.h"
 #include "shell/break_hold.h"
 #include "shell/command_line.h"
 #include "shell/main_window.h"
@@ -19,14 +20,11 @@
 #include "shell/timed_pause.h"
 #include "views/theme/style.h"
 
-#include <QLoggingCategory>
 #include <QMenu>
 
 namespace tarvolin {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcDelegate, "tarvolin.delegate")
 
 }  // namespace
 
@@ -213,7 +211,6 @@ void AppDelegate::menuPause()
     store_->setPaused(!store_->data().paused);
 }
 
-
 void AppDelegate::menuLogin()
 {
     setLogin(!store_->data().launchAtLogin);
@@ -270,9 +267,12 @@ void AppDelegate::applyLoginItem(bool on)
     LoginItem* item = desktop_.loginItem.get();
     if (!item || item->isRegistered() == on)
         return;
-    const std::optional<QString> failure = on ? item->registerItem() : item->unregisterItem();
-    if (failure && desktop_.log)
-        desktop_.log->write(QStringLiteral("Tarvolin: login item change failed: ") + *failure);
+    QString error;
+    if (on ? item->registerItem(&error) : item->unregisterItem(&error))
+        return;
+    qCWarning(lcLoginItem).noquote() << "login item change failed:" << error;
+    if (desktop_.log)
+        desktop_.log->write(QStringLiteral("Tarvolin: login item change failed: ") + error);
 }
 
 }  // namespace tarvolin

@@ -190,7 +190,7 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
                          '\n'};
     case CommandLine::Mode::Export: {
         QString why;
-        const std::optional<QByteArray> exported = exportFromFile(dataFolder, now, command.log, command.format, why);
+        const std::optional<QByteArray> exported = exportFromFile(dataFolder, now, command.log, command.format, &why);
         if (!exported)
             return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
         return Reply{0, *exported, {}};
@@ -199,7 +199,7 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
         break;
     }
     QString why;
-    std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, why);
+    std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, &why);
     if (!status)
         return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
     if (held && !held->isEmpty())

@@ -3,6 +3,7 @@
 
 #include "shell/status_report.h"
 
+#include "logging/logging.h"
 #include "model/store.h"
 
 #include <QCoreApplication>
@@ -17,11 +18,11 @@ namespace {
 
 // The document in `folder` settled in memory as the app settles it at `now` (an earlier day's
 // log is not today's). A missing file is a document nobody has used yet when `missingIsNew`;
-// otherwise, as a file that cannot be read, it gives nothing, and `why`.
-std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bool missingIsNew, QString& why)
+// otherwise, as a file that cannot be read, it gives nothing, and why in `error`.
+std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bool missingIsNew, QString* error)
 {
     if (folder.isEmpty()) {
-        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder");
+        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder"));
         return nullptr;
     }
     const QString path = QDir(folder).filePath(QStringLiteral("data.json"));
@@ -30,10 +31,10 @@ std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bo
     if (!file.exists() && missingIsNew) {
         data = defaultDocument(now);
     } else if (!file.open(QIODevice::ReadOnly)) {
-        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString());
+        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString()));
         return nullptr;
     } else if (!(data = readDocument(file.readAll(), now))) {
-        why = QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path);
+        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path));
         return nullptr;
     }
     return std::make_unique<Store>(std::move(*data), [now] { return now; });
@@ -41,9 +42,9 @@ std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bo
 
 }  // namespace
 
-std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why)
+std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString* error)
 {
-    const std::unique_ptr<Store> store = readStore(folder, now, true, why);
+    const std::unique_ptr<Store> store = readStore(folder, now, true, error);
     if (!store)
         return std::nullopt;
     return TodayStatus{store->total(), store->data().goal, store->percent(store->data().day).value_or(0),
@@ -51,9 +52,9 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
 }
 
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
-                                         QString& why)
+                                         QString* error)
 {
-    const std::unique_ptr<Store> store = readStore(folder, now, false, why);
+    const std::unique_ptr<Store> store = readStore(folder, now, false, error);
     if (!store)
         return std::nullopt;
     return log ? exportLog(*store, format) : exportHistory(*store, format);

@@ -30,13 +30,13 @@ struct TodayStatus {
 };
 
 // The figures of data.json in `folder` as the app would show them at `now`. A missing file is a
-// document nobody has used yet; one that cannot be read gives nothing, and `why`.
-std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString& why);
+// document nobody has used yet; one that cannot be read gives nothing, and why in `error`.
+std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTime& now, QString* error = nullptr);
 
 // The history (or today's log) of data.json in `folder` at `now`, in `format`; nothing, and
-// `why`, when there is no file or it cannot be read.
+// why in `error`, when there is no file or it cannot be read.
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
-                                         QString& why);
+                                         QString* error = nullptr);
 
 // "35/100 reps · next up: Squats", "paused", or "paused until 14:30".
 QString statusLine(const TodayStatus& status);

@@ -60,7 +60,7 @@ private Q_SLOTS:
     {
         QTemporaryDir autostart;
         AutostartEntry login(autostart.path(), PROGRAM);
-        QCOMPARE(login.registerItem(), std::nullopt);
+        QVERIFY(login.registerItem());
         const QMap<QString, QString> started = group(read(login.path()), "Desktop Entry");
         const QMap<QString, QString> menu = menuEntry();
         QCOMPARE(menu.value("Exec"), QStringLiteral("\"%1\"").arg(PROGRAM));

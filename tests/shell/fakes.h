@@ -96,24 +96,32 @@ public:
 class FakeLoginItem : public LoginItem {
 public:
     bool registered = false;
-    std::optional<QString> failure;  // what registering and removing answer
+    std::optional<QString> failure;  // why registering and removing fail
     int registrations = 0;
     int removals = 0;
 
     bool isRegistered() const override { return registered; }
-    std::optional<QString> registerItem() override
+    bool registerItem(QString* error) override
     {
         ++registrations;
         if (!failure)
             registered = true;
-        return failure;
+        return answer(error);
     }
-    std::optional<QString> unregisterItem() override
+    bool unregisterItem(QString* error) override
     {
         ++removals;
         if (!failure)
             registered = false;
-        return failure;
+        return answer(error);
+    }
+
+private:
+    bool answer(QString* error) const
+    {
+        if (failure && error)
+            *error = *failure;
+        return !failure;
     }
 };
 

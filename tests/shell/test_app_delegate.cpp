@@ -594,6 +594,8 @@ private Q_SLOTS:
         App app(data);
         app.login->failure = QStringLiteral("cannot write the entry");
         app.delegate->start();
+        // In the system log, and through the logging category on standard error.
+        QTest::ignoreMessage(QtWarningMsg, "login item change failed: cannot write the entry");
         app.delegate->setLogin(true);
         QCOMPARE(app.log->lines, QStringList{"Tarvolin: login item change failed: cannot write the entry"});
         QVERIFY(app.store().data().launchAtLogin);

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/document/document.h"
+
+#include "logging/logging.h"
 #include "model/document/document_reader.h"
 #include "model/document/json_text.h"
 
@@ -34,16 +36,11 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 
 bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* error)
 {
-    const auto failed = [&] {
-        if (error)
-            *error = file.errorString();
-        return false;
-    };
     // Unbuffered, so that write() reports what reached the file: a full disk can make a write
     // come up short without raising an error, and commit() would then install the truncated
     // file. A buffered write would only find out inside commit(), too late.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failed();
+        return failed(error, file.errorString());
     // A write that comes up short says nothing of why; writing the rest either goes on or fails
     // with the system's reason (the disk is full, the file too large).
     qint64 written = 0;
@@ -53,14 +50,13 @@ bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* erro
             break;
     }
     if (written != bytes.size()) {
-        failed();
-        if (error && file.error() == QFileDevice::NoError)
-            *error = QStringLiteral("the disk took only part of it");
+        const bool told = file.error() != QFileDevice::NoError;
+        failed(error, told ? file.errorString() : QStringLiteral("the disk took only part of it"));
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit() || failed();
+    return file.commit() || failed(error, file.errorString());
 }
 
 } // namespace tarvolin

@@ -57,7 +57,7 @@ private slots:
         const QString folder = config.filePath(QStringLiteral("autostart"));
         AutostartEntry entry(folder, QStringLiteral("/home/me/My Apps/tarvolin"));
         QVERIFY(!entry.isRegistered());
-        QCOMPARE(entry.registerItem(), std::nullopt);
+        QVERIFY(entry.registerItem());
         QVERIFY(entry.isRegistered());
         QCOMPARE(entry.path(), folder + QStringLiteral("/org.tarvolin.Tarvolin.desktop"));
         const QByteArray text = read(entry.path());
@@ -65,17 +65,17 @@ private slots:
         QVERIFY(text.contains("\nType=Application\n"));
         QVERIFY(text.contains("\nName=Tarvolin\n"));
         QVERIFY(text.contains("\nExec=\"/home/me/My Apps/tarvolin\"\n"));
-        QCOMPARE(entry.registerItem(), std::nullopt);  // again: still one entry
-        QCOMPARE(entry.unregisterItem(), std::nullopt);
+        QVERIFY(entry.registerItem());  // again: still one entry
+        QVERIFY(entry.unregisterItem());
         QVERIFY(!QFile::exists(entry.path()));
         QVERIFY(!entry.isRegistered());
-        QCOMPARE(entry.unregisterItem(), std::nullopt);  // nothing to remove
+        QVERIFY(entry.unregisterItem());  // nothing to remove
 
         // An entry left by a copy in another place is put right.
         AutostartEntry moved(folder, QStringLiteral("/opt/tarvolin/bin/tarvolin"));
-        QCOMPARE(entry.registerItem(), std::nullopt);
+        QVERIFY(entry.registerItem());
         QVERIFY(!moved.isRegistered());
-        QCOMPARE(moved.registerItem(), std::nullopt);
+        QVERIFY(moved.registerItem());
         QVERIFY(moved.isRegistered());
         QVERIFY(read(moved.path()).contains("\nExec=\"/opt/tarvolin/bin/tarvolin\"\n"));
     }
@@ -103,7 +103,7 @@ private slots:
             file.write(old);
             file.close();
             AutostartEntry entry(config.path(), QStringLiteral("/usr/bin/tarvolin"));
-            QCOMPARE(registering ? entry.registerItem() : entry.unregisterItem(), std::nullopt);
+            QVERIFY(registering ? entry.registerItem() : entry.unregisterItem());
             QCOMPARE(QFile::exists(oldPath), !removed);
             QCOMPARE(entry.isRegistered(), registering);
         }
@@ -141,9 +141,9 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
         AutostartEntry entry(folder, QStringLiteral("/usr/bin/tarvolin"));
-        const std::optional<QString> failure = entry.registerItem();
-        QVERIFY(failure);
-        QVERIFY2(failure->contains(folder), qPrintable(*failure));
+        QString error;
+        QVERIFY(!entry.registerItem(&error));
+        QVERIFY2(error.contains(folder), qPrintable(error));
         QVERIFY(!entry.isRegistered());
     }
 

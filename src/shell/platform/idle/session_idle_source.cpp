@@ -3,7 +3,7 @@
 
 #include "shell/platform/idle/session_idle_source.h"
 
-#include <QLoggingCategory>
+#include "logging/logging.h"
 
 #include <algorithm>
 #include <iterator>
@@ -11,8 +11,6 @@
 namespace tarvolin {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcIdle, "tarvolin.idle")
 
 bool waylandSession()
 {

@@ -3,6 +3,8 @@
 
 #include "shell/platform/not_now/bus_flag_source.h"
 
+#include "logging/logging.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>

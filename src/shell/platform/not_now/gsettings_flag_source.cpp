@@ -3,6 +3,8 @@
 
 #include "shell/platform/not_now/gsettings_flag_source.h"
 
+#include "logging/logging.h"
+
 namespace tarvolin {
 
 SettingsFlag gnomeShowBanners()

@@ -6,14 +6,11 @@
 #include "shell/platform/not_now/bus_flag_source.h"
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
-#include "shell/platform/x11/x11_fullscreen_source.h"
 #include "shell/platform/settings/gsettings_key.h"
 
 #include <QDBusConnection>
 
 namespace tarvolin {
-
-Q_LOGGING_CATEGORY(lcNotNow, "tarvolin.notnow", QtInfoMsg)
 
 QString holdReasonKey(HoldReason reason)
 {

@@ -9,7 +9,6 @@
 // never asks any of them.
 
 #include <QByteArray>
-#include <QLoggingCategory>
 #include <QObject>
 #include <QString>
 
@@ -22,7 +21,6 @@ class QDBusConnection;
 namespace tarvolin {
 
 // What the sources say once: a facility that is missing or answers nonsense.
-Q_DECLARE_LOGGING_CATEGORY(lcNotNow)
 
 enum class HoldReason {
     Call,          // a microphone or camera in use, or the screen being recorded

@@ -3,6 +3,8 @@
 
 #include "shell/platform/not_now/pipewire_capture_source.h"
 
+#include "logging/logging.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>

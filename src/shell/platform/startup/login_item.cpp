@@ -3,6 +3,8 @@
 
 #include "shell/platform/startup/login_item.h"
 
+#include "logging/logging.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -112,39 +114,35 @@ bool AutostartEntry::isRegistered() const
 
 // The old entry goes only if a Tarvolin wrote it (its icon, or this program), not one the user
 // wrote by hand under that name.
-std::optional<QString> AutostartEntry::removeOldEntry() const
+bool AutostartEntry::removeOldEntry(QString* error) const
 {
     QFile file(folder_ + QLatin1Char('/') + QLatin1String(OLD_ENTRY_NAME));
     if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+        return true;
     const QByteArray text = file.readAll();
     file.close();
     if (entryValue(text, "Icon") != QLatin1String(ICON) && entryValue(text, "Exec") != desktopEntryExec(program_))
-        return std::nullopt;
-    if (file.remove())
-        return std::nullopt;
-    return QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString());
+        return true;
+    return file.remove() || failed(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
 }
 
-std::optional<QString> AutostartEntry::registerItem()
+bool AutostartEntry::registerItem(QString* error)
 {
     if (!QDir().mkpath(folder_))
-        return QStringLiteral("cannot create the folder %1").arg(folder_);
+        return failed(error, QStringLiteral("cannot create the folder %1").arg(folder_));
     QSaveFile file(path());
-    if (!file.open(QIODevice::WriteOnly))
-        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
     const QByteArray text = entryText(program_);
-    if (file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("cannot write %1: %2").arg(path(), file.errorString());
-    return removeOldEntry();
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        return failed(error, QStringLiteral("cannot write %1: %2").arg(path(), file.errorString()));
+    return removeOldEntry(error);
 }
 
-std::optional<QString> AutostartEntry::unregisterItem()
+bool AutostartEntry::unregisterItem(QString* error)
 {
     QFile file(path());
     if (file.exists() && !file.remove())
-        return QStringLiteral("cannot remove %1: %2").arg(path(), file.errorString());
-    return removeOldEntry();
+        return failed(error, QStringLiteral("cannot remove %1: %2").arg(path(), file.errorString()));
+    return removeOldEntry(error);
 }
 
 }  // namespace tarvolin

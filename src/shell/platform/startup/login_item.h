@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <optional>
-
 namespace tarvolin {
 
 class LoginItem {
@@ -16,9 +14,9 @@ public:
     virtual ~LoginItem() = default;
     // Whether the desktop will start Tarvolin at login now.
     virtual bool isRegistered() const = 0;
-    // Each answers nothing on success, otherwise why it failed.
-    virtual std::optional<QString> registerItem() = 0;
-    virtual std::optional<QString> unregisterItem() = 0;
+    // Each says whether it worked, and why not in `error`.
+    virtual bool registerItem(QString* error = nullptr) = 0;
+    virtual bool unregisterItem(QString* error = nullptr) = 0;
 };
 
 // The freedesktop autostart entry "org.tarvolin.Tarvolin.desktop" in a folder, normally
@@ -32,11 +30,11 @@ public:
     // turned off in the desktop's settings (Hidden, or GNOME's enabled key set false), counts as
     // not registered, so that registering puts it right.
     bool isRegistered() const override;
-    std::optional<QString> registerItem() override;
-    std::optional<QString> unregisterItem() override;
+    bool registerItem(QString* error = nullptr) override;
+    bool unregisterItem(QString* error = nullptr) override;
 
 private:
-    std::optional<QString> removeOldEntry() const;
+    bool removeOldEntry(QString* error) const;
 
     QString folder_;
     QString program_;

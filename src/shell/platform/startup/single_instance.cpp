@@ -3,12 +3,13 @@
 
 #include "shell/platform/startup/single_instance.h"
 
+#include "logging/logging.h"
+
 #include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusVariant>
-#include <QLoggingCategory>
 #include <QVariantMap>
 
 namespace tarvolin {
@@ -17,8 +18,6 @@ namespace {
 
 // Long enough for a busy first copy to answer; the launch that waits has no window yet.
 constexpr int HAND_OVER_TIMEOUT_MS = 5000;
-
-Q_LOGGING_CATEGORY(lcInstance, "tarvolin.instance")
 
 }  // namespace
 

@@ -9,7 +9,7 @@ namespace tarvolin {
 
 Syslog::Syslog()
 {
-    openlog("tarvolin", LOG_PID | LOG_PERROR, LOG_USER);
+    openlog("tarvolin", LOG_PID, LOG_USER);
 }
 
 void Syslog::write(const QString& line)

@@ -14,7 +14,8 @@ public:
     virtual void write(const QString& line) = 0;
 };
 
-// syslog(3), as "tarvolin", echoed on standard error for whoever started it from a terminal.
+// syslog(3), as "tarvolin". Whoever started it from a terminal reads the same through the
+// logging categories, on standard error.
 class Syslog : public SystemLog {
 public:
     Syslog();
