@@ -97,11 +97,9 @@ void AppDelegate::start()
     timedPause_->check();
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
-                                      [this] { menuLog(); }, [this] { menuPause(); },
-                                      [this] { menuLogin(); }, [this] { menuQuit(); },
-                                      [this] { menuHold(); },
-                                      [this] { runAction(QString(ACTION_PAUSE_FOR), QStringLiteral("1h")); },
-                                      [this] { runAction(QString(ACTION_PAUSE_UNTIL), QStringLiteral("tomorrow")); }});
+                                      [this](const QString& action, const QString& parameter) {
+                                          runAction(action, parameter);
+                                      }});
     statusItem_->setHold(hold_->held(), hold_->isEnabled());
     statusItem_->setPausedUntil(timedPause_->end());
     connect(timedPause_.get(), &TimedPause::changed, this, [this] {
@@ -249,6 +247,12 @@ bool AppDelegate::runAction(const QString& name, const QString& parameter)
             store_->setPaused(pause);
     } else if (name == ACTION_SHOW) {
         showPopover();
+    } else if (name == ACTION_HOLD_BREAKS) {
+        menuHold();
+    } else if (name == ACTION_LAUNCH_AT_LOGIN) {
+        menuLogin();
+    } else if (name == ACTION_QUIT) {
+        menuQuit();
     } else {
         qCWarning(lcDelegate) << "ignored an unknown action:" << name;
         return false;

@@ -85,9 +85,10 @@ public:
     void menuQuit();
     // The main window in front with the focus; also what a second launch asks for.
     void showPopover();
-    // An action another launch asked for by name (`tarvolin --pause`). The names come from any
-    // program on the session bus: only log-now, pause, resume, show, and pause-for and
-    // pause-until with a parameter they can read, do anything, and only they answer true.
+    // An action asked for by name: by another launch (`tarvolin --pause`), the status menu or
+    // whatever shows it on the session bus. The names come from any program on the bus: only
+    // the ACTION_ names of command_line.h do anything (pause-for and pause-until with a
+    // parameter they can read), and only they answer true.
     bool runAction(const QString& name, const QString& parameter = QString());
     // A prompt the user asked for (a set logged by hand, a simulated absence): never held, and it
     // replaces a break that is.

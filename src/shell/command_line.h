@@ -26,6 +26,11 @@ inline constexpr QLatin1String ACTION_SHOW("show");
 // Each with a parameter: a duration ("1h30m") or a time of day ("14:30", "tomorrow").
 inline constexpr QLatin1String ACTION_PAUSE_FOR("pause-for");
 inline constexpr QLatin1String ACTION_PAUSE_UNTIL("pause-until");
+// The status menu's other commands, for whatever shows that menu (the GNOME Shell top bar), with
+// no option of their own: each switches its setting over, or quits.
+inline constexpr QLatin1String ACTION_HOLD_BREAKS("hold-breaks");
+inline constexpr QLatin1String ACTION_LAUNCH_AT_LOGIN("launch-at-login");
+inline constexpr QLatin1String ACTION_QUIT("quit");
 
 struct CommandLine {
     enum class Mode {

@@ -4,6 +4,7 @@
 #include "shell/status_item.h"
 
 #include "model/store.h"
+#include "shell/command_line.h"
 #include "views/theme.h"
 
 #include <QMenu>
@@ -130,72 +131,104 @@ StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldRe
 
 void StatusItem::setHold(std::optional<HoldReason> held, bool enabled)
 {
-    held_ = held;
-    holding_ = enabled;
+    extras_.held = held;
+    extras_.holding = enabled;
 }
 
 void StatusItem::setPausedUntil(const std::optional<QDateTime>& end)
 {
-    pausedUntil_ = end;
+    extras_.pausedUntil = end;
 }
 
 void StatusItem::update()
 {
     title_ = statusTitle(store_);
     QString tip = title_.trimmed() + QLatin1Char('\n');
-    if (held_)
-        tip += heldText(*held_) + QLatin1Char('\n');
-    tip += statusToolTip(store_, pausedUntil_);
+    if (extras_.held)
+        tip += heldText(*extras_.held) + QLatin1Char('\n');
+    tip += statusToolTip(store_, extras_.pausedUntil);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
-    const Shown now = Shown::of(store_, held_, pausedUntil_);
+    const Shown now = Shown::of(store_, extras_.held, extras_.pausedUntil);
     if (now.total != shown_.total || now.goal != shown_.goal)
         tray_->setIcon(progressIcon(now.total, now.goal));
     shown_ = now;
 }
 
-QAction* StatusItem::item(const QString& title, const std::function<void()>& action, const QKeySequence& key)
+namespace {
+
+StatusMenuEntry text(const QString& label)
 {
-    QAction* added = menu_->addAction(title);
-    added->setShortcut(key);
-    connect(added, &QAction::triggered, this, [action] {
-        if (action)
-            action();
-    });
-    return added;
+    return {StatusMenuEntry::Kind::Text, label, {}, {}, false};
+}
+
+StatusMenuEntry command(const QString& label, QLatin1String action, const QString& parameter = {})
+{
+    return {StatusMenuEntry::Kind::Command, label, action, parameter, false};
+}
+
+StatusMenuEntry toggle(const QString& label, QLatin1String action, bool checked)
+{
+    return {StatusMenuEntry::Kind::Toggle, label, action, {}, checked};
+}
+
+StatusMenuEntry separator()
+{
+    return {StatusMenuEntry::Kind::Separator, {}, {}, {}, false};
+}
+
+} // namespace
+
+std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& extras)
+{
+    const AppData& data = store.data();
+    std::vector<StatusMenuEntry> menu;
+    if (extras.held)
+        menu.push_back(text(heldText(*extras.held)));
+    if (data.paused && extras.pausedUntil)
+        menu.push_back(text(pausedUntilText(*extras.pausedUntil)));
+    menu.push_back(text(StatusItem::tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store.total()).arg(data.goal)));
+    menu.push_back(text(StatusItem::tr("Next up: %1 (%2)")
+                            .arg(store.nextExercise().name, QString::number(store.reps(data.next)))));
+    menu.push_back(separator());
+    menu.push_back(command(StatusItem::tr("Open Tarvolin"), ACTION_SHOW));
+    menu.push_back(command(StatusItem::tr("Log a set now…"), ACTION_LOG_NOW));
+    if (data.paused) {
+        menu.push_back(command(StatusItem::tr("Resume reminders"), ACTION_RESUME));
+    } else {
+        menu.push_back(command(StatusItem::tr("Pause reminders"), ACTION_PAUSE));
+        // Pauses that end by themselves, beside the one that lasts until it is turned off.
+        menu.push_back(command(StatusItem::tr("Pause for 1 hour"), ACTION_PAUSE_FOR, QStringLiteral("1h")));
+        menu.push_back(command(StatusItem::tr("Pause until tomorrow"), ACTION_PAUSE_UNTIL, QStringLiteral("tomorrow")));
+    }
+    menu.push_back(toggle(StatusItem::tr("Hold breaks during calls and Do Not Disturb"), ACTION_HOLD_BREAKS,
+                          extras.holding));
+    menu.push_back(toggle(StatusItem::tr("Launch at login"), ACTION_LAUNCH_AT_LOGIN, data.launchAtLogin));
+    menu.push_back(separator());
+    menu.push_back(command(StatusItem::tr("Quit"), ACTION_QUIT));
+    return menu;
 }
 
 void StatusItem::buildMenu()
 {
-    const AppData& data = store_.data();
     menu_->clear();
-    if (held_)
-        menu_->addAction(heldText(*held_))->setEnabled(false);
-    if (data.paused && pausedUntil_)
-        menu_->addAction(pausedUntilText(*pausedUntil_))->setEnabled(false);
-    menu_->addAction(tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store_.total()).arg(data.goal))->setEnabled(false);
-    // The name is the user's: an "&" in it is no keyboard accelerator, a "%1" no placeholder.
-    QString name = store_.nextExercise().name;
-    name.replace(QLatin1Char('&'), QStringLiteral("&&"));
-    menu_->addAction(tr("Next up: %1 (%2)").arg(name, QString::number(store_.reps(data.next))))
-        ->setEnabled(false);
-    menu_->addSeparator();
-    item(tr("Open Tarvolin"), commands_.open);
-    item(tr("Log a set now…"), commands_.log);
-    item(data.paused ? tr("Resume reminders") : tr("Pause reminders"), commands_.pause);
-    // Pauses that end by themselves, beside the one that lasts until it is turned off.
-    if (!data.paused) {
-        item(tr("Pause for 1 hour"), commands_.pauseForAnHour);
-        item(tr("Pause until tomorrow"), commands_.pauseUntilTomorrow);
+    for (const StatusMenuEntry& entry : statusMenu(store_, extras_)) {
+        if (entry.kind == StatusMenuEntry::Kind::Separator) {
+            menu_->addSeparator();
+            continue;
+        }
+        // A name is the user's: an "&" in it is no keyboard accelerator.
+        QAction* added = menu_->addAction(QString(entry.label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        added->setEnabled(entry.kind != StatusMenuEntry::Kind::Text);
+        added->setCheckable(entry.kind == StatusMenuEntry::Kind::Toggle);
+        added->setChecked(entry.checked);
+        if (entry.action == ACTION_QUIT)
+            added->setShortcut(QKeySequence::Quit);
+        connect(added, &QAction::triggered, this, [this, action = entry.action, parameter = entry.parameter] {
+            if (commands_.run)
+                commands_.run(action, parameter);
+        });
     }
-    QAction* hold = item(tr("Hold breaks during calls and Do Not Disturb"), commands_.hold);
-    hold->setCheckable(true);
-    hold->setChecked(holding_);
-    QAction* login = item(tr("Launch at login"), commands_.login);
-    login->setCheckable(true);
-    login->setChecked(data.launchAtLogin);
-    menu_->addSeparator();
-    item(tr("Quit"), commands_.quit, QKeySequence::Quit);
 }
 
 }  // namespace tarvolin

@@ -16,6 +16,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -33,6 +35,29 @@ QString statusToolTip(const Store& store, const std::optional<QDateTime>& paused
 QString pausedUntilText(const QDateTime& end);
 // "Break held: in a call".
 QString heldText(HoldReason reason);
+// One item of the status menu, as the tray shows it and the session bus publishes it.
+struct StatusMenuEntry {
+    enum class Kind { Text, Command, Toggle, Separator };
+    Kind kind = Kind::Text;
+    QString label;
+    // The application action it runs (as ActivateAction names it), with its parameter.
+    QString action;
+    QString parameter;
+    bool checked = false;
+    bool operator==(const StatusMenuEntry&) const = default;
+};
+
+// What the status item shows beside the store.
+struct StatusExtras {
+    std::optional<HoldReason> held;  // why a break is held
+    bool holding = true;             // whether breaks are held at all
+    std::optional<QDateTime> pausedUntil;
+};
+
+// The menu's items from the store now: the nine of the day and its commands, led by why a break
+// is held when one is, with the switch for holding breaks beside the pause.
+std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& extras);
+
 // The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
 // it reads on dark and on light panels alike.
 QIcon progressIcon(qint64 total, qint64 goal);
@@ -42,14 +67,9 @@ class StatusItem : public QObject {
 public:
     struct Commands {
         std::function<void()> clicked;  // a left click on the icon
-        std::function<void()> open;
-        std::function<void()> log;
-        std::function<void()> pause;
-        std::function<void()> login;
-        std::function<void()> quit;
-        std::function<void()> hold;  // holding breaks on or off
-        std::function<void()> pauseForAnHour;
-        std::function<void()> pauseUntilTomorrow;
+        std::function<void()> open;     // a double click
+        // A menu item: its action and parameter.
+        std::function<void(const QString& action, const QString& parameter)> run;
     };
 
     StatusItem(const Store& store, Commands commands, QObject* parent = nullptr);
@@ -60,10 +80,10 @@ public:
     void update();
     // Whether what the icon, title and tooltip show still holds. Most changes are the idle
     // seconds and the clock, at every tick, and leave them as they are.
-    bool isUpToDate() const { return shown_ == Shown::of(store_, held_, pausedUntil_); }
-    // The menu's items afresh from the store: the nine of the day and its commands, led by why a
-    // break is held when one is, with the switch for holding breaks beside the pause.
+    bool isUpToDate() const { return shown_ == Shown::of(store_, extras_.held, extras_.pausedUntil); }
+    // The menu's items afresh from the store (statusMenu()).
     void buildMenu();
+    const StatusExtras& extras() const { return extras_; }
     // Why a break is held (nothing: none is), and whether breaks are held at all.
     void setHold(std::optional<HoldReason> held, bool enabled);
     // When the timed pause running ends; nothing while none runs.
@@ -75,7 +95,6 @@ public:
     QSystemTrayIcon* trayIcon() const { return tray_; }
 
 private:
-    QAction* item(const QString& title, const std::function<void()>& action, const QKeySequence& key = {});
 
     const Store& store_;
     Commands commands_;
@@ -94,9 +113,7 @@ private:
 
     QString title_;
     Shown shown_;
-    std::optional<HoldReason> held_;
-    bool holding_ = true;
-    std::optional<QDateTime> pausedUntil_;
+    StatusExtras extras_;
 };
 
 }  // namespace tarvolin

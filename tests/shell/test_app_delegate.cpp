@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
 
@@ -487,23 +488,32 @@ private Q_SLOTS:
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("prompt");
         QTest::addColumn<bool>("window");
-        QTest::newRow("log-now") << "log-now" << true << false << true << false;
-        QTest::newRow("pause") << "pause" << true << true << false << false;
-        QTest::newRow("resume") << "resume" << true << false << false << false;
-        QTest::newRow("show") << "show" << true << false << false << true;
+        // What else the action changed: "hold" (breaks no longer held), "login" (launch at
+        // login off), "quit".
+        QTest::addColumn<QString>("other");
+        QTest::newRow("log-now") << "log-now" << true << false << true << false << "";
+        QTest::newRow("pause") << "pause" << true << true << false << false << "";
+        QTest::newRow("resume") << "resume" << true << false << false << false << "";
+        QTest::newRow("show") << "show" << true << false << false << true << "";
+        // The status menu's own commands, for a menu shown by another program.
+        QTest::newRow("hold-breaks") << "hold-breaks" << true << false << false << false << "hold";
+        QTest::newRow("launch-at-login") << "launch-at-login" << true << false << false << false << "login";
+        QTest::newRow("quit") << "quit" << true << false << false << false << "quit";
         // Anything else on the bus is ignored, however close to a known name.
-        QTest::newRow("quit") << "quit" << false << false << false << false;
-        QTest::newRow("empty") << "" << false << false << false << false;
-        QTest::newRow("other case") << "Pause" << false << false << false << false;
-        QTest::newRow("trailing space") << "log-now " << false << false << false << false;
-        QTest::newRow("the tray's wording") << "Log a set now…" << false << false << false << false;
+        QTest::newRow("empty") << "" << false << false << false << false << "";
+        QTest::newRow("other case") << "Pause" << false << false << false << false << "";
+        QTest::newRow("trailing space") << "log-now " << false << false << false << false << "";
+        QTest::newRow("the tray's wording") << "Log a set now…" << false << false << false << false << "";
+        QTest::newRow("exit") << "exit" << false << false << false << false << "";
     }
     void actionsFromOtherLaunches()
     {
         QFETCH(QString, name);
         QFETCH(bool, known);
+        QFETCH(QString, other);
         App app(day(100, 0));
         app.delegate->start();
+        QSignalSpy quit(app.delegate.get(), &AppDelegate::quitRequested);
         if (!known)
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression("ignored an unknown action"));
         QCOMPARE(app.delegate->runAction(name), known);
@@ -511,6 +521,9 @@ private Q_SLOTS:
         QTEST(app.f.saved().paused, "paused");
         QTEST(app.store().pending().has_value(), "prompt");
         QTEST(app.window()->isVisible(), "window");
+        QCOMPARE(!app.delegate->breakHold()->isEnabled(), other == QLatin1String("hold"));
+        QCOMPARE(!app.store().data().launchAtLogin, other == QLatin1String("login"));
+        QCOMPARE(quit.count(), other == QLatin1String("quit") ? 1 : 0);
         if (app.store().pending())
             QTRY_VERIFY(app.delegate->promptPanel()->panel() && app.delegate->promptPanel()->panel()->isVisible());
     }
