@@ -9,7 +9,6 @@
 #include "shell/app_delegate.h"
 #include "shell/command_line.h"
 #include "shell/platform/chime.h"
-#include "shell/break_hold.h"
 #include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/not_now/not_now.h"
 #include "shell/platform/settings/contrast.h"
@@ -140,11 +139,8 @@ int main(int argc, char* argv[])
     QObject::connect(&instance, &SingleInstance::actionRequested, &delegate, &AppDelegate::runAction);
     QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     delegate.start();
-    StatusService status(QDBusConnection::sessionBus(), instance);
-    QObject::connect(delegate.breakHold(), &BreakHold::changed, &status, [&] {
-        const std::optional<HoldReason> held = delegate.breakHold()->held();
-        status.setHeld(held ? holdReasonKey(*held) : QString());
-    });
+    StatusService status(QDBusConnection::sessionBus(), instance, [&delegate] { return delegate.publishedStatus(); });
+    QObject::connect(&delegate, &AppDelegate::statusMayHaveChanged, &status, &StatusService::refresh);
     // Asked for with no copy running: this one does it.
     if (!command.action.isEmpty())
         delegate.runAction(command.action, command.parameter);

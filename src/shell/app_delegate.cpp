@@ -20,6 +20,7 @@
 #include "shell/timed_pause.h"
 #include "views/theme/style.h"
 
+#include <QMap>
 #include <QMenu>
 
 namespace tarvolin {
@@ -160,6 +161,7 @@ bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool h
 
 void AppDelegate::updateStatusTitle()
 {
+    emit statusMayHaveChanged();
     // After this turn: every change of a tick lands first, then one refresh reads them all.
     if (titleQueued_ || !statusItem_ || statusItem_->isUpToDate())
         return;
@@ -169,6 +171,33 @@ void AppDelegate::updateStatusTitle()
         if (statusItem_)
             statusItem_->update();
     });
+}
+
+PublishedStatus AppDelegate::publishedStatus() const
+{
+    PublishedStatus status;
+    if (!statusItem_)
+        return status;
+    const AppData& data = store_->data();
+    const StatusExtras& extras = statusItem_->extras();
+    status.title = statusTitle(*store_);
+    status.toolTip = statusItem_->toolTip();
+    status.reps = store_->total();
+    status.goal = data.goal;
+    status.next = store_->nextExercise().name;
+    status.paused = data.paused;
+    status.pausedUntil = data.paused && extras.pausedUntil ? endText(*extras.pausedUntil) : QString();
+    status.launchAtLogin = data.launchAtLogin;
+    status.held = extras.held ? holdReasonKey(*extras.held) : QString();
+    static const QMap<StatusMenuEntry::Kind, QString> kinds{{StatusMenuEntry::Kind::Text, QStringLiteral("text")},
+                                                            {StatusMenuEntry::Kind::Command, QStringLiteral("command")},
+                                                            {StatusMenuEntry::Kind::Toggle, QStringLiteral("toggle")},
+                                                            {StatusMenuEntry::Kind::Separator, QStringLiteral("separator")}};
+    for (const StatusMenuEntry& entry : statusMenu(*store_, extras)) {
+        const QString kind = entry.checked ? QStringLiteral("toggle-on") : kinds.value(entry.kind);
+        status.menu.append({kind, entry.label, entry.action, entry.parameter});
+    }
+    return status;
 }
 
 void AppDelegate::statusClicked()

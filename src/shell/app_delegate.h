@@ -7,6 +7,7 @@
 // dashboard into the store and onto the desktop.
 
 #include "model/store.h"
+#include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"
 
 #include <QObject>
@@ -76,6 +77,8 @@ public:
 
     // The tray.
     void updateStatusTitle();
+    // What the status item shows, and its menu, for the session bus.
+    PublishedStatus publishedStatus() const;
     void statusClicked();
     void menuOpen();
     void menuLog();
@@ -108,6 +111,8 @@ public:
 signals:
     // Quit was chosen, from the tray, the main window or the dashboard.
     void quitRequested();
+    // The store, the timed pause or the break hold changed: what the status item shows may have.
+    void statusMayHaveChanged();
 
 private:
     Actions dashboardActions();

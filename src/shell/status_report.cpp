@@ -5,6 +5,7 @@
 
 #include "logging/logging.h"
 #include "model/store.h"
+#include "shell/timed_pause.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -93,10 +94,7 @@ QByteArray statusJson(const TodayStatus& status)
         {QStringLiteral("goal"), status.goal},
         {QStringLiteral("next"), status.next},
         {QStringLiteral("paused"), status.paused},
-        {QStringLiteral("pausedUntil"), status.pausedUntil ? QJsonValue(status.pausedUntil->toOffsetFromUtc(
-                                                                 status.pausedUntil->offsetFromUtc())
-                                                                 .toString(Qt::ISODate))
-                                                           : QJsonValue()},
+        {QStringLiteral("pausedUntil"), status.pausedUntil ? QJsonValue(endText(*status.pausedUntil)) : QJsonValue()},
         {QStringLiteral("held"), status.held ? QJsonValue(*status.held) : QJsonValue()},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);

@@ -79,11 +79,15 @@ TimedPause::TimedPause(Store& store, QObject* parent)
 {
 }
 
+QString endText(const QDateTime& end)
+{
+    return end.toOffsetFromUtc(end.offsetFromUtc()).toString(Qt::ISODate);
+}
+
 void TimedPause::pauseUntil(const QDateTime& end)
 {
     end_ = end;
-    // With its offset, so that it means the same moment whatever the time zone is later.
-    setting_.setValue(end.toOffsetFromUtc(end.offsetFromUtc()).toString(Qt::ISODate));
+    setting_.setValue(endText(end));
     if (!store_.data().paused)
         store_.setPaused(true);
     emit changed();

@@ -29,6 +29,9 @@ std::optional<QDateTime> pauseUntilEnd(const QString& time, const QDateTime& now
 
 // The end of the timed pause the user settings keep, if one was asked for.
 std::optional<QDateTime> storedPauseEnd();
+// "2026-12-17T14:30:00+01:00": the end with its offset, so that it means the same moment
+// whatever the time zone is later; as it is stored and published.
+QString endText(const QDateTime& end);
 
 // While it runs the document says paused, so everything behaves as paused; its end lives in the
 // user settings (the document keeps its keys). Its end is looked at on every tick, which also
