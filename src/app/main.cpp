@@ -19,6 +19,7 @@
 #include "shell/platform/startup/uptime.h"
 #include "shell/platform/status_service.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
 #include "shell/timed_pause.h"
 #include "views/theme.h"
@@ -47,6 +48,7 @@ Desktop realDesktop()
     desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
     desktop.focus = makeWindowFocus();
     desktop.contrast = makeContrast();
+    desktop.topBar = std::make_unique<BusTopBar>(QDBusConnection::sessionBus());
     return desktop;
 }
 

@@ -13,6 +13,7 @@
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
 #include "shell/presence_monitor.h"
 #include "shell/prompt_panel.h"
@@ -112,6 +113,11 @@ void AppDelegate::start()
         updateStatusTitle();
     });
 
+    // One status item: where the top bar shows its own, the tray icon goes.
+    statusItem_->setTrayShown(!topBarShown());
+    if (TopBar* topBar = desktop_.topBar.get())
+        connect(topBar, &TopBar::changed, this, [this] { statusItem_->setTrayShown(!topBarShown()); });
+
     if (Contrast* contrast = desktop_.contrast.get()) {
         setHighContrast(contrast->isHigh());
         connect(contrast, &Contrast::changed, this, [contrast] { setHighContrast(contrast->isHigh()); });
@@ -151,7 +157,12 @@ void AppDelegate::start()
 
 bool AppDelegate::hasTray() const
 {
-    return !desktop_.hasTray || desktop_.hasTray();
+    return topBarShown() || !desktop_.hasTray || desktop_.hasTray();
+}
+
+bool AppDelegate::topBarShown() const
+{
+    return desktop_.topBar && desktop_.topBar->isShown();
 }
 
 bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool hasTray)

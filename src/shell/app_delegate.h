@@ -32,6 +32,7 @@ class StatusItem;
 class SystemEvents;
 class SystemLog;
 class TimedPause;
+class TopBar;
 class WindowFocus;
 
 // What the application takes from the desktop, each behind a small interface so tests can stand
@@ -52,6 +53,9 @@ struct Desktop {
     std::unique_ptr<WindowFocus> focus;
     // Whether the desktop asks for high contrast; none: it does not.
     std::unique_ptr<Contrast> contrast;
+    // Whether a top bar shows the status item itself (then the tray icon stays hidden); none:
+    // nothing does.
+    std::unique_ptr<TopBar> topBar;
 };
 
 class AppDelegate : public QObject {
@@ -117,6 +121,7 @@ signals:
 private:
     Actions dashboardActions();
     bool hasTray() const;
+    bool topBarShown() const;
 
     std::unique_ptr<Store> store_;
     Desktop desktop_;

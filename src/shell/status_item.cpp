@@ -129,6 +129,11 @@ StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldRe
             paused ? pausedUntil : std::nullopt};
 }
 
+void StatusItem::setTrayShown(bool shown)
+{
+    tray_->setVisible(shown);
+}
+
 void StatusItem::setHold(std::optional<HoldReason> held, bool enabled)
 {
     extras_.held = held;

@@ -89,6 +89,9 @@ public:
     // When the timed pause running ends; nothing while none runs.
     void setPausedUntil(const std::optional<QDateTime>& end);
 
+    // The icon in the tray, or not (another status item shows the same).
+    void setTrayShown(bool shown);
+
     QString title() const { return title_; }
     QString toolTip() const;
     QMenu* menu() const { return menu_.get(); }

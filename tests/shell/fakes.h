@@ -10,6 +10,7 @@
 #include "shell/platform/startup/login_item.h"
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
+#include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
 #include "shell/presence_monitor.h"
 
@@ -81,6 +82,18 @@ public:
     void set(bool on)
     {
         high = on;
+        emit changed();
+    }
+};
+
+// A top bar with its own status item whenever the test says.
+class FakeTopBar : public TopBar {
+public:
+    bool shown = false;
+    bool isShown() const override { return shown; }
+    void set(bool on)
+    {
+        shown = on;
         emit changed();
     }
 };

@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
+#include <QSystemTrayIcon>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTranslator>
@@ -43,6 +44,7 @@ struct App {
     FakeSystemLog* log = nullptr;
     FakeNotNow* notNow = nullptr;
     FakeContrast* contrast = nullptr;
+    FakeTopBar* topBar = nullptr;
     double uptime = 3600;
     bool tray = true;
     int quits = 0;
@@ -73,6 +75,8 @@ struct App {
         notNow = static_cast<FakeNotNow*>(desktop.notNow.get());
         desktop.contrast = std::make_unique<FakeContrast>();
         contrast = static_cast<FakeContrast*>(desktop.contrast.get());
+        desktop.topBar = std::make_unique<FakeTopBar>();
+        topBar = static_cast<FakeTopBar*>(desktop.topBar.get());
         delegate = std::make_unique<AppDelegate>(std::make_unique<Store>(f.dir.path(), f.clock()), std::move(desktop));
         QObject::connect(delegate.get(), &AppDelegate::quitRequested, delegate.get(), [this] { ++quits; });
     }
@@ -165,6 +169,20 @@ private Q_SLOTS:
         app.delegate->start();
         QVERIFY(!app.window()->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(app.window()->isVisible(), AppDelegate::TRAY_GRACE_MS + 3000);
+    }
+
+    // Never two status items: where the top bar shows its own, the tray icon goes, and comes
+    // back when the top bar's goes.
+    void aTopBarItemTakesTheTrayIconsPlace()
+    {
+        App app(day(100, 0));
+        app.topBar->shown = true;
+        app.delegate->start();
+        QVERIFY(!app.item()->trayIcon()->isVisible());
+        app.topBar->set(false);
+        QVERIFY(app.item()->trayIcon()->isVisible());
+        app.topBar->set(true);
+        QVERIFY(!app.item()->trayIcon()->isVisible());
     }
 
     void aLateLaunchShowsTheWindow()
