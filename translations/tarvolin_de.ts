@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::AppDelegate</name>
+    <message>
+        <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
+        <translation>Hier gibt es keine Leiste für Symbole, in der Tarvolin bleiben kann. Um die Wiederholungen von heute in der oberen Leiste zu sehen, schalte die GNOME-Shell-Erweiterung von Tarvolin in der Anwendung „Erweiterungen“ ein, oder mit: gnome-extensions enable tarvolin@tarvolin.org</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::BreakDots</name>
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
@@ -404,6 +411,13 @@ Kurz weg, stärker zurück.</translation>
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::NoticeCard</name>
+    <message>
+        <source>Got it</source>
+        <translation>Verstanden</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::AppDelegate</name>
+    <message>
+        <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
+        <translation>Aquí no hay bandeja del sistema donde quedarse Tarvolin. Para ver las repeticiones de hoy en la barra superior, activa la extensión de GNOME Shell de Tarvolin en la aplicación Extensiones, o con: gnome-extensions enable tarvolin@tarvolin.org</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::BreakDots</name>
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
@@ -404,6 +411,13 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>Close</source>
         <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::NoticeCard</name>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
     </message>
 </context>
 <context>

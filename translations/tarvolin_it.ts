@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::AppDelegate</name>
+    <message>
+        <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
+        <translation>Qui non c&apos;è un&apos;area di notifica in cui tenere Tarvolin. Per vedere le ripetizioni di oggi nella barra superiore, attiva l&apos;estensione di GNOME Shell di Tarvolin nell&apos;app Estensioni, oppure con: gnome-extensions enable tarvolin@tarvolin.org</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::BreakDots</name>
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
@@ -404,6 +411,13 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message>
         <source>Close</source>
         <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::NoticeCard</name>
+    <message>
+        <source>Got it</source>
+        <translation>Ho capito</translation>
     </message>
 </context>
 <context>

@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::AppDelegate</name>
+    <message>
+        <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
+        <translation>Nie ma tu zasobnika, w którym mógłby pozostać Tarvolin. Aby widzieć dzisiejsze powtórzenia na górnym pasku, włącz rozszerzenie GNOME Shell Tarvolina w aplikacji Rozszerzenia albo poleceniem: gnome-extensions enable tarvolin@tarvolin.org</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::BreakDots</name>
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
@@ -408,6 +415,13 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>Close</source>
         <translation>Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::NoticeCard</name>
+    <message>
+        <source>Got it</source>
+        <translation>Rozumiem</translation>
     </message>
 </context>
 <context>

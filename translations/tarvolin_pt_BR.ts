@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>tarvolin::AppDelegate</name>
+    <message>
+        <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
+        <translation>Não há bandeja do sistema aqui para manter o Tarvolin. Para ver as repetições de hoje na barra superior, ative a extensão do GNOME Shell do Tarvolin no aplicativo Extensões, ou com: gnome-extensions enable tarvolin@tarvolin.org</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::BreakDots</name>
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
@@ -404,6 +411,13 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>Close</source>
         <translation>Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::NoticeCard</name>
+    <message>
+        <source>Got it</source>
+        <translation>Entendi</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,7 @@
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
 #include "shell/timed_pause.h"
+#include "views/dashboard.h"
 #include "views/theme/style.h"
 
 #include <QMap>
@@ -115,8 +116,13 @@ void AppDelegate::start()
 
     // One status item: where the top bar shows its own, the tray icon goes.
     statusItem_->setTrayShown(!topBarShown());
-    if (TopBar* topBar = desktop_.topBar.get())
-        connect(topBar, &TopBar::changed, this, [this] { statusItem_->setTrayShown(!topBarShown()); });
+    if (TopBar* topBar = desktop_.topBar.get()) {
+        connect(topBar, &TopBar::changed, this, [this] {
+            statusItem_->setTrayShown(!topBarShown());
+            if (topBarShown() && mainWindow_)
+                mainWindow_->dashboard()->setNotice(QString());
+        });
+    }
 
     if (Contrast* contrast = desktop_.contrast.get()) {
         setHighContrast(contrast->isHigh());
@@ -143,6 +149,7 @@ void AppDelegate::start()
     timer_.start(TICK_MS);
     monitor_->tick();
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
+    QTimer::singleShot(TRAY_GRACE_MS, this, &AppDelegate::adviseTopBar);
     if (showsWindowAtStart(store_->isFirstRun(), uptime, true)) {
         QTimer::singleShot(SHOW_DELAY_MS, this, &AppDelegate::showPopover);
     } else if (!hasTray()) {
@@ -182,6 +189,18 @@ void AppDelegate::updateStatusTitle()
         if (statusItem_)
             statusItem_->update();
     });
+}
+
+void AppDelegate::adviseTopBar()
+{
+    const TopBar* topBar = desktop_.topBar.get();
+    if (!topBar || !topBar->canShow() || hasTray() || !topBarAdvice_.value().isEmpty() || !mainWindow_)
+        return;
+    topBarAdvice_.setValue(QStringLiteral("given"));
+    mainWindow_->dashboard()->setNotice(
+        tr("There is no tray here to keep Tarvolin in. To see today's reps in the top bar, turn on "
+           "Tarvolin's GNOME Shell extension in the Extensions app, or with: gnome-extensions enable "
+           "tarvolin@tarvolin.org"));
 }
 
 PublishedStatus AppDelegate::publishedStatus() const

@@ -9,6 +9,7 @@
 #include "model/store.h"
 #include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"
+#include "views/toolkit/persisted_text.h"
 
 #include <QObject>
 #include <QPointer>
@@ -102,6 +103,11 @@ public:
     void askForPrompt(double awayMs);
     void setLogin(bool on);
     void applyLoginItem(bool on);
+    // On GNOME without a tray and without the top bar's item, the dashboard says once how to
+    // turn the item on; a little after start, when a tray would have come. Gone when the item
+    // comes.
+    void adviseTopBar();
+    static constexpr const char* TOP_BAR_ADVICE_KEY = "topBarAdvice";
 
     Store& store() const { return *store_; }
     MainWindow* mainWindow() const;
@@ -133,6 +139,7 @@ private:
     QPointer<MainWindow> mainWindow_;
     QTimer timer_;
     bool titleQueued_ = false;
+    PersistedText topBarAdvice_{QString::fromLatin1(TOP_BAR_ADVICE_KEY), QString()};
 };
 
 }  // namespace tarvolin

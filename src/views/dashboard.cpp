@@ -6,6 +6,7 @@
 #include "model/store.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
+#include "views/dashboard/notice_card.h"
 #include "views/dashboard/settings_panel.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
@@ -44,6 +45,7 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
       actions_(std::move(actions)),
       header_(new DashboardHeader(store)),
       tabBar_(new TabBar),
+      notice_(new NoticeCard),
       today_(new TodayPanel(store, [this] {
           if (actions_.logNow)
               actions_.logNow();
@@ -156,7 +158,7 @@ void DashboardView::arrange()
     wideLeft_->removeWidget(log_);
     wideRight_->removeWidget(settings_);
 
-    QList<QWidget*> placed{header_, tabBar_};
+    QList<QWidget*> placed{header_, tabBar_, notice_};
     QList<QWidget*> visible;
     if (tab_ == QLatin1String(TabBar::STATS)) {
         placed << stats_;
@@ -205,6 +207,11 @@ void DashboardView::refresh()
     if (tab_ == QLatin1String(TabBar::TODAY) && refreshToday())
         chainTabOrder(this);
     followMinimumSize();
+}
+
+void DashboardView::setNotice(const QString& text)
+{
+    notice_->setText(text);
 }
 
 QSize DashboardView::minimumSizeHint() const

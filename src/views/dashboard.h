@@ -25,6 +25,7 @@ namespace tarvolin {
 class BoundedColumnLayout;
 class DashboardHeader;
 class LogPanel;
+class NoticeCard;
 class SettingsPanel;
 class StatsView;
 class Store;
@@ -54,6 +55,9 @@ public:
 
     // Redraws everything shown from the store; runs once per event-loop turn after changes.
     void refresh();
+    // A word to the user under the tab bar, until they put it away; empty: none.
+    void setNotice(const QString& text);
+    NoticeCard* notice() const { return notice_; }
 
     DashboardHeader* header() const { return header_; }
     TabBar* tabBar() const { return tabBar_; }
@@ -90,6 +94,7 @@ private:
     QVBoxLayout* column_;
     DashboardHeader* header_;
     TabBar* tabBar_;
+    NoticeCard* notice_;
     TodayPanel* today_;
     LogPanel* log_;
     SettingsPanel* settings_;

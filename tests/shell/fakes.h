@@ -90,7 +90,9 @@ public:
 class FakeTopBar : public TopBar {
 public:
     bool shown = false;
+    bool gnome = false;
     bool isShown() const override { return shown; }
+    bool canShow() const override { return gnome; }
     void set(bool on)
     {
         shown = on;

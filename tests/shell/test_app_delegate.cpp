@@ -8,6 +8,8 @@
 #include "shell/app_delegate.h"
 #include "shell/break_hold.h"
 #include "shell/fakes.h"
+#include "views/dashboard.h"
+#include "views/dashboard/notice_card.h"
 #include "shell/main_window.h"
 #include "shell/prompt_panel.h"
 #include "shell/status_item.h"
@@ -183,6 +185,47 @@ private Q_SLOTS:
         QVERIFY(app.item()->trayIcon()->isVisible());
         app.topBar->set(true);
         QVERIFY(!app.item()->trayIcon()->isVisible());
+    }
+
+    void theTopBarIsAdvisedOnceWhereItCouldShow_data()
+    {
+        QTest::addColumn<bool>("gnome");
+        QTest::addColumn<bool>("tray");
+        QTest::addColumn<bool>("topBar");
+        QTest::addColumn<bool>("advised");
+        QTest::newRow("GNOME without a tray") << true << false << false << true;
+        QTest::newRow("GNOME with a tray") << true << true << false << false;
+        QTest::newRow("GNOME with the top bar's item") << true << false << true << false;
+        QTest::newRow("elsewhere without a tray") << false << false << false << false;
+    }
+    void theTopBarIsAdvisedOnceWhereItCouldShow()
+    {
+        QFETCH(bool, gnome);
+        QFETCH(bool, tray);
+        QFETCH(bool, topBar);
+        QFETCH(bool, advised);
+        QSettings().remove(QString::fromLatin1(AppDelegate::TOP_BAR_ADVICE_KEY));
+        App app(day(100, 0));
+        app.tray = tray;
+        app.topBar->gnome = gnome;
+        app.topBar->shown = topBar;
+        app.delegate->start();
+        app.delegate->adviseTopBar();
+        NoticeCard* notice = app.window()->dashboard()->notice();
+        QCOMPARE(notice->isVisibleTo(app.window()), advised);
+        if (!advised)
+            return;
+        QVERIFY(notice->text().contains(QStringLiteral("gnome-extensions enable tarvolin@tarvolin.org")));
+        // Once: not at the next start.
+        App again(day(100, 0));
+        again.tray = false;
+        again.topBar->gnome = true;
+        again.delegate->start();
+        again.delegate->adviseTopBar();
+        QVERIFY(!again.window()->dashboard()->notice()->isVisibleTo(again.window()));
+        // The item came: the advice goes.
+        app.topBar->set(true);
+        QVERIFY(!notice->isVisibleTo(app.window()));
     }
 
     void aLateLaunchShowsTheWindow()

@@ -81,7 +81,7 @@ private Q_SLOTS:
     void pictures_data()
     {
         QTest::addColumn<QString>("state");
-        for (const char* state : {"empty", "busy", "eight", "removed", "long", "pending", "away", "paused"})
+        for (const char* state : {"empty", "busy", "eight", "removed", "long", "pending", "away", "paused", "notice"})
             QTest::newRow(state) << QString::fromLatin1(state);
     }
     void pictures()
@@ -106,6 +106,11 @@ private Q_SLOTS:
                 d.store().setAway(true);
                 d.store().setAwayStart(now.addSecs(-754));
             }
+            // What the dashboard says once on GNOME without a tray.
+            if (state == QLatin1String("notice"))
+                d.view->setNotice(QStringLiteral("There is no tray here to keep Tarvolin in. To see today's reps in the "
+                                                 "top bar, turn on Tarvolin's GNOME Shell extension in the Extensions "
+                                                 "app, or with: gnome-extensions enable tarvolin@tarvolin.org"));
             Dashboard::settle();
             const QString layout = size.width() >= DashboardView::WIDE_FROM ? QStringLiteral("wide")
                                    : size.width() > 380                   ? QStringLiteral("narrow")

@@ -3,6 +3,8 @@
 
 #include "shell/platform/top_bar.h"
 
+#include "shell/platform/settings/gsettings_key.h"
+
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusServiceWatcher>
@@ -34,6 +36,11 @@ BusTopBar::BusTopBar(QDBusConnection bus, QObject* parent)
 }
 
 BusTopBar::~BusTopBar() = default;
+
+bool BusTopBar::canShow() const
+{
+    return inGnomeSession();
+}
 
 void BusTopBar::set(bool shown)
 {

@@ -20,6 +20,8 @@ class TopBar : public QObject {
 public:
     using QObject::QObject;
     virtual bool isShown() const = 0;
+    // Whether this desktop is one where the item could show (GNOME Shell, with the extension).
+    virtual bool canShow() const = 0;
 
 signals:
     void changed();
@@ -35,6 +37,8 @@ public:
     explicit BusTopBar(QDBusConnection bus, QObject* parent = nullptr);
     ~BusTopBar() override;
     bool isShown() const override { return shown_; }
+    // In a GNOME session.
+    bool canShow() const override;
 
 private:
     void set(bool shown);
