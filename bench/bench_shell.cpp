@@ -8,10 +8,10 @@
 // or with a break held, from a fake that says a call is on.
 #include "model/store.h"
 #include "shell/app_delegate.h"
-#include "shell/break_hold.h"
+#include "shell/breaks/break_hold.h"
 #include "shell/fakes.h"
 #include "shell/platform/not_now/not_now.h"
-#include "shell/presence_monitor.h"
+#include "shell/breaks/presence_monitor.h"
 
 #include <QApplication>
 #include <QDBusConnection>

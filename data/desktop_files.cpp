@@ -7,7 +7,7 @@
 //   service <template> <program> <file>     the D-Bus service file, likewise
 // Icons are made at build time; the others at install time, when the binary's place is known.
 
-#include "shell/command_line.h"
+#include "shell/command_line/command_line.h"
 #include "shell/platform/startup/login_item.h"
 #include "views/theme/app_icon.h"
 

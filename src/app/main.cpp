@@ -7,7 +7,7 @@
 
 #include "model/store.h"
 #include "shell/app_delegate.h"
-#include "shell/command_line.h"
+#include "shell/command_line/command_line.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/not_now/not_now.h"
@@ -21,7 +21,7 @@
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
-#include "shell/timed_pause.h"
+#include "shell/breaks/timed_pause.h"
 #include "views/theme.h"
 
 #include <QApplication>

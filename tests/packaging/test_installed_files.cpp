@@ -5,7 +5,7 @@
 // with the login item and its actions are the command line's, and the icons are the program's own
 // drawing, the scalable one included.
 
-#include "shell/command_line.h"
+#include "shell/command_line/command_line.h"
 #include "shell/platform/startup/login_item.h"
 #include "views/theme/app_icon.h"
 

@@ -12,7 +12,7 @@
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
-#include "shell/presence_monitor.h"
+#include "shell/breaks/presence_monitor.h"
 
 namespace tarvolin {
 

@@ -6,7 +6,7 @@
 // off.
 
 #include "model/fixture.h"
-#include "shell/break_hold.h"
+#include "shell/breaks/break_hold.h"
 #include "shell/fakes.h"
 
 #include <QCoreApplication>

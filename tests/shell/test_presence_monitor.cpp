@@ -3,7 +3,7 @@
 
 #include "model/fixture.h"
 #include "shell/fakes.h"
-#include "shell/presence_monitor.h"
+#include "shell/breaks/presence_monitor.h"
 
 #include <QTest>
 

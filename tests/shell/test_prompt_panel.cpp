@@ -3,7 +3,7 @@
 
 #include "model/fixture.h"
 #include "shell/fakes.h"
-#include "shell/prompt_panel.h"
+#include "shell/breaks/prompt_panel.h"
 #include "views/prompt_view.h"
 #include "views/toolkit/view_host.h"
 

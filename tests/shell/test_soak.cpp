@@ -11,8 +11,8 @@
 
 #include "model/fixture.h"
 #include "shell/fakes.h"
-#include "shell/presence_monitor.h"
-#include "shell/prompt_panel.h"
+#include "shell/breaks/presence_monitor.h"
+#include "shell/breaks/prompt_panel.h"
 
 #include <QRandomGenerator>
 #include <QSet>

@@ -5,7 +5,7 @@
 // clock changes of a time zone with summer time.
 
 #include "model/fixture.h"
-#include "shell/timed_pause.h"
+#include "shell/breaks/timed_pause.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/prompt_panel.h"
+#include "shell/breaks/prompt_panel.h"
 
 #include "model/store.h"
 #include "shell/platform/chime.h"

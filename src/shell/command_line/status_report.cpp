@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/status_report.h"
+#include "shell/command_line/status_report.h"
 
 #include "logging/logging.h"
 #include "model/store.h"
-#include "shell/timed_pause.h"
+#include "shell/breaks/timed_pause.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/timed_pause.h"
+#include "shell/breaks/timed_pause.h"
 
 #include "model/store.h"
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/command_line.h"
+#include "shell/command_line/command_line.h"
 
-#include "shell/status_report.h"
-#include "shell/timed_pause.h"
+#include "shell/command_line/status_report.h"
+#include "shell/breaks/timed_pause.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/presence_monitor.h"
+#include "shell/breaks/presence_monitor.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "shell/break_hold.h"
+#include "shell/breaks/break_hold.h"
 
 #include "model/store.h"
 #include "views/toolkit/persisted_text.h"
