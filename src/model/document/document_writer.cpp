@@ -7,6 +7,7 @@
 // so files written before and after read and compare the same.
 
 #include "model/document/document.h"
+#include "model/document/document_keys.h"
 
 #include <QLocale>
 
@@ -53,13 +54,6 @@ public:
         string(name);
         put(": ");
         afterKey_ = true;
-    }
-    // A member whose value is a scalar.
-    template <typename Value>
-    void member(QLatin1StringView name, const Value& scalar)
-    {
-        key(name);
-        value(scalar);
     }
 
     void value(qint64 number)
@@ -211,66 +205,60 @@ private:
     bool afterKey_ = false;
 };
 
-void integerMap(JsonWriter& json, const QMap<QString, qint64>& map)
+// Each value as the type of its field says: records as objects of their keys, lists as arrays,
+// maps as objects.
+void write(JsonWriter& json, qint64 number)
+{
+    json.value(number);
+}
+
+void write(JsonWriter& json, double number)
+{
+    json.value(number);
+}
+
+void write(JsonWriter& json, bool flag)
+{
+    json.value(flag);
+}
+
+void write(JsonWriter& json, const QString& text)
+{
+    json.value(text);
+}
+
+template <DocumentRecord Record>
+void write(JsonWriter& json, const Record& record);
+
+template <typename T>
+void write(JsonWriter& json, const QList<T>& list)
+{
+    json.beginArray();
+    for (const T& element : list)
+        write(json, element);
+    json.endArray();
+}
+
+template <typename T>
+void write(JsonWriter& json, const QMap<QString, T>& map)
 {
     json.beginObject();
     for (auto it = map.begin(); it != map.end(); ++it) {
         json.key(it.key());
-        json.value(it.value());
+        write(json, it.value());
     }
     json.endObject();
 }
 
-void stringList(JsonWriter& json, const QStringList& list)
-{
-    json.beginArray();
-    for (const QString& text : list)
-        json.value(text);
-    json.endArray();
-}
-
-void days(JsonWriter& json, const QMap<QString, DaySummary>& days)
+template <DocumentRecord Record>
+void write(JsonWriter& json, const Record& record)
 {
     json.beginObject();
-    for (auto it = days.begin(); it != days.end(); ++it) {
-        const DaySummary& summary = it.value();
-        json.key(it.key());
-        json.beginObject();
-        json.member(QLatin1StringView("breaks"), summary.breaks);
-        json.key(QLatin1StringView("byEx"));
-        integerMap(json, summary.byEx);
-        json.member(QLatin1StringView("goal"), summary.goal);
-        json.member(QLatin1StringView("reps"), summary.reps);
-        json.member(QLatin1StringView("skips"), summary.skips);
-        json.endObject();
-    }
+    forEachDocumentKey<Record>([&](const auto& key, std::size_t) {
+        json.key(key.name);
+        write(json, record.*key.field);
+    });
     json.endObject();
-}
-
-void log(JsonWriter& json, const QList<LogEntry>& log)
-{
-    json.beginArray();
-    for (const LogEntry& entry : log) {
-        json.beginObject();
-        json.member(QLatin1StringView("awayMs"), entry.awayMs);
-        json.member(QLatin1StringView("ex"), entry.ex);
-        json.member(QLatin1StringView("reps"), entry.reps);
-        json.member(QLatin1StringView("time"), entry.time);
-        json.endObject();
-    }
-    json.endArray();
-}
-
-void custom(JsonWriter& json, const QList<Exercise>& exercises)
-{
-    json.beginArray();
-    for (const Exercise& exercise : exercises) {
-        json.beginObject();
-        json.member(QLatin1StringView("id"), exercise.id);
-        json.member(QLatin1StringView("name"), exercise.name);
-        json.endObject();
-    }
-    json.endArray();
 }
 
 } // namespace
@@ -279,29 +267,7 @@ QByteArray writeDocument(const AppData& data)
 {
     // About 150 bytes a closed day and 100 a log entry.
     JsonWriter json(1024 + 160 * (data.days.size() + data.history.size() / 4) + 100 * data.log.size());
-    json.beginObject();
-    json.member(QLatin1StringView("allInOne"), data.allInOne);
-    json.key(QLatin1StringView("custom"));
-    custom(json, data.custom);
-    json.member(QLatin1StringView("day"), data.day);
-    json.key(QLatin1StringView("days"));
-    days(json, data.days);
-    json.member(QLatin1StringView("goal"), data.goal);
-    json.key(QLatin1StringView("hidden"));
-    stringList(json, data.hidden);
-    json.key(QLatin1StringView("history"));
-    integerMap(json, data.history);
-    json.member(QLatin1StringView("idleMin"), data.idleMin);
-    json.member(QLatin1StringView("launchAtLogin"), data.launchAtLogin);
-    json.key(QLatin1StringView("log"));
-    log(json, data.log);
-    json.member(QLatin1StringView("next"), data.next);
-    json.key(QLatin1StringView("order"));
-    stringList(json, data.order);
-    json.member(QLatin1StringView("paused"), data.paused);
-    json.key(QLatin1StringView("repsBy"));
-    integerMap(json, data.repsBy);
-    json.endObject();
+    write(json, data);
     return json.take();
 }
 
