@@ -7,6 +7,7 @@
 // gave, down to duplicate keys (the last one counts), so files read the same before and after.
 
 #include "model/document/document_reader.h"
+#include "model/document/document_keys.h"
 #include "model/document/json_reader.h"
 
 #include <cmath>
@@ -16,8 +17,6 @@
 namespace tarvolin {
 
 namespace {
-
-using namespace Qt::StringLiterals;
 
 // A whole number that fits 64 bits; 12.0 counts, 12.5 and 1e30 do not. As QJsonValue does, an
 // integer past the 64-bit range becomes a double, and one just below the bottom rounds to the
@@ -73,13 +72,6 @@ std::optional<bool> boolean(JsonReader& json)
     return json.boolean();
 }
 
-template <typename T>
-void take(T& field, const std::optional<T>& value)
-{
-    if (value)
-        field = *value;
-}
-
 // Keys met again and again, as the exercise ids in every day's byEx: each decoded once, and the
 // QString shared by all its maps rather than allocated anew for each.
 class KeyNames {
@@ -100,226 +92,135 @@ private:
     QList<std::pair<QByteArray, QString>> known_;
 };
 
+// Reads each value into a field of the type its key holds. A read that finds a value of another
+// kind skips it, leaves the field as it was and returns false.
+class FieldReader {
+public:
+    explicit FieldReader(JsonReader& json) : json_(json) {}
+
+    bool read(qint64& field) { return take(field, integer(json_)); }
+    bool read(double& field) { return take(field, real(json_)); }
+    bool read(QString& field) { return take(field, string(json_)); }
+    bool read(bool& field) { return take(field, boolean(json_)); }
+    bool read(LogEntry& entry) { return record(entry, blankEntry_).has_value(); }
+    bool read(DaySummary& summary) { return record(summary, blankDay_).has_value(); }
+    // An exercise needs both its keys; it never becomes one with an empty name.
+    bool read(Exercise& exercise) { return record(exercise, Exercise()) == allKeys<Exercise>(); }
+    template <typename T>
+    bool read(QList<T>& field);
+    template <typename T>
+    bool read(QMap<QString, T>& field, KeyNames* names = nullptr);
+
+    // The member `name` of a record whose members are being read: a key the record has is read
+    // into its field, which falls back to its default when its value is unreadable; a key given
+    // twice counts once, with its last value. `readWell` has a bit for each key of the record, in
+    // the order of DocumentKeys, set while its value was read well.
+    template <DocumentRecord Record>
+    void member(const JsonString& name, Record& record, const Record& defaults, unsigned& readWell);
+
+private:
+    template <DocumentRecord Record>
+    static constexpr unsigned allKeys() { return (1u << documentKeyCount<Record>) - 1; }
+
+    template <typename T>
+    static bool take(T& field, std::optional<T>&& value)
+    {
+        if (value)
+            field = std::move(*value);
+        return value.has_value();
+    }
+
+    // The members of a record, from its defaults; nothing when the value is not an object.
+    template <DocumentRecord Record>
+    std::optional<unsigned> record(Record& record, const Record& defaults);
+
+    template <typename Record, typename Field>
+    bool readField(Record& record, Field Record::*field) { return read(record.*field); }
+    // A day's tallies are keyed by exercise ids, the same few in every day.
+    bool readField(DaySummary& summary, QMap<QString, qint64> DaySummary::*field)
+    {
+        return read(summary.*field, &exerciseIds_);
+    }
+
+    JsonReader& json_;
+    KeyNames exerciseIds_;
+    // An entry without "ex" is a set of pull-ups: the log had no other exercise at first.
+    const LogEntry blankEntry_{QString(), 0, 0, QStringLiteral("pullups")};
+    const DaySummary blankDay_;
+};
+
+template <typename T>
+bool FieldReader::read(QList<T>& field)
+{
+    if (json_.peek() != JsonReader::Array) {
+        json_.skip();
+        return false;
+    }
+    QList<T> list;
+    json_.array([&] {
+        T element{};
+        if (read(element))
+            list.append(std::move(element));
+    });
+    field = std::move(list);
+    return true;
+}
+
 // A key given twice counts once, with its last value: when that one is unreadable, the key is
 // dropped even if an earlier value was fine.
-template <typename T, typename Reader>
-std::optional<QMap<QString, T>> map(JsonReader& json, Reader readElement, KeyNames* names = nullptr)
+template <typename T>
+bool FieldReader::read(QMap<QString, T>& field, KeyNames* names)
 {
-    if (json.peek() != JsonReader::Object) {
-        json.skip();
-        return std::nullopt;
+    if (json_.peek() != JsonReader::Object) {
+        json_.skip();
+        return false;
     }
     // Built as a std::map, which QMap then takes over whole: QMap's own insert looks the key up
     // twice and copies it and the value.
     std::map<QString, T> map;
-    json.object([&](const JsonString& key) {
+    json_.object([&](const JsonString& key) {
         QString name = names ? names->name(key) : key.decode();
-        auto element = readElement(json);
-        // Keys mostly come sorted: each then goes at the end, without a search.
-        if (element && (map.empty() || map.rbegin()->first < name))
-            map.emplace_hint(map.end(), std::move(name), std::move(*element));
-        else if (element)
-            map.insert_or_assign(std::move(name), std::move(*element));
-        else
+        T element{};
+        if (!read(element))
             map.erase(name);
-    });
-    return QMap<QString, T>(std::move(map));
-}
-
-std::optional<QMap<QString, qint64>> integerMap(JsonReader& json, KeyNames* names = nullptr)
-{
-    return map<qint64>(json, integer, names);
-}
-
-std::optional<QStringList> stringList(JsonReader& json)
-{
-    if (json.peek() != JsonReader::Array) {
-        json.skip();
-        return std::nullopt;
-    }
-    QStringList list;
-    json.array([&] {
-        if (json.peek() == JsonReader::String)
-            list.append(json.string().decode());
+        // Keys mostly come sorted: each then goes at the end, without a search.
+        else if (map.empty() || map.rbegin()->first < name)
+            map.emplace_hint(map.end(), std::move(name), std::move(element));
         else
-            json.skip();
+            map.insert_or_assign(std::move(name), std::move(element));
     });
-    return list;
-}
-
-template <typename T, typename Reader>
-std::optional<QList<T>> list(JsonReader& json, Reader readElement)
-{
-    if (json.peek() != JsonReader::Array) {
-        json.skip();
-        return std::nullopt;
-    }
-    QList<T> list;
-    json.array([&] {
-        if (auto item = readElement(json))
-            list.append(std::move(*item));
-    });
-    return list;
-}
-
-// The members of a record, each read by `member`, which returns false for a key it does not know.
-template <typename Member>
-bool record(JsonReader& json, Member member)
-{
-    if (json.peek() != JsonReader::Object) {
-        json.skip();
-        return false;
-    }
-    json.object([&](const JsonString& key) {
-        if (!member(key))
-            json.skip();
-    });
+    field = QMap<QString, T>(std::move(map));
     return true;
 }
 
-std::optional<LogEntry> logEntry(JsonReader& json)
+template <DocumentRecord Record>
+void FieldReader::member(const JsonString& name, Record& record, const Record& defaults, unsigned& readWell)
 {
-    std::optional<QString> time, ex;
-    std::optional<double> awayMs;
-    std::optional<qint64> reps;
-    const bool isObject = record(json, [&](const JsonString& key) {
-        if (key.is("time"_L1))
-            time = string(json);
-        else if (key.is("awayMs"_L1))
-            awayMs = real(json);
-        else if (key.is("reps"_L1))
-            reps = integer(json);
-        else if (key.is("ex"_L1))
-            ex = string(json);
-        else
-            return false;
-        return true;
+    static_assert(documentKeyCount<Record> < 32, "a bit of readWell for each key");
+    const auto matches = [&name](QLatin1StringView key) { return name.is(key); };
+    const bool known = visitDocumentKey<Record>(matches, [&](const auto& key, std::size_t index) {
+        if (readField(record, key.field)) {
+            readWell |= 1u << index;
+        } else {
+            record.*key.field = defaults.*key.field;
+            readWell &= ~(1u << index);
+        }
     });
-    if (!isObject)
+    if (!known)
+        json_.skip();
+}
+
+template <DocumentRecord Record>
+std::optional<unsigned> FieldReader::record(Record& record, const Record& defaults)
+{
+    if (json_.peek() != JsonReader::Object) {
+        json_.skip();
         return std::nullopt;
-    LogEntry entry;
-    entry.ex = QStringLiteral("pullups");
-    take(entry.time, time);
-    take(entry.awayMs, awayMs);
-    take(entry.reps, reps);
-    take(entry.ex, ex);
-    return entry;
-}
-
-std::optional<DaySummary> daySummary(JsonReader& json, KeyNames& exercises)
-{
-    std::optional<qint64> reps, goal, breaks, skips;
-    std::optional<QMap<QString, qint64>> byEx;
-    const bool isObject = record(json, [&](const JsonString& key) {
-        if (key.is("reps"_L1))
-            reps = integer(json);
-        else if (key.is("goal"_L1))
-            goal = integer(json);
-        else if (key.is("breaks"_L1))
-            breaks = integer(json);
-        else if (key.is("skips"_L1))
-            skips = integer(json);
-        else if (key.is("byEx"_L1))
-            byEx = integerMap(json, &exercises);
-        else
-            return false;
-        return true;
-    });
-    if (!isObject)
-        return std::nullopt;
-    DaySummary summary;
-    take(summary.reps, reps);
-    take(summary.goal, goal);
-    take(summary.breaks, breaks);
-    take(summary.skips, skips);
-    take(summary.byEx, byEx);
-    return summary;
-}
-
-std::optional<Exercise> exercise(JsonReader& json)
-{
-    std::optional<QString> id, name;
-    record(json, [&](const JsonString& key) {
-        if (key.is("id"_L1))
-            id = string(json);
-        else if (key.is("name"_L1))
-            name = string(json);
-        else
-            return false;
-        return true;
-    });
-    if (!id || !name)
-        return std::nullopt;
-    return Exercise{*id, *name};
-}
-
-// The top-level keys as read so far: the last of a key given twice is the one that counts.
-struct Members {
-    std::optional<qint64> idleMin, goal, next;
-    std::optional<QMap<QString, qint64>> repsBy, history;
-    std::optional<QString> day;
-    std::optional<QList<LogEntry>> log;
-    std::optional<bool> launchAtLogin, paused, allInOne;
-    std::optional<QStringList> order, hidden;
-    std::optional<QMap<QString, DaySummary>> days;
-    std::optional<QList<Exercise>> custom;
-    KeyNames exercises;
-
-    bool read(JsonReader& json, const JsonString& key);
-    void applyTo(AppData& data) const;
-};
-
-bool Members::read(JsonReader& json, const JsonString& key)
-{
-    if (key.is("idleMin"_L1))
-        idleMin = integer(json);
-    else if (key.is("repsBy"_L1))
-        repsBy = integerMap(json);
-    else if (key.is("goal"_L1))
-        goal = integer(json);
-    else if (key.is("next"_L1))
-        next = integer(json);
-    else if (key.is("day"_L1))
-        day = string(json);
-    else if (key.is("log"_L1))
-        log = list<LogEntry>(json, logEntry);
-    else if (key.is("launchAtLogin"_L1))
-        launchAtLogin = boolean(json);
-    else if (key.is("paused"_L1))
-        paused = boolean(json);
-    else if (key.is("history"_L1))
-        history = integerMap(json);
-    else if (key.is("allInOne"_L1))
-        allInOne = boolean(json);
-    else if (key.is("order"_L1))
-        order = stringList(json);
-    else if (key.is("days"_L1))
-        days = map<DaySummary>(json, [this](JsonReader& json) { return daySummary(json, exercises); });
-    else if (key.is("custom"_L1))
-        custom = list<Exercise>(json, exercise);
-    else if (key.is("hidden"_L1))
-        hidden = stringList(json);
-    else
-        return false;
-    return true;
-}
-
-void Members::applyTo(AppData& data) const
-{
-    take(data.idleMin, idleMin);
-    take(data.repsBy, repsBy);
-    take(data.goal, goal);
-    take(data.next, next);
-    take(data.day, day);
-    take(data.log, log);
-    take(data.launchAtLogin, launchAtLogin);
-    take(data.paused, paused);
-    take(data.history, history);
-    take(data.allInOne, allInOne);
-    take(data.order, order);
-    take(data.days, days);
-    take(data.custom, custom);
-    take(data.hidden, hidden);
+    }
+    record = defaults;
+    unsigned readWell = 0;
+    json_.object([&](const JsonString& name) { member(name, record, defaults, readWell); });
+    return readWell;
 }
 
 } // namespace
@@ -327,18 +228,16 @@ void Members::applyTo(AppData& data) const
 bool parseDocument(QByteArrayView bytes, const QDateTime& now, std::optional<AppData>& data)
 {
     JsonReader json(bytes);
-    Members members;
-    const bool isObject = json.document([&](const JsonString& key) {
-        if (!members.read(json, key))
-            json.skip();
-    });
+    FieldReader fields(json);
+    const AppData defaults = defaultDocument(now);
+    AppData read = defaults;
+    unsigned readWell = 0;
+    const bool isObject = json.document([&](const JsonString& name) { fields.member(name, read, defaults, readWell); });
     if (json.failed())
         return false;
     data.reset();
-    if (isObject) {
-        data = defaultDocument(now);
-        members.applyTo(*data);
-    }
+    if (isObject)
+        data = std::move(read);
     return true;
 }
 
