@@ -8,6 +8,7 @@
 
 #include "qt_document_reader.h"
 
+#include "model/document/document_keys.h"
 #include "model/document/json_text.h"
 
 #include <QJsonArray>
@@ -67,94 +68,112 @@ std::optional<bool> readBool(const QJsonValue& value)
     return value.toBool();
 }
 
+// Each reads `value` into `field` when it is of the field's kind and returns whether it was;
+// a value of another kind leaves the field as it was.
 template <typename T>
-void take(T& field, const std::optional<T>& value)
+bool take(T& field, std::optional<T>&& value)
 {
     if (value)
-        field = *value;
+        field = std::move(*value);
+    return value.has_value();
 }
 
-template <typename T, typename Reader>
-std::optional<QMap<QString, T>> readMap(const QJsonValue& value, Reader readElement)
+bool read(const QJsonValue& value, qint64& field)
+{
+    return take(field, readInteger(value));
+}
+
+bool read(const QJsonValue& value, double& field)
+{
+    return take(field, readReal(value));
+}
+
+bool read(const QJsonValue& value, QString& field)
+{
+    return take(field, readString(value));
+}
+
+bool read(const QJsonValue& value, bool& field)
+{
+    return take(field, readBool(value));
+}
+
+template <typename T>
+bool read(const QJsonValue& value, QList<T>& field);
+template <typename T>
+bool read(const QJsonValue& value, QMap<QString, T>& field);
+
+// Every key of the record the object has, each read into its field; whether all of them were
+// there and readable.
+template <DocumentRecord Record>
+bool readKeys(const QJsonObject& object, Record& record)
+{
+    bool all = true;
+    forEachDocumentKey<Record>([&](const auto& key, std::size_t) {
+        all = read(object.value(key.name), record.*key.field) && all;
+    });
+    return all;
+}
+
+bool read(const QJsonValue& value, LogEntry& entry)
 {
     if (!value.isObject())
-        return std::nullopt;
+        return false;
+    entry = LogEntry();
+    entry.ex = QStringLiteral("pullups");
+    readKeys(value.toObject(), entry);
+    return true;
+}
+
+bool read(const QJsonValue& value, DaySummary& summary)
+{
+    if (!value.isObject())
+        return false;
+    summary = DaySummary();
+    readKeys(value.toObject(), summary);
+    return true;
+}
+
+bool read(const QJsonValue& value, Exercise& exercise)
+{
+    Exercise read;
+    if (!readKeys(value.toObject(), read))
+        return false;
+    exercise = read;
+    return true;
+}
+
+template <typename T>
+bool read(const QJsonValue& value, QMap<QString, T>& field)
+{
+    if (!value.isObject())
+        return false;
     QMap<QString, T> map;
     const QJsonObject object = value.toObject();
     for (auto it = object.begin(); it != object.end(); ++it) {
         // The object's keys come sorted: each goes at the end, without a search.
-        if (auto element = readElement(it.value()))
-            map.insert(map.cend(), it.key(), std::move(*element));
+        T element{};
+        if (read(it.value(), element))
+            map.insert(map.cend(), it.key(), std::move(element));
     }
-    return map;
+    field = std::move(map);
+    return true;
 }
 
-std::optional<QMap<QString, qint64>> readIntegerMap(const QJsonValue& value)
-{
-    return readMap<qint64>(value, readInteger);
-}
-
-std::optional<QStringList> readStringList(const QJsonValue& value)
+// A list of strings as any other: elements of another kind are dropped.
+template <typename T>
+bool read(const QJsonValue& value, QList<T>& field)
 {
     if (!value.isArray())
-        return std::nullopt;
-    QStringList list;
-    for (const QJsonValue element : value.toArray()) {
-        if (element.isString())
-            list.append(element.toString());
-    }
-    return list;
-}
-
-std::optional<LogEntry> readLogEntry(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonObject object = value.toObject();
-    LogEntry entry;
-    entry.ex = QStringLiteral("pullups");
-    take(entry.time, readString(object.value(QLatin1String("time"))));
-    take(entry.awayMs, readReal(object.value(QLatin1String("awayMs"))));
-    take(entry.reps, readInteger(object.value(QLatin1String("reps"))));
-    take(entry.ex, readString(object.value(QLatin1String("ex"))));
-    return entry;
-}
-
-std::optional<DaySummary> readDaySummary(const QJsonValue& value)
-{
-    if (!value.isObject())
-        return std::nullopt;
-    const QJsonObject object = value.toObject();
-    DaySummary summary;
-    take(summary.reps, readInteger(object.value(QLatin1String("reps"))));
-    take(summary.goal, readInteger(object.value(QLatin1String("goal"))));
-    take(summary.breaks, readInteger(object.value(QLatin1String("breaks"))));
-    take(summary.skips, readInteger(object.value(QLatin1String("skips"))));
-    take(summary.byEx, readIntegerMap(object.value(QLatin1String("byEx"))));
-    return summary;
-}
-
-std::optional<Exercise> readExercise(const QJsonValue& value)
-{
-    const QJsonObject object = value.toObject();
-    const auto id = readString(object.value(QLatin1String("id")));
-    const auto name = readString(object.value(QLatin1String("name")));
-    if (!id || !name)
-        return std::nullopt;
-    return Exercise{*id, *name};
-}
-
-template <typename T, typename Reader>
-std::optional<QList<T>> readList(const QJsonValue& value, Reader readElement)
-{
-    if (!value.isArray())
-        return std::nullopt;
+        return false;
     QList<T> list;
     for (const QJsonValue element : value.toArray()) {
-        if (auto item = readElement(element))
-            list.append(std::move(*item));
+        T item{};
+        if (read(element, item))
+            list.append(std::move(item));
     }
-    return list;
+    field = std::move(list);
+    return true;
 }
 
 } // namespace
@@ -170,24 +189,8 @@ std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTi
     parseWithRepairs(bytes, parse, wellFormed);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return std::nullopt;
-    const QJsonObject json = document.object();
-    const auto member = [&json](const char* key) { return json.value(QLatin1String(key)); };
-
     AppData data = defaultDocument(now);
-    take(data.idleMin, readInteger(member("idleMin")));
-    take(data.repsBy, readIntegerMap(member("repsBy")));
-    take(data.goal, readInteger(member("goal")));
-    take(data.next, readInteger(member("next")));
-    take(data.day, readString(member("day")));
-    take(data.log, readList<LogEntry>(member("log"), readLogEntry));
-    take(data.launchAtLogin, readBool(member("launchAtLogin")));
-    take(data.paused, readBool(member("paused")));
-    take(data.history, readIntegerMap(member("history")));
-    take(data.allInOne, readBool(member("allInOne")));
-    take(data.order, readStringList(member("order")));
-    take(data.days, readMap<DaySummary>(member("days"), readDaySummary));
-    take(data.custom, readList<Exercise>(member("custom"), readExercise));
-    take(data.hidden, readStringList(member("hidden")));
+    readKeys(document.object(), data);
     return data;
 }
 

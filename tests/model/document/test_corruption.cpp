@@ -6,6 +6,7 @@
 // leaves a document that reads back.
 
 #include "model/fixture.h"
+#include "model/document/document_keys.h"
 #include "json_grammar.h"
 
 #include <QDir>
@@ -25,8 +26,15 @@ using namespace tarvolin::testing;
 namespace {
 
 const QDateTime NOW = local(2025, 3, 4, 9, 30);
-const QStringList KEYS = {"allInOne", "custom", "day", "days", "goal", "hidden", "history",
-                          "idleMin", "launchAtLogin", "log", "next", "order", "paused", "repsBy"};
+
+QStringList topLevelKeys()
+{
+    QStringList keys;
+    forEachDocumentKey<AppData>([&keys](const auto& key, std::size_t) { keys.append(QString(key.name)); });
+    return keys;
+}
+
+const QStringList KEYS = topLevelKeys();
 
 // A change to one key may change others at the start: a different day closes the stored one, and
 // the rotation is repaired from the exercises, their order and those taken out.
