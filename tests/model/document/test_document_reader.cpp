@@ -302,6 +302,26 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
     row("sequence cut short", "{\"day\":\"\xe2\x98\"}");
     row("sequence cut by the end", "{\"day\":\"\xe2\x98");
     row("bad UTF-8 outside strings", "{\"goal\":7,\xff}");
+    row("bad UTF-8 with escapes", "{\"day\":\"\\n\xff\xe2\x98\\u00e9\",\"hidden\":[\"\\t\xc0\"]}");
+    row("bad UTF-8 after a byte order mark", "{\"day\":\"\xef\xbb\xbf\xff\",\"hidden\":[\"\xef\xbb\xff\",\"\xef\xbb\xbf\\n\xff\"]}");
+    row("bad UTF-8 in a key", "{\"go\xffl\":7,\"\xff\":8,\"goal\":9}");
+
+    // Once a value needs mending, every value is read as mended, those before it too: "1." and
+    // ".5", which Qt reads, then read as null.
+    row("a loose number, then one past a double", R"({"goal":1.,"next":2,"idleMin":1e400})");
+    row("one past a double, then a loose number", R"({"idleMin":1e400,"next":2,"goal":1.})");
+    row("a loose number, then a word", R"({"goal":.5,"order":["dips",1.e1,"squats"],"paused":yes})");
+    row("loose numbers after the last value mended", R"({"paused":yes,"log":[{"reps":1.,"awayMs":-.5}],"goal":2.})");
+    row("a loose number, then bad UTF-8", "{\"goal\":1.,\"day\":\"x\xff\"}");
+    row("bad UTF-8, then a loose number", "{\"day\":\"x\xff\",\"goal\":1.}");
+    row("a loose number, bad UTF-8 and a word", "{\"next\":1,\"goal\":1.,\"day\":\"x\xff\",\"idleMin\":NaN}");
+    row("an escaped high byte alone", "{\"day\":\"\\\xff\",\"goal\":7}");
+    row("an escaped high byte, then a number past a double", "{\"day\":\"\\\xff\",\"goal\":1e400}");
+    row("a number past a double, then an escaped high byte", "{\"goal\":1e400,\"day\":\"\\\xff\"}");
+    row("an escaped high byte, then bad UTF-8", "{\"day\":\"\\\xff\",\"hidden\":[\"\xff\"]}");
+    row("a loose number in an array document, then a word", "[1.,{\"goal\":x}]");
+    row("a number past a double ends the text", "{\"goal\":1e400");
+    row("a word ends the text", "{\"goal\":x");
 
     row("escaped keys", R"({"go\u0061l":7,"d\u0061y":"x","\u0068idden":["dips"]})");
     row("key with a nul", R"({"goal\u0000":7})");
