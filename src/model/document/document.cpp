@@ -4,8 +4,6 @@
 #include "model/document/document.h"
 
 #include "logging/logging.h"
-#include "model/document/document_reader.h"
-#include "model/document/json_text.h"
 
 #include <QSaveFile>
 
@@ -13,19 +11,11 @@
 
 namespace tarvolin {
 
-
 AppData defaultDocument(const QDateTime& now)
 {
     AppData data;
     data.day = dayString(now);
     return data;
-}
-
-std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
-{
-    std::optional<AppData> data;
-    const auto parse = [&](const QByteArray& text) { return parseDocument(text, now, data); };
-    return parseWithRepairs(bytes, parse, wellFormed) ? std::move(data) : std::nullopt;
 }
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* error)

@@ -6,7 +6,7 @@
 // document took over ten milliseconds. What it reads is exactly what reading through QJsonDocument
 // gave, down to duplicate keys (the last one counts), so files read the same before and after.
 
-#include "model/document/document_reader.h"
+#include "model/document/document.h"
 #include "model/document/document_keys.h"
 #include "model/document/json_reader.h"
 
@@ -223,22 +223,35 @@ std::optional<unsigned> FieldReader::record(Record& record, const Record& defaul
     return readWell;
 }
 
-} // namespace
-
-bool parseDocument(QByteArrayView bytes, const QDateTime& now, std::optional<AppData>& data)
+// The document in the text, or nothing when it is not an object; each key read as readDocument
+// says.
+std::optional<AppData> parseDocument(JsonReader& json, const QDateTime& now)
 {
-    JsonReader json(bytes);
     FieldReader fields(json);
     const AppData defaults = defaultDocument(now);
-    AppData read = defaults;
+    AppData data = defaults;
     unsigned readWell = 0;
-    const bool isObject = json.document([&](const JsonString& name) { fields.member(name, read, defaults, readWell); });
-    if (json.failed())
-        return false;
-    data.reset();
-    if (isObject)
-        data = std::move(read);
-    return true;
+    const bool isObject = json.document([&](const JsonString& name) { fields.member(name, data, defaults, readWell); });
+    if (!isObject)
+        return std::nullopt;
+    return data;
+}
+
+} // namespace
+
+std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
+{
+    JsonReader json(bytes);
+    std::optional<AppData> data = parseDocument(json, now);
+    // Read a second time only when a value needing mending comes after one that mending reads
+    // otherwise, such as a hand-written "1.": the first pass has read that one as Qt does.
+    if (json.mendFromTheStart()) {
+        json = JsonReader(bytes, JsonReader::Mending);
+        data = parseDocument(json, now);
+    }
+    if (wellFormed)
+        *wellFormed = !json.failed() && json.standard();
+    return data;
 }
 
 } // namespace tarvolin

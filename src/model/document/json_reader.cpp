@@ -3,6 +3,7 @@
 
 #include "model/document/json_reader.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace tarvolin {
@@ -107,6 +108,68 @@ bool wholeNumber(QByteArrayView text, qint64& value)
     return true;
 }
 
+// What may make up a number or a word such as true.
+bool isBare(char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
+           || c == '-' || c == '+' || c == '.' || c == '_';
+}
+
+// The number Qt reads from the whole of `text`, when it reads one: its number runs as far as it
+// could be a number at all ("-", "1.", ".5" and "1e" are taken whole) and must take all of
+// `text`, and whatever Qt's toDouble makes of it is its value, which fails beyond the range of a
+// double. `standard` says whether the text is a number as JSON writes it:
+// -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
+bool readNumber(QByteArrayView text, JsonNumber& number, bool& standard)
+{
+    const char* at = text.begin();
+    const char* const end = text.end();
+    const auto digits = [&] {
+        const char* const from = at;
+        while (at != end && *at >= '0' && *at <= '9')
+            ++at;
+        return at != from;
+    };
+    if (at != end && *at == '-')
+        ++at;
+    bool whole = true;
+    if (at != end && *at == '0')
+        ++at;
+    else
+        whole = digits();
+    bool fraction = true;
+    if (at != end && *at == '.') {
+        ++at;
+        fraction = digits();
+    }
+    bool exponent = true;
+    if (at != end && (*at == 'e' || *at == 'E')) {
+        ++at;
+        if (at != end && (*at == '-' || *at == '+'))
+            ++at;
+        exponent = digits();
+    }
+    standard = whole && fraction && exponent && at == end;
+    if (at != end)
+        return false;
+    if (wholeNumber(text, number.integer)) {
+        number.isInteger = true;
+        return true;
+    }
+    bool ok = false;
+    const double real = text.toDouble(&ok);
+    if (!ok)
+        return false;
+    constexpr double LIMIT = 9223372036854775808.0; // 2^63
+    if (real >= -LIMIT && real < LIMIT && double(qint64(real)) == real) {
+        number.isInteger = true;
+        number.integer = qint64(real);
+    } else {
+        number.real = real;
+    }
+    return true;
+}
+
 } // namespace
 
 QString JsonString::decode() const
@@ -124,7 +187,14 @@ QString JsonString::decode() const
             continue;
         }
         char32_t point = 0;
-        at += utf8Sequence(reinterpret_cast<const uchar*>(at), reinterpret_cast<const uchar*>(end_), point);
+        const int length = utf8Sequence(reinterpret_cast<const uchar*>(at), reinterpret_cast<const uchar*>(end_), point);
+        // A byte that begins no sequence, which only a mending read lets through.
+        if (length == 0) {
+            *out++ = QChar::ReplacementCharacter;
+            ++at;
+            continue;
+        }
+        at += length;
         if (QChar::requiresSurrogates(point)) {
             *out++ = QChar::highSurrogate(point);
             *out++ = QChar::lowSurrogate(point);
@@ -143,7 +213,7 @@ bool JsonString::is(QLatin1StringView name) const
     return decode() == name;
 }
 
-JsonReader::Kind JsonReader::peek() const
+JsonReader::Kind JsonReader::peek()
 {
     if (at_ == end_)
         return Invalid;
@@ -151,13 +221,10 @@ JsonReader::Kind JsonReader::peek() const
     case '{': return Object;
     case '[': return Array;
     case '"': return String;
-    case 't':
-    case 'f': return Bool;
-    case 'n': return Null;
     case ',':
     case ']':
     case '}': return Invalid;
-    default: return Number;
+    default: return bare().kind;
     }
 }
 
@@ -167,9 +234,9 @@ void JsonReader::skip()
     case Object: return object([this](const JsonString&) { skip(); });
     case Array: return array([this] { skip(); });
     case String: string(); return;
-    case Number: number(); return;
-    case Bool: boolean(); return;
-    case Null: return literal("ull");
+    case Number:
+    case Bool:
+    case Null: takeBare(); return;
     case Invalid: return fail();
     }
 }
@@ -180,7 +247,8 @@ JsonString JsonReader::string()
     return stringBody();
 }
 
-// From just past the opening quote. Bytes below 0x20 pass as they are, as QJsonDocument lets them.
+// From just past the opening quote. Bytes below 0x20 pass as they are, as QJsonDocument lets them,
+// though JSON does not.
 JsonString JsonReader::stringBody()
 {
     JsonString text;
@@ -199,16 +267,22 @@ JsonString JsonReader::stringBody()
             if (!escape())
                 return JsonString();
         } else if (c < 0x80) {
+            if (c < 0x20)
+                standard_ = false;
             ++at_;
         } else {
             text.ascii_ = false;
             char32_t point = 0;
             const int length = utf8Sequence(reinterpret_cast<const uchar*>(at_), reinterpret_cast<const uchar*>(end_), point);
-            if (length == 0) {
-                fail();
+            if (length > 0) {
+                at_ += length;
+            } else if (mend()) {
+                // Read as U+FFFD, one for each byte that begins no sequence, as Qt's decoder does.
+                standard_ = false;
+                ++at_;
+            } else {
                 return JsonString();
             }
-            at_ += length;
         }
     }
     text.end_ = at_++;
@@ -227,8 +301,23 @@ bool JsonReader::escape()
         fail();
         return false;
     }
-    if (*at_++ != 'u')
+    const uchar c = uchar(*at_++);
+    if (c != 'u') {
+        // Qt takes any character after a backslash for itself; JSON has only these.
+        if (!QByteArrayView("\"\\/bfnrt").contains(char(c)))
+            standard_ = false;
+        // A byte past ASCII stands for itself alone, and the rest of its sequence is left stray.
+        // Mended, it would be U+FFFD or the lead of a sequence, whose rest is as stray: the text
+        // cannot be read past it.
+        if (c >= 0x80) {
+            if (mending_) {
+                fail();
+                return false;
+            }
+            readOtherwiseWhenMending_ = true;
+        }
         return true;
+    }
     if (end_ - at_ < 4) {
         fail();
         return false;
@@ -242,76 +331,74 @@ bool JsonReader::escape()
     return true;
 }
 
-// The number's text runs as far as it could be a number at all ("-", "1.", ".5" and "1e" are
-// taken whole), and whatever Qt's toDouble makes of it is its value; a text it refuses,
-// including one beyond the range of a double, fails the document.
 JsonNumber JsonReader::number()
 {
-    const auto digits = [this] {
-        while (at_ != end_ && *at_ >= '0' && *at_ <= '9')
-            ++at_;
-    };
-    const char* const start = at_;
-    if (at_ != end_ && *at_ == '-')
-        ++at_;
-    if (at_ != end_ && *at_ == '0')
-        ++at_;
-    else
-        digits();
-    if (at_ != end_ && *at_ == '.') {
-        ++at_;
-        digits();
-    }
-    if (at_ != end_ && (*at_ == 'e' || *at_ == 'E')) {
-        ++at_;
-        if (at_ != end_ && (*at_ == '-' || *at_ == '+'))
-            ++at_;
-        digits();
-    }
-    JsonNumber number;
-    if (at_ == end_) {
-        fail();
-        return number;
-    }
-    const QByteArrayView text(start, at_ - start);
-    if (wholeNumber(text, number.integer)) {
-        number.isInteger = true;
-        return number;
-    }
-    bool ok = false;
-    const double real = text.toDouble(&ok);
-    if (!ok) {
-        fail();
-        return number;
-    }
-    constexpr double LIMIT = 9223372036854775808.0; // 2^63
-    if (real >= -LIMIT && real < LIMIT && double(qint64(real)) == real) {
-        number.isInteger = true;
-        number.integer = qint64(real);
-    } else {
-        number.real = real;
-    }
-    return number;
+    return takeBare().number;
 }
 
 bool JsonReader::boolean()
 {
-    if (*at_ == 't') {
-        literal("rue");
-        return true;
-    }
-    literal("alse");
-    return false;
+    return *takeBare().begin == 't';
 }
 
-// true, false or null, by the letters after the first; what follows them is for the caller to
-// check, as with any value.
-void JsonReader::literal(QByteArrayView rest)
+const JsonReader::Bare& JsonReader::bare()
 {
-    ++at_;
-    if (end_ - at_ < rest.size() || QByteArrayView(at_, rest.size()) != rest)
+    if (bare_.begin != at_)
+        readBare();
+    return bare_;
+}
+
+const JsonReader::Bare& JsonReader::takeBare()
+{
+    const Bare& value = bare();
+    if (!failed_)
+        at_ = value.end;
+    return value;
+}
+
+// The bare value at the reader, as Qt reads it or, when it has to be or is being mended, as
+// mending leaves it: a number only when JSON has it and it is within the range of a double, or
+// true, false or null; anything else is null.
+void JsonReader::readBare()
+{
+    bare_ = Bare{at_, at_, Invalid, {}};
+    while (bare_.end != end_ && isBare(*bare_.end))
+        ++bare_.end;
+    // A value that ends the text leaves no room for the closing bracket, and a character that
+    // can begin no value begins none mended either.
+    if (bare_.end == end_ || bare_.end == bare_.begin)
         return fail();
-    at_ += rest.size();
+    const QByteArrayView text(bare_.begin, bare_.end);
+    if (text == "true" || text == "false") {
+        bare_.kind = Bool;
+        return;
+    }
+    if (text == "null") {
+        bare_.kind = Null;
+        return;
+    }
+    bool standard = false;
+    const bool asQt = readNumber(text, bare_.number, standard);
+    const bool mended = asQt && standard && (bare_.number.isInteger || std::isfinite(bare_.number.real));
+    standard_ = standard_ && standard;
+    if (!asQt && !mend())
+        return;
+    if (!mending_ && !mended)
+        readOtherwiseWhenMending_ = true;
+    bare_.kind = (mending_ ? mended : asQt) ? Number : Null;
+}
+
+// At a value Qt gives up on: from here on the reader mends, if all it has read so far reads the
+// same mended. If not, it stops, for the text to be read again, mending from the start.
+bool JsonReader::mend()
+{
+    if (!mending_ && readOtherwiseWhenMending_) {
+        fail();
+        mendFromTheStart_ = true;
+        return false;
+    }
+    mending_ = true;
+    return true;
 }
 
 bool JsonReader::skipSpace()

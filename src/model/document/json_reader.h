@@ -7,6 +7,15 @@
 // characters in strings, "1." and ".5" as numbers, any character after a backslash), and gives
 // every number and string the value QJsonValue would hold, so a file reads the same as it did
 // when the program read it through Qt.
+//
+// Where Qt would give up on the whole text for one value, the reader mends that value instead:
+// a bare value JSON does not have (a malformed number, one beyond the range of a double, a word
+// other than true, false and null) reads as null, and a byte that is not UTF-8 inside a string as
+// U+FFFD. A text that needs mending is read as if every such value had been mended before
+// parsing: then "1." and ".5", which Qt reads, are not JSON either and read as null too.
+//
+// In the same pass it notes whether the text is JSON as the standard writes it, so that a file
+// that is not can be kept before it is replaced.
 
 #include <QByteArrayView>
 #include <QLatin1StringView>
@@ -42,11 +51,23 @@ private:
 class JsonReader {
 public:
     enum Kind { Object, Array, String, Number, Bool, Null, Invalid };
+    enum Start { AsQtReads, Mending };
 
-    explicit JsonReader(QByteArrayView text) : at_(text.data()), end_(text.data() + text.size()) {}
+    // From AsQtReads, the reader goes on Mending at the first value that needs it, unless it has
+    // read a value already that mending reads otherwise ("1." as 1): then it stops, failed, and
+    // mendFromTheStart() says to read the text again from the start, Mending.
+    explicit JsonReader(QByteArrayView text, Start start = AsQtReads)
+        : at_(text.data()), end_(text.data() + text.size()), mending_(start == Mending)
+    {
+    }
 
     // After the first fault the reader stands at the end and reads nothing more.
     bool failed() const { return failed_; }
+    // Failed only because mending began too late: read again, starting Mending.
+    bool mendFromTheStart() const { return mendFromTheStart_; }
+    // Whether all the reader has passed is written as JSON allows: every number and escape, no
+    // raw control character in a string, every byte UTF-8.
+    bool standard() const { return standard_; }
 
     // Reads the whole text, which must be one object or one array and nothing else but spaces.
     // The object's members go to `member` as for object(); an array is only checked.
@@ -54,8 +75,9 @@ public:
     template <typename Member>
     bool document(Member member);
 
-    // What the value the reader stands at is, from its first character.
-    Kind peek() const;
+    // What the value the reader stands at is; for a bare value, as mending leaves it. Invalid
+    // when the text cannot be read past it.
+    Kind peek();
 
     // Each reads the value the reader stands at, which must be of its kind.
     // object() hands each key to `member`, which must read or skip its value; array() calls
@@ -73,13 +95,25 @@ public:
 private:
     static constexpr int MAX_DEPTH = 1024; // QJsonDocument's limit on nested arrays and objects
 
+    // A value outside quotes and brackets: a number or a word, up to the first character that
+    // cannot be part of one.
+    struct Bare {
+        const char* begin = nullptr;
+        const char* end = nullptr;
+        Kind kind = Invalid;
+        JsonNumber number;
+    };
+
     template <typename Member>
     void objectBody(Member member);
     template <typename Element>
     void arrayBody(Element element);
     JsonString stringBody();
     bool escape();
-    void literal(QByteArrayView rest);
+    const Bare& bare();
+    void readBare();
+    const Bare& takeBare();
+    bool mend();
     bool skipSpace();
     char nextToken();
     bool enter();
@@ -87,8 +121,13 @@ private:
 
     const char* at_;
     const char* end_;
+    Bare bare_; // the last bare value met, read when it was first looked at
     int depth_ = 0;
     bool failed_ = false;
+    bool mending_ = false;
+    bool readOtherwiseWhenMending_ = false;
+    bool mendFromTheStart_ = false;
+    bool standard_ = true;
 };
 
 template <typename Member>

@@ -3,13 +3,14 @@
 
 // The document reader as it was when data.json went through QJsonDocument, kept only as the
 // yardstick the hand-written reader is held to: whatever this one made of some bytes, the
-// program must still make of them. The checks and repairs of the text before parsing are the
-// program's own (json_text.h): the two differ only in how they parse.
+// program must still make of them. The text is checked and repaired before parsing as the
+// program did it then, in passes of their own (json_text.h), where the program's reader now
+// does both as it parses.
 
 #include "qt_document_reader.h"
 
+#include "json_text.h"
 #include "model/document/document_keys.h"
-#include "model/document/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -2,15 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The text of data.json before it is parsed: whether it is JSON as written by the standard (the
-// parser also takes what QJsonDocument did, which is more), and the repairs that let one bad
-// value or byte cost only itself.
+// The text of data.json before it is parsed, as the program checked and repaired it before its
+// own reader did both while parsing: whether it is JSON as written by the standard (the parser
+// also takes what QJsonDocument did, which is more), and the repairs that let one bad value or
+// byte cost only itself. Kept for the reader held up as the yardstick, which parses with Qt.
 
 #include <QByteArray>
 
 #include <functional>
 
-namespace tarvolin {
+namespace tarvolin::testing {
 
 // Whether every string and bare value is written as JSON allows. With `out`, the text is also
 // copied there with each bare value the parser would give up on written as null.
@@ -26,4 +27,4 @@ QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid);
 bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse,
                       bool* wellFormed);
 
-} // namespace tarvolin
+} // namespace tarvolin::testing

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/document/json_text.h"
+#include "json_text.h"
 
 #include <QByteArrayView>
 #include <QStringDecoder>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace tarvolin {
+namespace tarvolin::testing {
 
 namespace {
 
@@ -145,4 +145,4 @@ bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QB
     return valid;
 }
 
-} // namespace tarvolin
+} // namespace tarvolin::testing
