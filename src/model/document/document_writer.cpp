@@ -134,7 +134,9 @@ private:
     }
 
     // As QJsonDocument escapes: quotes, backslashes and control characters; other text as UTF-8,
-    // and a lone surrogate, which has no UTF-8, as \\uXXXX.
+    // and a lone surrogate, which has no UTF-8, as \\uXXXX. Besides, U+FEFF as \\ufeff, which
+    // QJsonDocument writes raw: raw at the start of a string, its reader and ours both drop it,
+    // and the name it opened would come back without it.
     void string(const QString& text)
     {
         // Six bytes a unit at most, for \\u00XX.
@@ -150,7 +152,7 @@ private:
                 out = escape(out, c);
             else if (QChar::isHighSurrogate(c) && at != end && QChar::isLowSurrogate(*at))
                 out = utf8(out, QChar::surrogateToUcs4(c, *at++));
-            else if (QChar::isSurrogate(c))
+            else if (QChar::isSurrogate(c) || c == 0xfeff)
                 out = unicodeEscape(out, c);
             else
                 out = utf8(out, c);

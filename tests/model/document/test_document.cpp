@@ -35,6 +35,20 @@ AppData example()
     return exampleDocument(NOW);
 }
 
+// The example with `text` as an exercise of the user's own, its id and name, and as the day, a
+// key of the history and of the reps, an exercise taken out and that of a log entry.
+AppData withByteOrderMarks(const QString& text)
+{
+    AppData data = example();
+    data.custom.append({text, text});
+    data.day = text;
+    data.hidden = {text};
+    data.history.insert(text, 7);
+    data.repsBy.insert(text, 12);
+    data.log.append({QStringLiteral("09:00"), 1000, 5, text});
+    return data;
+}
+
 // Writes go through a device whose writes stop halfway, as on a disk that fills up.
 class ShortWriteFile : public QSaveFile {
 public:
@@ -135,6 +149,7 @@ private Q_SLOTS:
         AppData lengthy = example();
         lengthy.custom.first().name = QStringLiteral("Ü☃👍🏽\"").repeated(4000); // far more than the room foreseen
         QTest::newRow("longer than foreseen") << lengthy;
+        QTest::newRow("byte order marks") << withByteOrderMarks(QStringLiteral("\uFEFFPlank"));
     }
     void writesWhatQtsJsonWriterWrites()
     {
@@ -161,7 +176,50 @@ private Q_SLOTS:
                                {"history", map(data.history)}, {"allInOne", data.allInOne},
                                {"order", QJsonArray::fromStringList(data.order)}, {"days", days},
                                {"custom", custom}, {"hidden", QJsonArray::fromStringList(data.hidden)}};
-        QCOMPARE(writeDocument(data), QJsonDocument(json).toJson(QJsonDocument::Indented));
+        // But for U+FEFF, which our writer escapes so that it survives being read back: raw at the
+        // start of a string, QJsonDocument's reader drops it, as ours does.
+        const QByteArray expected = QJsonDocument(json).toJson(QJsonDocument::Indented).replace("\xef\xbb\xbf", "\\ufeff");
+        QCOMPARE(writeDocument(data), expected);
+    }
+
+    // U+FEFF anywhere in a string is written escaped, and read back, by our reader and by
+    // QJsonDocument's, as the character.
+    void aByteOrderMarkSurvivesTheRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("opening") << QStringLiteral("\uFEFFPlank");
+        QTest::newRow("twice opening") << QStringLiteral("\uFEFF\uFEFFPlank");
+        QTest::newRow("inside") << QStringLiteral("Pl\uFEFFank");
+        QTest::newRow("closing") << QStringLiteral("Plank\uFEFF");
+        QTest::newRow("alone") << QStringLiteral("\uFEFF");
+        QTest::newRow("before an escape") << QStringLiteral("\uFEFF\"Plank\"");
+        QTest::newRow("before other text") << QStringLiteral("\uFEFF\u00dc\u2603");
+    }
+    void aByteOrderMarkSurvivesTheRoundTrip()
+    {
+        QFETCH(QString, text);
+        const AppData data = withByteOrderMarks(text);
+        const QByteArray bytes = writeDocument(data);
+
+        bool wellFormed = false;
+        const auto read = readDocument(bytes, NOW, &wellFormed);
+        QVERIFY(read && wellFormed);
+        QCOMPARE(read->custom.last(), (Exercise{text, text}));
+        QCOMPARE(read->day, text);
+        QCOMPARE(read->hidden, QStringList({text}));
+        QCOMPARE(read->history.value(text, -1), 7);
+        QCOMPARE(read->repsBy.value(text, -1), 12);
+        QCOMPARE(read->log.last().ex, text);
+        QCOMPARE(writeDocument(*read), bytes);
+
+        const QJsonObject json = QJsonDocument::fromJson(bytes).object();
+        QCOMPARE(json.value("custom").toArray().last().toObject().value("name").toString(), text);
+        QCOMPARE(json.value("custom").toArray().last().toObject().value("id").toString(), text);
+        QCOMPARE(json.value("day").toString(), text);
+        QCOMPARE(json.value("hidden").toArray().first().toString(), text);
+        QCOMPARE(json.value("history").toObject().value(text).toInteger(-1), 7);
+        QCOMPARE(json.value("repsBy").toObject().value(text).toInteger(-1), 12);
+        QVERIFY2(!bytes.contains("\xef\xbb\xbf"), "U+FEFF written raw");
     }
 
     void eachKeyFallsBackAlone_data()
