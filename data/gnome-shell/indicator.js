@@ -99,16 +99,14 @@ class TarvolinIndicator {
         box.add_child(this._icon);
         box.add_child(this._label);
         this._button.add_child(box);
-        this._button.menu.connect('open-state-changed', (menu, open) => {
-            if (open)
-                this._buildMenu();
-        });
-        this._changed = proxy.connect('g-properties-changed', () => this._update());
+        this._changed = proxy.connect('g-properties-changed',
+            (source, changed) => this._update(changed.deepUnpack()));
         Main.panel.addToStatusArea('tarvolin', this._button);
-        this._update();
+        this._update(null);
     }
 
-    _update() {
+    // `changed`: the properties that changed, or null for all of them.
+    _update(changed) {
         const proxy = this._proxy;
         const reps = read(proxy, 'Reps', 0);
         const goal = read(proxy, 'Goal', 0);
@@ -122,7 +120,9 @@ class TarvolinIndicator {
         // What the tray's tooltip says, for whoever reads the top bar aloud.
         const lines = read(proxy, 'ToolTip', '').split('\n').filter(line => line.length > 0);
         this._button.accessible_name = lines.join(', ');
-        if (this._button.menu.isOpen)
+        // The menu is made ahead rather than as it opens: the shell opens no menu while it is
+        // empty.
+        if (!changed || 'Menu' in changed || 'ToolTip' in changed)
             this._buildMenu();
     }
 
