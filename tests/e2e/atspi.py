@@ -4,22 +4,24 @@
 
 """Reads and presses the running Tarvolin through AT-SPI, as a screen reader does.
 
-    atspi.py names            every name in Tarvolin's accessible tree, one per line
-    atspi.py press NAME       presses the first element named NAME that can be pressed
-    atspi.py focused          the name of the element with the keyboard focus, if any
+    atspi.py [--app APP] names         every name in the accessible tree, one per line
+    atspi.py [--app APP] press NAME    presses the first element named NAME that can be pressed
+    atspi.py [--app APP] focused       the name of the element with the keyboard focus, if any
+    atspi.py [--app APP] where NAME    "x y width height" of the first element named NAME, on screen
 
-The end-to-end tests call it; it exits 2 when Tarvolin is not on the accessibility bus.
+--app reads another application by its AT-SPI name instead (gnome-shell: its top bar).
+The end-to-end tests call it; it exits 2 when the application is not on the accessibility bus.
 """
 import sys
 
 import pyatspi
 
 
-def application():
+def application(name):
     desktop = pyatspi.Registry.getDesktop(0)
     for i in range(desktop.childCount):
         app = desktop.getChildAtIndex(i)
-        if app is not None and app.name.lower() == "tarvolin":
+        if app is not None and app.name.lower() == name:
             return app
     return None
 
@@ -33,8 +35,16 @@ def walk(node):
         yield from walk(node.getChildAtIndex(i))
 
 
+def shown(app):
+    # Whether the application itself says it is showing is up to it (the shell's does not): its
+    # windows tell what is on screen.
+    yield app
+    for i in range(app.childCount):
+        yield from walk(app.getChildAtIndex(i))
+
+
 def press(app, name):
-    for node in walk(app):
+    for node in shown(app):
         if node.name != name:
             continue
         try:
@@ -48,19 +58,36 @@ def press(app, name):
     return False
 
 
+def where(app, name):
+    for node in shown(app):
+        if node.name == name:
+            box = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            return "%d %d %d %d" % (box.x, box.y, box.width, box.height)
+    return None
+
+
 def main(argv):
-    app = application()
+    name = "tarvolin"
+    if argv[:1] == ["--app"] and len(argv) >= 2:
+        name, argv = argv[1].lower(), argv[2:]
+    app = application(name)
     if app is None:
         return 2
     if argv[:1] == ["names"]:
-        for node in walk(app):
+        for node in shown(app):
             if node.name:
                 print(node.name)
         return 0
     if argv[:1] == ["focused"]:
-        for node in walk(app):
+        for node in shown(app):
             if node.getState().contains(pyatspi.STATE_FOCUSED):
                 print(node.name)
+        return 0
+    if argv[:1] == ["where"] and len(argv) == 2:
+        box = where(app, argv[1])
+        if box is None:
+            return 1
+        print(box)
         return 0
     if argv[:1] == ["press"] and len(argv) == 2:
         return 0 if press(app, argv[1]) else 1
