@@ -21,6 +21,7 @@ const QString MUTTER_IDLE = QStringLiteral("org.gnome.Mutter.IdleMonitor");
 const QString REMOTE_DESKTOP = QStringLiteral("org.gnome.Mutter.RemoteDesktop");
 constexpr int START_TIMEOUT_MS = 60000;
 constexpr quint32 KEYSYM_ESCAPE = 0xff1b;
+constexpr int BUTTON_LEFT = 0x110;  // BTN_LEFT, as evdev numbers it
 
 QDBusMessage call(const QString& service, const QString& path, const QString& interface, const QString& method,
                   const QVariantList& arguments = {})
@@ -37,7 +38,7 @@ bool succeeded(const QDBusMessage& reply)
 
 }  // namespace
 
-GnomeSession::GnomeSession()
+GnomeSession::GnomeSession(const QString& extensionPrefix)
 {
     if (!bus_.isRunning() || !system_.isRunning() || !home_.isValid()) {
         notReady_ = QStringLiteral("no buses");
@@ -53,6 +54,10 @@ GnomeSession::GnomeSession()
     }
     QProcessEnvironment env = environment();
     env.remove(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"));
+    if (!extensionPrefix.isEmpty() && !switchExtensionOn(env, extensionPrefix)) {
+        notReady_ = QStringLiteral("cannot write the shell's settings");
+        return;
+    }
     ownProcessGroup(shell_);  // with its Xwayland
     shell_.setProcessEnvironment(env);
     shell_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -96,6 +101,25 @@ bool GnomeSession::startShell()
            && QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
                               START_TIMEOUT_MS)
            && shell_.state() == QProcess::Running;
+}
+
+// The shell reads these settings as it starts. They come from a settings file of its own, so the
+// session's dconf stays as the tests without the extension know it; the installed tree comes
+// first among the system's data folders, where the shell looks for extensions (and the icon).
+bool GnomeSession::switchExtensionOn(QProcessEnvironment& env, const QString& prefix) const
+{
+    const QString folder = homeDir() + QStringLiteral("/.config/glib-2.0/settings");
+    QFile keyfile(folder + QStringLiteral("/keyfile"));
+    const QByteArray settings = "[org/gnome/shell]\n"
+                                "enabled-extensions=['tarvolin@tarvolin.org']\n"
+                                "disable-user-extensions=false\n"
+                                "[org/gnome/desktop/interface]\n"
+                                "toolkit-accessibility=true\n";
+    if (!QDir().mkpath(folder) || !keyfile.open(QIODevice::WriteOnly) || keyfile.write(settings) != settings.size())
+        return false;
+    env.insert(QStringLiteral("GSETTINGS_BACKEND"), QStringLiteral("keyfile"));
+    env.insert(QStringLiteral("XDG_DATA_DIRS"), prefix + QStringLiteral("/share:/usr/local/share:/usr/share"));
+    return true;
 }
 
 QString GnomeSession::whyNotReady() const
@@ -185,18 +209,35 @@ qint64 GnomeSession::mutterIdleMs() const
     return succeeded(reply) ? qint64(reply.arguments().value(0).toULongLong()) : -1;
 }
 
-bool GnomeSession::movePointer()
+bool GnomeSession::notifyRemoteDesktop(const QString& method, const QVariantList& arguments)
 {
     return succeeded(input_.call(call(REMOTE_DESKTOP, remoteSession_.path(), REMOTE_DESKTOP + QStringLiteral(".Session"),
-                                      QStringLiteral("NotifyPointerMotionRelative"), {5.0, 3.0})));
+                                      method, arguments)));
+}
+
+bool GnomeSession::movePointer()
+{
+    return notifyRemoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {5.0, 3.0});
+}
+
+bool GnomeSession::click(QPoint at)
+{
+    // The pointer moves only by steps here, and Mutter keeps it on the monitor: a step far to the
+    // bottom right puts it in that corner (the top left one would open the overview), and from
+    // there one more step takes it where asked.
+    const QPoint corner = monitor().bottomRight();
+    const QPoint step = at - corner;
+    return notifyRemoteDesktop(QStringLiteral("NotifyPointerMotionRelative"),
+                               {2.0 * monitor().width(), 2.0 * monitor().height()}) &&
+           notifyRemoteDesktop(QStringLiteral("NotifyPointerMotionRelative"), {double(step.x()), double(step.y())}) &&
+           notifyRemoteDesktop(QStringLiteral("NotifyPointerButton"), {BUTTON_LEFT, true}) &&
+           notifyRemoteDesktop(QStringLiteral("NotifyPointerButton"), {BUTTON_LEFT, false});
 }
 
 bool GnomeSession::pressKeys(const QList<quint32>& keysyms)
 {
     const auto key = [&](quint32 keysym, bool pressed) {
-        return succeeded(input_.call(call(REMOTE_DESKTOP, remoteSession_.path(),
-                                          REMOTE_DESKTOP + QStringLiteral(".Session"),
-                                          QStringLiteral("NotifyKeyboardKeysym"), {keysym, pressed})));
+        return notifyRemoteDesktop(QStringLiteral("NotifyKeyboardKeysym"), {keysym, pressed});
     };
     bool ok = true;
     for (quint32 keysym : keysyms)
@@ -223,6 +264,31 @@ bool GnomeSession::startScreenSaverHelper()
     return helper_.waitForStarted(10000) &&
            QTest::qWaitFor([&] { return probe_.interface()->isServiceRegistered(QStringLiteral("org.gnome.ScreenSaver")).value(); },
                            START_TIMEOUT_MS);
+}
+
+// atspi.py, reading the shell rather than the app.
+int GnomeSession::readShell(const QStringList& arguments, QString* output) const
+{
+    return run(QStringLiteral(TARVOLIN_ATSPI), QStringList{QStringLiteral("--app"), QStringLiteral("gnome-shell")} + arguments,
+               output);
+}
+
+QStringList GnomeSession::shellNames() const
+{
+    QString names;
+    if (readShell({QStringLiteral("names")}, &names) != 0)
+        return {};
+    return names.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+bool GnomeSession::clickInShell(const QString& name)
+{
+    QString where;  // "x y width height"
+    if (readShell({QStringLiteral("where"), name}, &where) != 0)
+        return false;
+    const QStringList box = where.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return box.size() == 4 &&
+           click(QRect(box.at(0).toInt(), box.at(1).toInt(), box.at(2).toInt(), box.at(3).toInt()).center());
 }
 
 bool GnomeSession::screenshot(const QString& name)
