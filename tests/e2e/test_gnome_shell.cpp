@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real tarvolin on a real GNOME Shell, headless: idle time from Mutter, the prompt after a
-// minute away (centred, in front, focused), the shell's lock, and the window as the way in on a
-// desktop without a tray.
+// minute away (centred, in front, focused), the shell's lock, the window as the way in on a
+// desktop without a tray, and Tarvolin's own extension in the top bar.
 
 #include "gnome_session.h"
 #include "prompt_focus.h"
+
+#include "model/records.h"
 
 #include <QJsonArray>
 #include <QRegularExpression>
@@ -39,6 +41,27 @@ int idleSeconds(const QString& pill)
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Today: 35 of 150 reps, 20 squats next.
+QByteArray todaysDocument()
+{
+    return QStringLiteral(R"({"day": "%1", "goal": 150, "next": 3, "log": [
+        {"time": "09:00", "awayMs": 60000, "reps": 15, "ex": "pressups"},
+        {"time": "10:00", "awayMs": 60000, "reps": 20, "ex": "squats"}]})")
+        .arg(tarvolin::dayString())
+        .toUtf8();
+}
+
+// Tarvolin's item in the top bar as a screen reader reads it, e.g. "35/150, Tarvolin — next up:
+// Squats"; empty when it is not among `shellNames`.
+QString topBarItem(const QStringList& shellNames)
+{
+    const QRegularExpression item(QStringLiteral("^\\d+/\\d+, Tarvolin — "));
+    for (const QString& name : shellNames) {
+        if (item.match(name).hasMatch())
+            return name;
+    }
+    return {};
+}
 
 }  // namespace
 
@@ -135,6 +158,43 @@ private slots:
         QString away;
         WAIT_FOR((away = pill(session)).startsWith(QStringLiteral("Away · ")));
         QVERIFY2(away.contains(QRegularExpression(QStringLiteral("^Away · [0-3]s$"))), qPrintable(away));
+    }
+
+    // The extension shows the running copy's day in the top bar and follows it, its menu's
+    // commands reach the copy, and it goes when the copy does. One shell for all of it.
+    void theTopBarFollowsTheRunningCopy()
+    {
+        GnomeSession session(QStringLiteral(TARVOLIN_INSTALLED));
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        session.startApp();
+        WAIT_FOR(topBarItem(session.shellNames()) == QStringLiteral("35/150, Tarvolin — next up: Squats"));
+        QVERIFY(session.shellNames().contains(QStringLiteral("35/150")));  // what the label shows
+
+        // A set logged in the app's prompt.
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Done — log 20")));
+        QVERIFY(session.press(QStringLiteral("Done — log 20")));
+        WAIT_FOR(topBarItem(session.shellNames()).startsWith(QStringLiteral("55/150, Tarvolin — next up: ")));
+
+        // Paused from the command line.
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause")}), 0);
+        WAIT_FOR(topBarItem(session.shellNames()) == QStringLiteral("55/150, Tarvolin — paused"));
+
+        // Resumed from the top bar's menu, which offers what the copy offers now.
+        QVERIFY(session.clickInShell(topBarItem(session.shellNames())));
+        WAIT_FOR(session.shellNames().contains(QStringLiteral("Resume reminders")));
+        QVERIFY(session.clickInShell(QStringLiteral("Resume reminders")));
+        WAIT_FOR(!session.data().value(QStringLiteral("paused")).toBool());
+        WAIT_FOR(topBarItem(session.shellNames()).startsWith(QStringLiteral("55/150, Tarvolin — next up: ")));
+
+        // Quit from the menu: the item goes with the copy, and the rest of the top bar stays.
+        QVERIFY(session.clickInShell(topBarItem(session.shellNames())));
+        WAIT_FOR(session.shellNames().contains(QStringLiteral("Quit")));
+        QVERIFY(session.clickInShell(QStringLiteral("Quit")));
+        WAIT_FOR(session.app().state() == QProcess::NotRunning);
+        QStringList names;
+        WAIT_FOR((names = session.shellNames()).contains(QStringLiteral("Activities")) && topBarItem(names).isEmpty());
     }
 
     void withoutATrayTheWindowIsTheWayIn()
