@@ -117,7 +117,7 @@ private slots:
         const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
                                                 QStringLiteral("org.tarvolin.Tarvolin"), QStringLiteral("/org/tarvolin/Tarvolin"),
                                                 QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"))
-                                            << QStringLiteral("quit") << QVariantList() << QVariantMap());
+                                            << QStringLiteral("exit") << QVariantList() << QVariantMap());
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QVERIFY(session.appIsOnTheBus());
         QCOMPARE(session.app().state(), QProcess::Running);
