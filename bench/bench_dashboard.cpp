@@ -28,8 +28,9 @@ AppData busyDocument()
         data.repsBy.insert(id, 10 + i);
     }
     for (int i = 0; i < 500; ++i) {
-        const LogEntry entry{QStringLiteral("%1:%2").arg(8 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
-                             i % 3 ? 420000.0 : 0.0, i % 7 ? 5 : 0, data.order.at(i % data.order.size())};
+        const LogEntry entry{
+            QStringLiteral("%1:%2").arg(8 + i / 60, 2, 10, QLatin1Char('0')).arg(i % 60, 2, 10, QLatin1Char('0')),
+            i % 3 ? 420000.0 : 0.0, i % 7 ? 5 : 0, data.order.at(i % data.order.size())};
         data.log.append(entry);
     }
     return data;

@@ -42,7 +42,10 @@ AppData document(int days)
 // A data folder holding document(days).
 struct Folder {
     QTemporaryDir dir;
-    explicit Folder(int days) { writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(document(days))); }
+    explicit Folder(int days)
+    {
+        writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(document(days)));
+    }
 };
 
 void BM_RollDayUnchanged(benchmark::State& state)
@@ -121,6 +124,6 @@ void BM_WeekStripPercents(benchmark::State& state)
 }
 BENCHMARK(BM_WeekStripPercents)->Unit(benchmark::kMicrosecond);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

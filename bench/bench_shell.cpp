@@ -9,9 +9,9 @@
 #include "model/store.h"
 #include "shell/app_delegate.h"
 #include "shell/breaks/break_hold.h"
+#include "shell/breaks/presence_monitor.h"
 #include "shell/fakes.h"
 #include "shell/platform/not_now/not_now.h"
-#include "shell/breaks/presence_monitor.h"
 
 #include <QApplication>
 #include <QDBusConnection>

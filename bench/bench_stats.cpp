@@ -35,12 +35,12 @@ AppData busyYear(const QDateTime& now)
     for (int i = 1; i <= 365; ++i) {
         const QString day = dayString(now.date().addDays(-i));
         data.history.insert(day, 160);
-        data.days.insert(day, DaySummary{160, 150, 10, 1, {{QStringLiteral("pullups"), 60},
-                                                            {QStringLiteral("dips"), 100}}});
+        data.days.insert(day,
+                         DaySummary{160, 150, 10, 1, {{QStringLiteral("pullups"), 60}, {QStringLiteral("dips"), 100}}});
     }
     for (int i = 0; i < 40; ++i)
-        data.log.append(LogEntry{QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), 420000.0,
-                                 i % 7 == 0 ? 0 : 5, data.order.at(i % 8)});
+        data.log.append(LogEntry{QStringLiteral("09:%1").arg(i, 2, 10, QLatin1Char('0')), 420000.0, i % 7 == 0 ? 0 : 5,
+                                 data.order.at(i % 8)});
     return data;
 }
 

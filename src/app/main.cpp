@@ -7,6 +7,7 @@
 
 #include "model/store.h"
 #include "shell/app_delegate.h"
+#include "shell/breaks/timed_pause.h"
 #include "shell/command_line/command_line.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/idle/session_idle_source.h"
@@ -21,7 +22,6 @@
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
-#include "shell/breaks/timed_pause.h"
 #include "views/theme.h"
 
 #include <QApplication>
@@ -83,9 +83,9 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[], CommandLine& comm
     command = parseCommandLine(argumentsOf(argc, argv));
     const bool status = command.mode == CommandLine::Mode::Status;
     const bool wantsHeld = status && command.json;
-    if (const std::optional<Reply> reply = replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
-                                                           wantsHeld ? heldByRunningCopy() : QString(),
-                                                           status ? storedPauseEnd() : std::nullopt)) {
+    if (const std::optional<Reply> reply =
+            replyWithoutApp(command, defaultDataFolder(), QDateTime::currentDateTime(),
+                            wantsHeld ? heldByRunningCopy() : QString(), status ? storedPauseEnd() : std::nullopt)) {
         print(reply->out, stdout);
         print(reply->err, stderr);
         return reply->exitCode;
@@ -117,8 +117,7 @@ int main(int argc, char* argv[])
 
     SingleInstance instance(QDBusConnection::sessionBus());
     switch (instance.claim(command.action, command.parameter)) {
-    case SingleInstance::Claim::HandedOver:
-        return 0;
+    case SingleInstance::Claim::HandedOver: return 0;
     case SingleInstance::Claim::NoAnswer:
         print("tarvolin: " +
                   QCoreApplication::translate("tarvolin::CommandLine",
@@ -128,8 +127,7 @@ int main(int argc, char* argv[])
               stderr);
         return 1;
     case SingleInstance::Claim::First:
-    case SingleInstance::Claim::NoBus:
-        break;
+    case SingleInstance::Claim::NoBus: break;
     }
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &instance, &SingleInstance::release);
 

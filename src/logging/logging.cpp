@@ -12,4 +12,4 @@ Q_LOGGING_CATEGORY(lcInstance, "tarvolin.instance", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotNow, "tarvolin.notnow", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcLoginItem, "tarvolin.loginitem", QtInfoMsg)
 
-} // namespace tarvolin
+}  // namespace tarvolin

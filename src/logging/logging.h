@@ -36,4 +36,4 @@ inline bool failed(QString* error, const QString& why)
     return false;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

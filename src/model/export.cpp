@@ -24,8 +24,8 @@ QDate dateOf(const QString& key)
 
 DayRecord closedDay(const Store& store, const QString& key, const DaySummary& summary)
 {
-    return {dateOf(key), summary.reps, summary.goal, store.percent(key).value_or(0), summary.breaks,
-            summary.skips, summary.byEx};
+    return {dateOf(key),    summary.reps,  summary.goal, store.percent(key).value_or(0),
+            summary.breaks, summary.skips, summary.byEx};
 }
 
 DayRecord today(const Store& store)
@@ -33,8 +33,13 @@ DayRecord today(const Store& store)
     QMap<QString, qint64> byEx;
     for (const LogEntry& entry : store.data().log)
         byEx[entry.ex] = saturatingAdd(byEx.value(entry.ex), entry.reps);
-    return {dateOf(store.data().day), store.total(), store.data().goal, store.percent(store.data().day).value_or(0),
-            store.breaks(), store.skips(), byEx};
+    return {dateOf(store.data().day),
+            store.total(),
+            store.data().goal,
+            store.percent(store.data().day).value_or(0),
+            store.breaks(),
+            store.skips(),
+            byEx};
 }
 
 // Every exercise id in the records: the known ones in the catalogue's order, then the others.
@@ -140,14 +145,14 @@ QByteArray exportHistory(const Store& store, ExportFormat format)
         }
         return json(array);
     }
-    QStringList header{QStringLiteral("date"), QStringLiteral("reps"), QStringLiteral("goal"),
+    QStringList header{QStringLiteral("date"),    QStringLiteral("reps"),   QStringLiteral("goal"),
                        QStringLiteral("percent"), QStringLiteral("breaks"), QStringLiteral("skips")};
     for (const QString& id : ids)
         header.append(store.name(id));
     QByteArray csv = csvRow(header);
     for (const DayRecord& record : records) {
         QStringList row{record.date.toString(Qt::ISODate), QString::number(record.reps), QString::number(record.goal),
-                        QString::number(record.percent), number(record.breaks), number(record.skips)};
+                        QString::number(record.percent),   number(record.breaks),        number(record.skips)};
         for (const QString& id : ids)
             row.append(record.byEx ? QString::number(record.byEx->value(id)) : QString());
         csv += csvRow(row);
@@ -170,8 +175,8 @@ QByteArray exportLog(const Store& store, ExportFormat format)
         }
         return json(array);
     }
-    QByteArray csv = csvRow({QStringLiteral("time"), QStringLiteral("ex"), QStringLiteral("name"), QStringLiteral("reps"),
-                             QStringLiteral("awayMs"), QStringLiteral("skipped")});
+    QByteArray csv = csvRow({QStringLiteral("time"), QStringLiteral("ex"), QStringLiteral("name"),
+                             QStringLiteral("reps"), QStringLiteral("awayMs"), QStringLiteral("skipped")});
     for (const LogEntry& entry : log) {
         csv += csvRow({entry.time, entry.ex, store.name(entry.ex), QString::number(entry.reps),
                        milliseconds(entry.awayMs), entry.reps <= 0 ? QStringLiteral("true") : QStringLiteral("false")});

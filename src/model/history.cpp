@@ -16,9 +16,8 @@ constexpr qint64 STREAK_DAYS = 400;
 
 qint64 roundedPercent(qint64 reps, qint64 goal)
 {
-    const double percent =
-        static_cast<double>(reps) / static_cast<double>(std::max<qint64>(goal, 1)) * 100;
-    const double rounded = std::round(percent); // halves away from zero
+    const double percent = static_cast<double>(reps) / static_cast<double>(std::max<qint64>(goal, 1)) * 100;
+    const double rounded = std::round(percent);  // halves away from zero
     constexpr double limit = 9223372036854775807.0;
     if (rounded >= limit)
         return std::numeric_limits<qint64>::max();
@@ -27,7 +26,7 @@ qint64 roundedPercent(qint64 reps, qint64 goal)
     return static_cast<qint64>(rounded);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<qint64> Store::percent(const QString& day) const
 {
@@ -56,4 +55,4 @@ qint64 Store::goalStreak() const
     return streak;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -21,7 +21,7 @@ const QLocale& posix()
     return locale;
 }
 
-} // namespace
+}  // namespace
 
 QString dayString(const QDateTime& when)
 {
@@ -46,11 +46,11 @@ QString timeString(const QDateTime& when)
 QString formatDuration(double seconds)
 {
     qint64 n = 0;
-    constexpr double limit = 9223372036854775807.0; // 2^63, the first double past qint64
+    constexpr double limit = 9223372036854775807.0;  // 2^63, the first double past qint64
     if (seconds >= limit)
         n = std::numeric_limits<qint64>::max();
     else if (seconds >= 1)
-        n = static_cast<qint64>(seconds); // NaN fails both comparisons and stays 0
+        n = static_cast<qint64>(seconds);  // NaN fails both comparisons and stays 0
     //: Hours and minutes, as short as the status pill and the log need them.
     if (n >= 3600)
         return QCoreApplication::translate("tarvolin::Duration", "%1h %2m").arg(n / 3600).arg((n % 3600) / 60);
@@ -80,4 +80,4 @@ qint64 saturatingAdd(qint64 a, qint64 b)
     return b > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

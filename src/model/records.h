@@ -96,4 +96,4 @@ QString leftGraphemes(const QString& text, qint64 count);
 // Reps, goals and tallies come from a hand-editable file, so sums saturate instead of overflowing.
 qint64 saturatingAdd(qint64 a, qint64 b);
 
-} // namespace tarvolin
+}  // namespace tarvolin

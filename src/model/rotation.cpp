@@ -21,8 +21,8 @@ QList<Exercise> lookUp(const QStringList& ids, const QList<Exercise>& catalog)
 {
     QList<Exercise> found;
     for (const QString& id : ids) {
-        const auto it = std::find_if(catalog.begin(), catalog.end(),
-                                     [&id](const Exercise& exercise) { return exercise.id == id; });
+        const auto it =
+            std::find_if(catalog.begin(), catalog.end(), [&id](const Exercise& exercise) { return exercise.id == id; });
         if (it != catalog.end())
             found.append(*it);
     }
@@ -34,7 +34,7 @@ bool sameName(const QString& a, const QString& b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}  // namespace
 
 QList<Exercise> Store::catalog() const
 {
@@ -82,10 +82,8 @@ bool Store::addExercise(const QString& named, qint64 reps)
     const QList<Exercise> known = catalog();
     QString id;
     do {
-        id = QStringLiteral("custom-")
-             + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
-    } while (std::any_of(known.begin(), known.end(),
-                         [&id](const Exercise& exercise) { return exercise.id == id; }));
+        id = QStringLiteral("custom-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toLower();
+    } while (std::any_of(known.begin(), known.end(), [&id](const Exercise& exercise) { return exercise.id == id; }));
     data_.custom.append(Exercise{id, name});
     data_.repsBy.insert(id, std::clamp(reps, MIN_REPS, MAX_REPS));
     data_.order.append(id);
@@ -114,8 +112,7 @@ void Store::restoreExercise(const QString& id)
     if (!canAddExercise() || pending_ || data_.order.contains(id))
         return;
     const QList<Exercise> known = catalog();
-    if (std::none_of(known.begin(), known.end(),
-                     [&id](const Exercise& exercise) { return exercise.id == id; }))
+    if (std::none_of(known.begin(), known.end(), [&id](const Exercise& exercise) { return exercise.id == id; }))
         return;
     data_.hidden.removeAll(id);
     data_.order.append(id);
@@ -197,4 +194,4 @@ QString Store::name(const QString& id) const
     return id;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -34,7 +34,7 @@ bool moveAside(const QString& from, const QString& to, QString* error)
     return file.rename(to) || failed(error, file.errorString());
 }
 
-} // namespace
+}  // namespace
 
 QString defaultDataFolder()
 {
@@ -48,11 +48,12 @@ Clock systemClock()
 }
 
 Store::Store(const QString& folder, Clock clock, QObject* parent)
-    : Store(folder, std::move(clock),
-            [](const QString& path, const QByteArray& bytes, QString* error) {
-                return writeFileAtomically(path, bytes, error);
-            },
-            parent)
+    : Store(
+          folder, std::move(clock),
+          [](const QString& path, const QByteArray& bytes, QString* error) {
+              return writeFileAtomically(path, bytes, error);
+          },
+          parent)
 {
 }
 
@@ -121,7 +122,8 @@ void Store::removeInterruptedSaves() const
         return;
     const QFileInfo document(fileURL_);
     static const QRegularExpression leftover(QStringLiteral("^data\\.json\\.[A-Za-z0-9]{6}$"));
-    for (const QString& name : document.dir().entryList({QStringLiteral("data.json.??????")}, QDir::Files | QDir::Hidden)) {
+    for (const QString& name :
+         document.dir().entryList({QStringLiteral("data.json.??????")}, QDir::Files | QDir::Hidden)) {
         if (leftover.match(name).hasMatch())
             QFile::remove(document.dir().filePath(name));
     }
@@ -168,10 +170,10 @@ bool Store::keepUnreadableFile()
     }
     if (startedFromNewDocument_)
         qCWarning(lcStore).noquote() << "data.json could not be read; kept it as" << aside
-                                      << "and started from a new document";
+                                     << "and started from a new document";
     else
         qCWarning(lcStore).noquote() << "data.json was not valid JSON; kept it as" << aside
-                                      << "and kept what could be read";
+                                     << "and kept what could be read";
     return true;
 }
 
@@ -181,14 +183,14 @@ bool Store::save()
         return false;
     if (unreadableFileToKeep_) {
         if (!keepUnreadableFile())
-            return false; // never replace a file we could not set aside
+            return false;  // never replace a file we could not set aside
         unreadableFileToKeep_ = false;
     }
     QString error;
     if (writer_(fileURL_, writeDocument(data_), &error))
         return true;
     qCWarning(lcStore).noquote() << "could not save" << fileURL_ << ":"
-                                  << (error.isEmpty() ? QStringLiteral("no reason given") : error);
+                                 << (error.isEmpty() ? QStringLiteral("no reason given") : error);
     return false;
 }
 
@@ -240,8 +242,7 @@ QList<BreakEvent> Store::breakList() const
 {
     QList<BreakEvent> events;
     for (const LogEntry& entry : data_.log) {
-        if (!events.isEmpty() && events.last().time == entry.time
-            && events.last().awayMs == entry.awayMs) {
+        if (!events.isEmpty() && events.last().time == entry.time && events.last().awayMs == entry.awayMs) {
             events.last().reps = saturatingAdd(events.last().reps, entry.reps);
         } else {
             events.append(BreakEvent{entry.time, entry.awayMs, entry.reps});
@@ -261,7 +262,7 @@ bool assign(T& member, const T& value)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 void Store::setAway(bool away)
 {
@@ -296,7 +297,7 @@ void Store::setPending(const std::optional<Pending>& pending)
 void Store::setPaused(bool paused)
 {
     data_.paused = paused;
-    away_ = false; // pausing or resuming always starts again at the desk
+    away_ = false;  // pausing or resuming always starts again at the desk
     changedAndSaved();
 }
 
@@ -312,4 +313,4 @@ void Store::setLaunchAtLogin(bool launchAtLogin)
     changedAndSaved();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

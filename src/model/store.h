@@ -41,8 +41,7 @@ class Store : public QObject {
 public:
     // folder: where data.json lives; an empty folder keeps everything in memory and never saves.
     // clock: "now" for the day cycle, log times and streaks.
-    explicit Store(const QString& folder = defaultDataFolder(), Clock clock = systemClock(),
-                   QObject* parent = nullptr);
+    explicit Store(const QString& folder = defaultDataFolder(), Clock clock = systemClock(), QObject* parent = nullptr);
     Store(const QString& folder, Clock clock, FileWriter writer, QObject* parent = nullptr);
     // A document read elsewhere, settled as a loaded one is (rotation repaired, day rolled) and
     // kept in memory only: whoever only looks, such as `tarvolin --status`, changes no file.
@@ -151,4 +150,4 @@ private:
     std::optional<Pending> pending_;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -37,8 +37,8 @@ void Store::resolveCircuit(bool skip)
     const QString time = timeString(clock_());
     const QList<Exercise> rotation = exercises();
     for (qsizetype i = 0; i < rotation.size(); ++i) {
-        const bool ticked = i < answered.circuitDone.size() && i < answered.circuitReps.size()
-                            && answered.circuitDone.at(i);
+        const bool ticked =
+            i < answered.circuitDone.size() && i < answered.circuitReps.size() && answered.circuitDone.at(i);
         const qint64 reps = !skip && ticked ? answered.circuitReps.at(i) : 0;
         data_.log.append(LogEntry{time, answered.awayMs, reps, rotation.at(i).id});
     }
@@ -120,4 +120,4 @@ double Store::repsPerBreak() const
     return sum / double(n);
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -5,6 +5,9 @@
 
 #include "logging/logging.h"
 #include "shell/breaks/break_hold.h"
+#include "shell/breaks/presence_monitor.h"
+#include "shell/breaks/prompt_panel.h"
+#include "shell/breaks/timed_pause.h"
 #include "shell/command_line/command_line.h"
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
@@ -15,10 +18,7 @@
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
-#include "shell/breaks/presence_monitor.h"
-#include "shell/breaks/prompt_panel.h"
 #include "shell/status_item.h"
-#include "shell/breaks/timed_pause.h"
 #include "views/dashboard.h"
 #include "views/theme/style.h"
 
@@ -99,10 +99,9 @@ void AppDelegate::start()
     timedPause_ = std::make_unique<TimedPause>(*store_);
     timedPause_->check();
     statusItem_ = std::make_unique<StatusItem>(
-        *store_, StatusItem::Commands{[this] { statusClicked(); }, [this] { menuOpen(); },
-                                      [this](const QString& action, const QString& parameter) {
-                                          runAction(action, parameter);
-                                      }});
+        *store_, StatusItem::Commands{
+                     [this] { statusClicked(); }, [this] { menuOpen(); },
+                     [this](const QString& action, const QString& parameter) { runAction(action, parameter); }});
     statusItem_->setHold(hold_->held(), hold_->isEnabled());
     statusItem_->setPausedUntil(timedPause_->end());
     connect(timedPause_.get(), &TimedPause::changed, this, [this] {
@@ -219,10 +218,11 @@ PublishedStatus AppDelegate::publishedStatus() const
     status.pausedUntil = data.paused && extras.pausedUntil ? endText(*extras.pausedUntil) : QString();
     status.launchAtLogin = data.launchAtLogin;
     status.held = extras.held ? holdReasonKey(*extras.held) : QString();
-    static const QMap<StatusMenuEntry::Kind, QString> kinds{{StatusMenuEntry::Kind::Text, QStringLiteral("text")},
-                                                            {StatusMenuEntry::Kind::Command, QStringLiteral("command")},
-                                                            {StatusMenuEntry::Kind::Toggle, QStringLiteral("toggle")},
-                                                            {StatusMenuEntry::Kind::Separator, QStringLiteral("separator")}};
+    static const QMap<StatusMenuEntry::Kind, QString> kinds{
+        {StatusMenuEntry::Kind::Text, QStringLiteral("text")},
+        {StatusMenuEntry::Kind::Command, QStringLiteral("command")},
+        {StatusMenuEntry::Kind::Toggle, QStringLiteral("toggle")},
+        {StatusMenuEntry::Kind::Separator, QStringLiteral("separator")}};
     for (const StatusMenuEntry& entry : statusMenu(*store_, extras)) {
         const QString kind = entry.checked ? QStringLiteral("toggle-on") : kinds.value(entry.kind);
         status.menu.append({kind, entry.label, entry.action, entry.parameter});

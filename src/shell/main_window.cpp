@@ -72,8 +72,7 @@ void MainWindow::addCommands()
     };
     add(tr("About Tarvolin"), {}, [this] {
         QMessageBox::about(this, tr("About Tarvolin"),
-                           tr("Tarvolin %1\nStep away, come back stronger.")
-                               .arg(QApplication::applicationVersion()));
+                           tr("Tarvolin %1\nStep away, come back stronger.").arg(QApplication::applicationVersion()));
     });
     add(tr("Hide Tarvolin"), {QKeySequence(Qt::CTRL | Qt::Key_H)}, [this] { hide(); });
     add(tr("Quit Tarvolin"), QKeySequence::keyBindings(QKeySequence::Quit), [this] { emit quitRequested(); });

@@ -71,12 +71,9 @@ QString pausedUntilText(const QDateTime& end)
 QString heldText(HoldReason reason)
 {
     switch (reason) {
-    case HoldReason::Call:
-        return StatusItem::tr("Break held: in a call");
-    case HoldReason::Presenting:
-        return StatusItem::tr("Break held: presenting");
-    case HoldReason::DoNotDisturb:
-        break;
+    case HoldReason::Call: return StatusItem::tr("Break held: in a call");
+    case HoldReason::Presenting: return StatusItem::tr("Break held: presenting");
+    case HoldReason::DoNotDisturb: break;
     }
     return StatusItem::tr("Break held: Do Not Disturb");
 }
@@ -91,7 +88,10 @@ QIcon progressIcon(qint64 total, qint64 goal)
 }
 
 StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
-    : QObject(parent), store_(store), commands_(std::move(commands)), menu_(std::make_unique<QMenu>()),
+    : QObject(parent),
+      store_(store),
+      commands_(std::move(commands)),
+      menu_(std::make_unique<QMenu>()),
       tray_(new QSystemTrayIcon(this))
 {
     styleMenu(menu_.get());
@@ -125,8 +125,9 @@ StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldRe
                                         const std::optional<QDateTime>& pausedUntil)
 {
     const bool paused = store.data().paused;
-    return {store.total(), store.data().goal, paused, paused ? QString() : store.nextExercise().name, held,
-            paused ? pausedUntil : std::nullopt};
+    return {store.total(), store.data().goal,
+            paused,        paused ? QString() : store.nextExercise().name,
+            held,          paused ? pausedUntil : std::nullopt};
 }
 
 void StatusItem::setTrayShown(bool shown)
@@ -182,7 +183,7 @@ StatusMenuEntry separator()
     return {StatusMenuEntry::Kind::Separator, {}, {}, {}, false};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& extras)
 {
@@ -192,9 +193,10 @@ std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& 
         menu.push_back(text(heldText(*extras.held)));
     if (data.paused && extras.pausedUntil)
         menu.push_back(text(pausedUntilText(*extras.pausedUntil)));
-    menu.push_back(text(StatusItem::tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store.total()).arg(data.goal)));
-    menu.push_back(text(StatusItem::tr("Next up: %1 (%2)")
-                            .arg(store.nextExercise().name, QString::number(store.reps(data.next)))));
+    menu.push_back(
+        text(StatusItem::tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store.total()).arg(data.goal)));
+    menu.push_back(text(
+        StatusItem::tr("Next up: %1 (%2)").arg(store.nextExercise().name, QString::number(store.reps(data.next)))));
     menu.push_back(separator());
     menu.push_back(command(StatusItem::tr("Open Tarvolin"), ACTION_SHOW));
     menu.push_back(command(StatusItem::tr("Log a set now…"), ACTION_LOG_NOW));
@@ -206,8 +208,8 @@ std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& 
         menu.push_back(command(StatusItem::tr("Pause for 1 hour"), ACTION_PAUSE_FOR, QStringLiteral("1h")));
         menu.push_back(command(StatusItem::tr("Pause until tomorrow"), ACTION_PAUSE_UNTIL, QStringLiteral("tomorrow")));
     }
-    menu.push_back(toggle(StatusItem::tr("Hold breaks during calls and Do Not Disturb"), ACTION_HOLD_BREAKS,
-                          extras.holding));
+    menu.push_back(
+        toggle(StatusItem::tr("Hold breaks during calls and Do Not Disturb"), ACTION_HOLD_BREAKS, extras.holding));
     menu.push_back(toggle(StatusItem::tr("Launch at login"), ACTION_LAUNCH_AT_LOGIN, data.launchAtLogin));
     menu.push_back(separator());
     menu.push_back(command(StatusItem::tr("Quit"), ACTION_QUIT));

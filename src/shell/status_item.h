@@ -98,7 +98,6 @@ public:
     QSystemTrayIcon* trayIcon() const { return tray_; }
 
 private:
-
     const Store& store_;
     Commands commands_;
     std::unique_ptr<QMenu> menu_;
@@ -110,7 +109,8 @@ private:
         QString next;
         std::optional<HoldReason> held;
         std::optional<QDateTime> pausedUntil;
-        static Shown of(const Store& store, std::optional<HoldReason> held, const std::optional<QDateTime>& pausedUntil);
+        static Shown of(const Store& store, std::optional<HoldReason> held,
+                        const std::optional<QDateTime>& pausedUntil);
         bool operator==(const Shown&) const = default;
     };
 

@@ -46,14 +46,15 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
       header_(new DashboardHeader(store)),
       tabBar_(new TabBar),
       notice_(new NoticeCard),
-      today_(new TodayPanel(store, [this] {
-          if (actions_.logNow)
-              actions_.logNow();
-      })),
+      today_(new TodayPanel(store,
+                            [this] {
+                                if (actions_.logNow)
+                                    actions_.logNow();
+                            })),
       log_(new LogPanel(store)),
-      settings_(new SettingsPanel(store, actions_,
-                                  {[this] { return dragging_; },
-                                   [this](const std::optional<QString>& id) { setDragging(id); }})),
+      settings_(new SettingsPanel(
+          store, actions_,
+          {[this] { return dragging_; }, [this](const std::optional<QString>& id) { setDragging(id); }})),
       stats_(new StatsView(store)),
       quit_(quitRow()),
       wideRow_(new QWidget),
@@ -219,7 +220,8 @@ QSize DashboardView::minimumSizeHint() const
     // The narrow layout's page: its widest part, its sides and room for the scroll bar. Both
     // tabs count, so that switching tabs never resizes the window.
     int widest = 0;
-    for (const QWidget* part : std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, stats_, quit_})
+    for (const QWidget* part :
+         std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, stats_, quit_})
         widest = qMax(widest, part->minimumSizeHint().width());
     const int page = widest + 2 * NARROW_SIDES + scroll_->verticalScrollBar()->sizeHint().width();
     return LEAST_SIZE.expandedTo({page, 0});

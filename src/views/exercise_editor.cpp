@@ -84,12 +84,12 @@ void ExerciseEditor::placeRows(const QList<ExerciseRow*>& rows)
         return;
     // Lay the rows out now, so each can glide from where it was.
     layout()->activate();
-    const AnimationSpec spec =
-        AnimationSpec::easeInOut(dragging_.get() ? REORDER_SECONDS : CHANGE_SECONDS);
+    const AnimationSpec spec = AnimationSpec::easeInOut(dragging_.get() ? REORDER_SECONDS : CHANGE_SECONDS);
     for (int i = 0; i < widgets.size(); ++i) {
         QWidget* row = widgets.at(i);
         if (before.at(i) >= 0)
-            slideInto(row, before.at(i), [this, row] { return restingY(row); }, spec);
+            slideInto(
+                row, before.at(i), [this, row] { return restingY(row); }, spec);
     }
 }
 

@@ -32,7 +32,7 @@ QLabel* headlineLabel()
 QLabel* titleLabel(const QString& text)
 {
     QLabel* label = centred(makeText(text, roundedFont(32, weight::HEAVY), palette::ink));
-    label->setWordWrap(true); // a 24-character custom name may not fit one line at this size
+    label->setWordWrap(true);  // a 24-character custom name may not fit one line at this size
     return label;
 }
 
@@ -65,10 +65,9 @@ qint64 clampReps(qint64 reps, qint64 by)
     return std::clamp(saturatingAdd(reps, by), PromptView::MIN_REPS, PromptView::MAX_REPS);
 }
 
-} // namespace
+}  // namespace
 
-PromptView::PromptView(Store& store, std::function<void(qint64)> onDone,
-                       std::function<void()> onSkip, QWidget* parent)
+PromptView::PromptView(Store& store, std::function<void(qint64)> onDone, std::function<void()> onSkip, QWidget* parent)
     : QWidget(parent), store_(store), onDone_(std::move(onDone)), onSkip_(std::move(onSkip))
 {
     setFixedWidth(WIDTH);
@@ -316,4 +315,4 @@ void PromptView::refreshCircuit(const Pending& pending)
     circuitDone_->setText(total < 1 ? tr("Done") : tr("Done — log round (%1 reps)", nullptr, plural(total)).arg(total));
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -85,4 +85,4 @@ private:
     FilledButton* circuitDone_ = nullptr;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -111,8 +111,7 @@ QList<DayCell> StatsView::lastSevenDays() const
         const QDate date = today.addDays(offset);
         if (!date.isValid())
             continue;
-        days.append(DayCell{dayString(date), offset == 0 ? tr("Today") : weekdayString(date),
-                            offset == 0});
+        days.append(DayCell{dayString(date), offset == 0 ? tr("Today") : weekdayString(date), offset == 0});
     }
     return days;
 }
@@ -164,8 +163,8 @@ void StatsView::refreshExercises()
 {
     QList<ExerciseFigures> exercises;
     for (const Exercise& exercise : store_.exercises())
-        exercises.append(ExerciseFigures{exercise, store_.count(exercise), store_.sets(exercise),
-                                         store_.skipCount(exercise)});
+        exercises.append(
+            ExerciseFigures{exercise, store_.count(exercise), store_.sets(exercise), store_.skipCount(exercise)});
     byExercise_->display(exercises);
 }
 

@@ -7,13 +7,13 @@
 
 #include "views/theme/style.h"
 
-#include "views/interaction/animation.h"
 #include "views/controls/binding.h"
 #include "views/controls/buttons.h"
 #include "views/controls/card.h"
-#include "views/theme/glyph.h"
-#include "views/theme/app_icon.h"
 #include "views/controls/pill_switch.h"
 #include "views/controls/settings_rows.h"
+#include "views/interaction/animation.h"
+#include "views/theme/app_icon.h"
+#include "views/theme/glyph.h"
 #include "views/theme/symbols.h"
 #include "views/toolkit/toolkit.h"

@@ -92,15 +92,15 @@ GnomeSession::~GnomeSession()
 
 bool GnomeSession::startShell()
 {
-    stopGroup(shell_); // what a try that failed left running
+    stopGroup(shell_);  // what a try that failed left running
     removeStaleXLocks();
     shell_.start(QStringLiteral("gnome-shell"), {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
-                                                QStringLiteral("1280x720"), QStringLiteral("--wayland")});
+                                                 QStringLiteral("1280x720"), QStringLiteral("--wayland")});
     // Ready when the idle monitor answers (about 2 s).
-    return shell_.waitForStarted(10000)
-           && QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
-                              START_TIMEOUT_MS)
-           && shell_.state() == QProcess::Running;
+    return shell_.waitForStarted(10000) &&
+           QTest::qWaitFor([this] { return mutterIdleMs() >= 0 || shell_.state() != QProcess::Running; },
+                           START_TIMEOUT_MS) &&
+           shell_.state() == QProcess::Running;
 }
 
 // The shell reads these settings as it starts. They come from a settings file of its own, so the
@@ -169,9 +169,10 @@ bool GnomeSession::findXwayland()
 bool GnomeSession::leaveOverview()
 {
     const auto overviewActive = [this] {
-        const QDBusMessage reply = probe_.call(call(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
-                                                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
-                                                    {QStringLiteral("org.gnome.Shell"), QStringLiteral("OverviewActive")}));
+        const QDBusMessage reply =
+            probe_.call(call(QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+                             QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("Get"),
+                             {QStringLiteral("org.gnome.Shell"), QStringLiteral("OverviewActive")}));
         return !succeeded(reply) || reply.arguments().value(0).value<QDBusVariant>().variant().toBool();
     };
     if (!QTest::qWaitFor(overviewActive, START_TIMEOUT_MS))
@@ -191,28 +192,27 @@ bool GnomeSession::startRemoteDesktop()
 {
     // Mutter ties the session to the connection that made it: all input goes through this one.
     input_ = bus_.connect();
-    const QDBusMessage created = input_.call(
-        call(REMOTE_DESKTOP, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"), REMOTE_DESKTOP,
-             QStringLiteral("CreateSession")));
+    const QDBusMessage created = input_.call(call(REMOTE_DESKTOP, QStringLiteral("/org/gnome/Mutter/RemoteDesktop"),
+                                                  REMOTE_DESKTOP, QStringLiteral("CreateSession")));
     if (!succeeded(created))
         return false;
     remoteSession_ = created.arguments().value(0).value<QDBusObjectPath>();
-    return succeeded(input_.call(call(REMOTE_DESKTOP, remoteSession_.path(), REMOTE_DESKTOP + QStringLiteral(".Session"),
-                                      QStringLiteral("Start"))));
+    return succeeded(input_.call(call(REMOTE_DESKTOP, remoteSession_.path(),
+                                      REMOTE_DESKTOP + QStringLiteral(".Session"), QStringLiteral("Start"))));
 }
 
 qint64 GnomeSession::mutterIdleMs() const
 {
-    const QDBusMessage reply = probe_.call(
-        call(MUTTER_IDLE, QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"), MUTTER_IDLE, QStringLiteral("GetIdletime")),
-        QDBus::Block, 2000);
+    const QDBusMessage reply = probe_.call(call(MUTTER_IDLE, QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                                                MUTTER_IDLE, QStringLiteral("GetIdletime")),
+                                           QDBus::Block, 2000);
     return succeeded(reply) ? qint64(reply.arguments().value(0).toULongLong()) : -1;
 }
 
 bool GnomeSession::notifyRemoteDesktop(const QString& method, const QVariantList& arguments)
 {
-    return succeeded(input_.call(call(REMOTE_DESKTOP, remoteSession_.path(), REMOTE_DESKTOP + QStringLiteral(".Session"),
-                                      method, arguments)));
+    return succeeded(input_.call(
+        call(REMOTE_DESKTOP, remoteSession_.path(), REMOTE_DESKTOP + QStringLiteral(".Session"), method, arguments)));
 }
 
 bool GnomeSession::movePointer()
@@ -253,7 +253,8 @@ bool GnomeSession::lockScreen(const QString& service)
     if (!QTest::qWaitFor([&] { return probe_.interface()->isServiceRegistered(service).value(); }, START_TIMEOUT_MS))
         return false;
     const QString saver = QStringLiteral("org.gnome.ScreenSaver");
-    return succeeded(probe_.call(call(service, QStringLiteral("/org/gnome/ScreenSaver"), saver, QStringLiteral("Lock"))));
+    return succeeded(
+        probe_.call(call(service, QStringLiteral("/org/gnome/ScreenSaver"), saver, QStringLiteral("Lock"))));
 }
 
 bool GnomeSession::startScreenSaverHelper()
@@ -262,15 +263,16 @@ bool GnomeSession::startScreenSaverHelper()
     helper_.setProcessEnvironment(environment());
     helper_.start(QStringLiteral("gjs"), {QStringLiteral("/usr/share/gnome-shell/org.gnome.ScreenSaver")});
     return helper_.waitForStarted(10000) &&
-           QTest::qWaitFor([&] { return probe_.interface()->isServiceRegistered(QStringLiteral("org.gnome.ScreenSaver")).value(); },
-                           START_TIMEOUT_MS);
+           QTest::qWaitFor(
+               [&] { return probe_.interface()->isServiceRegistered(QStringLiteral("org.gnome.ScreenSaver")).value(); },
+               START_TIMEOUT_MS);
 }
 
 // atspi.py, reading the shell rather than the app.
 int GnomeSession::readShell(const QStringList& arguments, QString* output) const
 {
-    return run(QStringLiteral(TARVOLIN_ATSPI), QStringList{QStringLiteral("--app"), QStringLiteral("gnome-shell")} + arguments,
-               output);
+    return run(QStringLiteral(TARVOLIN_ATSPI),
+               QStringList{QStringLiteral("--app"), QStringLiteral("gnome-shell")} + arguments, output);
 }
 
 QStringList GnomeSession::shellNames() const
@@ -293,9 +295,9 @@ bool GnomeSession::clickInShell(const QString& name)
 
 bool GnomeSession::screenshot(const QString& name)
 {
-    const QDBusMessage reply = screenshooter_.call(
-        call(QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
-             QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("Screenshot"), {false, false, picturePath(name)}));
+    const QDBusMessage reply = screenshooter_.call(call(
+        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("/org/gnome/Shell/Screenshot"),
+        QStringLiteral("org.gnome.Shell.Screenshot"), QStringLiteral("Screenshot"), {false, false, picturePath(name)}));
     return succeeded(reply) && reply.arguments().value(0).toBool();
 }
 

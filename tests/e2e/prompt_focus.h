@@ -12,8 +12,7 @@
 
 namespace tarvolin::testing {
 
-#define PROMPT_WAIT_FOR(condition) \
-    QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, 20000), #condition)
+#define PROMPT_WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, 20000), #condition)
 
 // Tarvolin's window open behind the editor, the prompt asked for by another launch: it stays in
 // sight, above the editor, while the user is in the editor; answered in the prompt, it gives the

@@ -20,10 +20,11 @@ Session::Session(QSize screen) : x_(screen)
     // trayer now and then gives up at once on a brand-new display (exit 1, no word why): once
     // more then.
     for (int attempt = 0; attempt < 3 && trayPanel().isEmpty(); ++attempt) {
-        trayer_.start(QStringLiteral("trayer"), {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
-                                                 QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
-                                                 QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--height"),
-                                                 QStringLiteral("28")});
+        trayer_.start(QStringLiteral("trayer"),
+                      {QStringLiteral("--edge"), QStringLiteral("top"), QStringLiteral("--align"),
+                       QStringLiteral("right"), QStringLiteral("--widthtype"), QStringLiteral("pixel"),
+                       QStringLiteral("--width"), QStringLiteral("160"), QStringLiteral("--height"),
+                       QStringLiteral("28")});
         trayer_.waitForStarted(10000);
         (void)QTest::qWaitFor([this] { return !trayPanel().isEmpty() || trayer_.state() != QProcess::Running; }, 20000);
     }
@@ -67,7 +68,8 @@ bool Session::screenshot(const QString& name)
 QRect Session::trayPanel() const
 {
     QString ids;
-    if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), QStringLiteral("^panel$")},
+    if (xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                 QStringLiteral("^panel$")},
                 &ids) != 0)
         return {};
     return frameOf(ids.split(QLatin1Char('\n'), Qt::SkipEmptyParts).value(0).toULongLong());

@@ -105,19 +105,21 @@ private slots:
         // Out of sight, then --show brings the window back in front.
         QCOMPARE(session.runSecondCopy(), 0);
         WAIT_FOR(session.mainWindow() != 0);
-        QCOMPARE(session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                  QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+w")}),
-                 0);
+        QCOMPARE(
+            session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+w")}),
+            0);
         WAIT_FOR(session.mainWindow() == 0);
         QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
         WAIT_FOR(session.mainWindow() != 0);
 
         // Any other name on the bus is answered and ignored: the copy runs on, unchanged.
         QDBusConnection bus = session.connectToBus();
-        const QDBusMessage reply = bus.call(QDBusMessage::createMethodCall(
-                                                QStringLiteral("org.tarvolin.Tarvolin"), QStringLiteral("/org/tarvolin/Tarvolin"),
-                                                QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"))
-                                            << QStringLiteral("exit") << QVariantList() << QVariantMap());
+        const QDBusMessage reply =
+            bus.call(QDBusMessage::createMethodCall(
+                         QStringLiteral("org.tarvolin.Tarvolin"), QStringLiteral("/org/tarvolin/Tarvolin"),
+                         QStringLiteral("org.freedesktop.Application"), QStringLiteral("ActivateAction"))
+                     << QStringLiteral("exit") << QVariantList() << QVariantMap());
         QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
         QVERIFY(session.appIsOnTheBus());
         QCOMPARE(session.app().state(), QProcess::Running);
@@ -132,11 +134,13 @@ private slots:
         QTest::addColumn<QString>("lcAll");
         QTest::addColumn<QString>("language");
         QTest::addColumn<QStringList>("names");  // a tab, a card's title, the prompt's caption
-        QTest::newRow("German") << "de_DE.UTF-8" << ""
-                                << QStringList{"Reiter Heute", "Einstellungen", "Satz eintragen"};
-        QTest::newRow("French by LANGUAGE") << "" << "fr"
-                                            << QStringList{"Onglet Aujourd'hui", "Paramètres", "Noter une série"};
-        QTest::newRow("English") << "en_US.UTF-8" << "" << QStringList{"Today tab", "Settings", "Log a set"};
+        QTest::newRow("German") << "de_DE.UTF-8"
+                                << "" << QStringList{"Reiter Heute", "Einstellungen", "Satz eintragen"};
+        QTest::newRow("French by LANGUAGE")
+            << ""
+            << "fr" << QStringList{"Onglet Aujourd'hui", "Paramètres", "Noter une série"};
+        QTest::newRow("English") << "en_US.UTF-8"
+                                 << "" << QStringList{"Today tab", "Settings", "Log a set"};
     }
     void theDesktopsLanguage()
     {
@@ -162,8 +166,10 @@ private slots:
         QTest::addColumn<QString>("option");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<bool>("paused");
-        QTest::newRow("log-now") << "--log-now" << "Log a set" << false;
-        QTest::newRow("pause") << "--pause" << "Paused" << true;
+        QTest::newRow("log-now") << "--log-now"
+                                 << "Log a set" << false;
+        QTest::newRow("pause") << "--pause"
+                               << "Paused" << true;
     }
     void anActionStartsTheAppWhenNoCopyRuns()
     {
@@ -193,9 +199,9 @@ private slots:
         QVERIFY(bus.isRunning());
         QDBusConnection connection = bus.connect();
         const auto ask = [&](const QString& member, const QVariantList& arguments) {
-            QDBusMessage call = QDBusMessage::createMethodCall(
-                QString::fromLatin1(SingleInstance::SERVICE), QString::fromLatin1(SingleInstance::PATH),
-                QStringLiteral("org.freedesktop.Application"), member);
+            QDBusMessage call = QDBusMessage::createMethodCall(QString::fromLatin1(SingleInstance::SERVICE),
+                                                               QString::fromLatin1(SingleInstance::PATH),
+                                                               QStringLiteral("org.freedesktop.Application"), member);
             call.setArguments(arguments);
             return connection.call(call, QDBus::Block, WAIT_MS).type() == QDBusMessage::ReplyMessage;
         };
@@ -287,24 +293,29 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
-        QTest::newRow("help") << "" << QStringList{"--help"} << 0 << "Usage: tarvolin [options]" << "";
-        QTest::newRow("version") << "" << QStringList{"--version"} << 0 << "tarvolin " << "";
+        QTest::newRow("help") << "" << QStringList{"--help"} << 0 << "Usage: tarvolin [options]"
+                              << "";
+        QTest::newRow("version") << "" << QStringList{"--version"} << 0 << "tarvolin "
+                                 << "";
         QTest::newRow("unknown option") << "" << QStringList{"--frobnicate"} << 2 << ""
                                         << "tarvolin: unknown option 'frobnicate' (see tarvolin --help)\n";
         // No copy runs to take it, and none can start.
-        QTest::newRow("an action") << "" << QStringList{"--log-now"} << 1 << "" << "tarvolin: no display";
+        QTest::newRow("an action") << "" << QStringList{"--log-now"} << 1 << ""
+                                   << "tarvolin: no display";
         // In the desktop's language, Qt's own texts included.
         QTest::newRow("help in German") << "de" << QStringList{"--help"} << 0 << "Aufruf: tarvolin [Optionen]\n"
                                         << "";
         QTest::newRow("unknown option in French")
             << "fr" << QStringList{"--frobnicate"} << 2 << ""
             << "tarvolin: option inconnue \"frobnicate\" (voir tarvolin --help)\n";
-        QTest::newRow("figures in Spanish") << "es" << QStringList{"--status"} << 0
-                                            << "0/150 repeticiones · siguiente: Dominadas\n" << "";
+        QTest::newRow("figures in Spanish")
+            << "es" << QStringList{"--status"} << 0 << "0/150 repeticiones · siguiente: Dominadas\n"
+            << "";
         QTest::newRow("an action in German") << "de" << QStringList{"--log-now"} << 1 << ""
                                              << "tarvolin: keine Anzeige";
         // Nothing to export without a data file.
-        QTest::newRow("an export") << "" << QStringList{"--export", "csv"} << 1 << "" << "tarvolin: cannot read ";
+        QTest::newRow("an export") << "" << QStringList{"--export", "csv"} << 1 << ""
+                                   << "tarvolin: cannot read ";
     }
     void withoutADisplayOnlyTheFiguresAndHelpAnswer()
     {

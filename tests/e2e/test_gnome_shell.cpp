@@ -14,7 +14,6 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-
 using namespace tarvolin::testing;
 
 namespace {
@@ -103,8 +102,8 @@ private slots:
         // Centred on the monitor's free area (the shell's top bar takes a strip along the top),
         // in front with the keyboard.
         const QPoint centre = panel.frame.center();
-        QVERIFY2(qAbs(centre.x() - session.monitor().center().x()) <= 2 && centre.y() >= session.monitor().center().y() &&
-                     centre.y() <= session.monitor().center().y() + 24,
+        QVERIFY2(qAbs(centre.x() - session.monitor().center().x()) <= 2 &&
+                     centre.y() >= session.monitor().center().y() && centre.y() <= session.monitor().center().y() + 24,
                  qPrintable(QStringLiteral("prompt centred at %1,%2").arg(centre.x()).arg(centre.y())));
         // (Xwayland does not tell X clients which window has the focus; the app's own view does.)
         WAIT_FOR(session.focusedName() == QStringLiteral("Done — log 5"));
@@ -113,8 +112,13 @@ private slots:
         // if the first came too soon.
         const auto logged = [&] { return session.data().value(QStringLiteral("log")).toArray().size() == 1; };
         WAIT_FOR(logged() || (session.pressKeys({KEYSYM_RETURN}) && QTest::qWaitFor(logged, 1000)));
-        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
-                    QStringLiteral("awayMs")).toDouble() >= 60000);
+        QVERIFY(session.data()
+                    .value(QStringLiteral("log"))
+                    .toArray()
+                    .first()
+                    .toObject()
+                    .value(QStringLiteral("awayMs"))
+                    .toDouble() >= 60000);
     }
 
     // Tarvolin's window open behind another program's: the prompt stays in sight while the user

@@ -15,14 +15,12 @@
 #include <QJsonDocument>
 #include <QtTest>
 
-
 using namespace tarvolin::testing;
 
 namespace {
 
 constexpr int WAIT_MS = 20000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
-
 
 // What --status --json says is held: a word, or "null".
 QString held(AppSession& session)
@@ -193,8 +191,13 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.press(QStringLiteral("Done — log 5")));
         WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
-        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
-                    QStringLiteral("awayMs")).toDouble() >= 60000);
+        QVERIFY(session.data()
+                    .value(QStringLiteral("log"))
+                    .toArray()
+                    .first()
+                    .toObject()
+                    .value(QStringLiteral("awayMs"))
+                    .toDouble() >= 60000);
     }
 };
 

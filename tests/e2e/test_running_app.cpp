@@ -140,7 +140,7 @@ private slots:
         // counts as a double click, which shows it too).
         const qulonglong icon = trayIcon(session);
         const QStringList onIcon = {QStringLiteral("mousemove"), QStringLiteral("--window"), QString::number(icon),
-                                    QStringLiteral("8"), QStringLiteral("8"), QStringLiteral("click")};
+                                    QStringLiteral("8"),         QStringLiteral("8"),        QStringLiteral("click")};
         QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("1")}), 0);
         WAIT_FOR(session.mainWindow() == 0);
         QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("1")}), 0);
@@ -175,8 +175,13 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
         WAIT_FOR(answeredWithReturn(session, 1));
-        QVERIFY(session.data().value(QStringLiteral("log")).toArray().first().toObject().value(
-                    QStringLiteral("awayMs")).toDouble() >= 60000);
+        QVERIFY(session.data()
+                    .value(QStringLiteral("log"))
+                    .toArray()
+                    .first()
+                    .toObject()
+                    .value(QStringLiteral("awayMs"))
+                    .toDouble() >= 60000);
     }
 
     void aRestartKeepsTheLogTheTabAndTheFrame()
@@ -197,9 +202,10 @@ private slots:
                  0);
         WAIT_FOR(session.frameOf(window) == QRect(60, 50, 900, 700));
         // The Stats tab has no quit button: the window's quit key.
-        QCOMPARE(session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
-                                  QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+q")}),
-                 0);
+        QCOMPARE(
+            session.xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                             QString::number(session.mainWindow()), QStringLiteral("key"), QStringLiteral("ctrl+q")}),
+            0);
         WAIT_FOR(session.app().state() == QProcess::NotRunning);
         QCOMPARE(session.app().exitCode(), 0);
 

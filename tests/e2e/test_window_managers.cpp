@@ -66,12 +66,15 @@ private slots:
         const qulonglong main = session.mainWindow();
         // On the screen whole, with openbox's title bar above it.
         const QRect window = session.frameOf(main);
-        QVERIFY2(QRect(0, 16, 1280, 720 - 16).contains(window),
-                 qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(window.width()).arg(window.height())
-                                .arg(window.x()).arg(window.y())));
+        QVERIFY2(QRect(0, 16, 1280, 720 - 16).contains(window), qPrintable(QStringLiteral("%1x%2 at %3,%4")
+                                                                               .arg(window.width())
+                                                                               .arg(window.height())
+                                                                               .arg(window.x())
+                                                                               .arg(window.y())));
 
         QVERIFY(session.screenshot(QStringLiteral("main-openbox-720")));
-        promptStaysAndGivesTheKeyboardBack(session, display, main, QStringLiteral("openbox-prompt-above-another-window"));
+        promptStaysAndGivesTheKeyboardBack(session, display, main,
+                                           QStringLiteral("openbox-prompt-above-another-window"));
     }
 
     void underKWin()
@@ -82,7 +85,8 @@ private slots:
         qputenv("XAUTHORITY", env.value(QStringLiteral("XAUTHORITY")).toUtf8());
         session.startApp();  // no tray: the window opens
         WAIT_FOR(session.mainWindow() != 0);
-        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(), session.mainWindow());
+        promptStaysAndGivesTheKeyboardBack(session, env.value(QStringLiteral("DISPLAY")).toUtf8(),
+                                           session.mainWindow());
     }
 };
 

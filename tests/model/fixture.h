@@ -7,8 +7,8 @@
 #include "model/store.h"
 
 #include <QFile>
-#include <QTest>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimeZone>
 
 #include <cstdlib>
@@ -71,16 +71,22 @@ inline AppData livedIn(const QDateTime& now, int days = 21)
     data.custom = {{burpees, QStringLiteral("Burpees \u00fc \"x\"")}};
     data.hidden = {QStringLiteral("squats")};
     data.order = {QStringLiteral("dips"), QStringLiteral("pullups"), burpees, QStringLiteral("pressups")};
-    data.repsBy = {{QStringLiteral("pullups"), 6}, {QStringLiteral("pressups"), 12},
-                   {QStringLiteral("dips"), 10}, {QStringLiteral("squats"), 20}, {burpees, 8}};
+    data.repsBy = {{QStringLiteral("pullups"), 6},
+                   {QStringLiteral("pressups"), 12},
+                   {QStringLiteral("dips"), 10},
+                   {QStringLiteral("squats"), 20},
+                   {burpees, 8}};
     for (int d = days; d >= 1; --d) {
         const QString key = dayString(now.date().addDays(-d));
         const qint64 dips = 10 * (d % 7);
         const qint64 pullups = 6 * (d % 5);
         data.history.insert(key, dips + pullups);
         if (d > days - 3)
-            continue; // before summaries were kept
-        data.days.insert(key, DaySummary{dips + pullups, d % 2 ? 120 : 100, d % 7 + d % 5, d % 3,
+            continue;  // before summaries were kept
+        data.days.insert(key, DaySummary{dips + pullups,
+                                         d % 2 ? 120 : 100,
+                                         d % 7 + d % 5,
+                                         d % 3,
                                          {{QStringLiteral("dips"), dips}, {QStringLiteral("pullups"), pullups}}});
     }
     data.log = {{QStringLiteral("08:05"), 421500.5, 10, QStringLiteral("dips")},
@@ -119,15 +125,16 @@ struct Fixture {
     // What a restarted program would read back.
     AppData saved() const { return readDocument(fileBytes(), clockNow).value_or(AppData{}); }
 
-    int saves = 0; // writes of data.json by the current store
+    int saves = 0;  // writes of data.json by the current store
 
     Store& open()
     {
         saves = 0;
-        store = std::make_unique<Store>(dir.path(), clock(), [this](const QString& path, const QByteArray& bytes, QString* error) {
-            ++saves;
-            return writeFileAtomically(path, bytes, error);
-        });
+        store = std::make_unique<Store>(dir.path(), clock(),
+                                        [this](const QString& path, const QByteArray& bytes, QString* error) {
+                                            ++saves;
+                                            return writeFileAtomically(path, bytes, error);
+                                        });
         return *store;
     }
     // A store whose document is `data`, as if it had been saved on an earlier run today.
@@ -140,5 +147,4 @@ struct Fixture {
     }
 };
 
-
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

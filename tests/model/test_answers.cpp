@@ -29,7 +29,7 @@ QList<qint64> loggedReps(const Store& store)
     return reps;
 }
 
-} // namespace
+}  // namespace
 
 class AnswersTest : public QObject {
     Q_OBJECT
@@ -88,11 +88,11 @@ private Q_SLOTS:
         QCOMPARE(f.fileBytes(), before);
 
         store.setPending(single(0));
-        store.resolveCircuit(false); // not a full round: it stays pending
+        store.resolveCircuit(false);  // not a full round: it stays pending
         QVERIFY(store.pending());
         QVERIFY(store.data().log.isEmpty());
         store.resolve(5);
-        store.resolve(5); // resolved once only
+        store.resolve(5);  // resolved once only
         QCOMPARE(store.data().log.size(), 1);
     }
 
@@ -104,12 +104,12 @@ private Q_SLOTS:
         QTest::addColumn<QList<qint64>>("logged");
         QTest::addColumn<qint64>("breaks");
         QTest::addColumn<qint64>("skips");
-        QTest::newRow("two ticked") << QList<qint64>{5, 15, 10, 20} << QList<bool>{false, true, false, true}
-                                    << false << QList<qint64>{0, 15, 0, 20} << 1ll << 0ll;
+        QTest::newRow("two ticked") << QList<qint64>{5, 15, 10, 20} << QList<bool>{false, true, false, true} << false
+                                    << QList<qint64>{0, 15, 0, 20} << 1ll << 0ll;
         QTest::newRow("nothing ticked") << QList<qint64>{5, 15, 10, 20} << QList<bool>{false, false, false, false}
                                         << false << QList<qint64>{0, 0, 0, 0} << 0ll << 1ll;
-        QTest::newRow("skipped") << QList<qint64>{5, 15, 10, 20} << QList<bool>{true, true, true, true}
-                                 << true << QList<qint64>{0, 0, 0, 0} << 0ll << 1ll;
+        QTest::newRow("skipped") << QList<qint64>{5, 15, 10, 20} << QList<bool>{true, true, true, true} << true
+                                 << QList<qint64>{0, 0, 0, 0} << 0ll << 1ll;
         QTest::newRow("short lists read as unticked") << QList<qint64>{5, 15, 10} << QList<bool>{true, true, true, true}
                                                       << false << QList<qint64>{5, 15, 10, 0} << 1ll << 0ll;
     }
@@ -131,7 +131,7 @@ private Q_SLOTS:
             QCOMPARE(entry.awayMs, 600000.0);
         }
         QCOMPARE(store.data().log.at(3).ex, QStringLiteral("squats"));
-        QCOMPARE(store.data().next, 2); // a round does not advance the rotation
+        QCOMPARE(store.data().next, 2);  // a round does not advance the rotation
         QCOMPARE(store.breakList().size(), 1);
         QTEST(store.breaks(), "breaks");
         QTEST(store.skips(), "skips");
@@ -144,10 +144,9 @@ private Q_SLOTS:
         Fixture f;
         AppData data = defaultDocument(f.clockNow);
         data.log = {
-            {"08:00", 0, 5, "pullups"},        {"08:00", 0, 5, "pullups"}, // two by hand in one minute
-            {"09:12", 420000, 0, "pullups"},   {"09:12", 420000, 15, "pressups"},
-            {"09:12", 420000, 0, "dips"},      {"09:12", 420000, 20, "squats"},
-            {"10:40", 600000, 0, "pressups"},  {"11:00", 300000, 5, "pullups"},
+            {"08:00", 0, 5, "pullups"},      {"08:00", 0, 5, "pullups"},  // two by hand in one minute
+            {"09:12", 420000, 0, "pullups"}, {"09:12", 420000, 15, "pressups"}, {"09:12", 420000, 0, "dips"},
+            {"09:12", 420000, 20, "squats"}, {"10:40", 600000, 0, "pressups"},  {"11:00", 300000, 5, "pullups"},
         };
         const Store& store = f.open(data);
         QCOMPARE(store.total(), 50);

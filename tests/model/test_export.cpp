@@ -29,7 +29,8 @@ AppData lived()
     data.goal = 100;
     data.custom = {Exercise{QStringLiteral("custom-1"), QStringLiteral("Lunges, \"deep\"\nslow")}};
     data.order.append(QStringLiteral("custom-1"));
-    data.history = {{QStringLiteral("Sat Mar 01 2025"), 50}, {QStringLiteral("Mon Mar 03 2025"), 999},
+    data.history = {{QStringLiteral("Sat Mar 01 2025"), 50},
+                    {QStringLiteral("Mon Mar 03 2025"), 999},
                     {QStringLiteral("someday"), 10}};
     data.days = {
         {QStringLiteral("Sun Mar 02 2025"), DaySummary{90, 100, 5, 1, {{"pullups", 20}, {"custom-1", 70}}}},
@@ -56,12 +57,12 @@ private Q_SLOTS:
     void historyAsCsv()
     {
         const Store store(lived(), [] { return NOW; });
-        QCOMPARE(exportHistory(store, ExportFormat::Csv),
-                 lines({"date,reps,goal,percent,breaks,skips,Pull-ups,Press-ups,Dips,Squats,\"Lunges, \"\"deep\"\"\nslow\",old-id",
-                        "2025-03-01,50,100,50,,,,,,,,",
-                        "2025-03-02,90,100,90,5,1,20,0,0,0,70,0",
-                        "2025-03-03,120,80,150,6,0,0,0,0,0,0,120",
-                        "2025-03-04,35,100,35,2,1,0,15,0,20,0,0"}));
+        QCOMPARE(
+            exportHistory(store, ExportFormat::Csv),
+            lines(
+                {"date,reps,goal,percent,breaks,skips,Pull-ups,Press-ups,Dips,Squats,\"Lunges, \"\"deep\"\"\nslow\",old-id",
+                 "2025-03-01,50,100,50,,,,,,,,", "2025-03-02,90,100,90,5,1,20,0,0,0,70,0",
+                 "2025-03-03,120,80,150,6,0,0,0,0,0,0,120", "2025-03-04,35,100,35,2,1,0,15,0,20,0,0"}));
     }
 
     void historyAsJson()
@@ -100,8 +101,12 @@ private Q_SLOTS:
                         "10:00,squats,Squats,20,60000,false", "11:00,dips,Dips,0,1234.5,true"}));
         const QJsonArray entries = QJsonDocument::fromJson(exportLog(store, ExportFormat::Json)).array();
         QCOMPARE(entries.size(), 3);
-        QCOMPARE(entries.at(2).toObject(), (QJsonObject{{"time", "11:00"}, {"ex", "dips"}, {"name", "Dips"},
-                                                        {"reps", 0}, {"awayMs", 1234.5}, {"skipped", true}}));
+        QCOMPARE(entries.at(2).toObject(), (QJsonObject{{"time", "11:00"},
+                                                        {"ex", "dips"},
+                                                        {"name", "Dips"},
+                                                        {"reps", 0},
+                                                        {"awayMs", 1234.5},
+                                                        {"skipped", true}}));
     }
 };
 

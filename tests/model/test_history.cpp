@@ -17,7 +17,7 @@ void addMetDays(AppData& data, const QDate& today, int first, int count, qint64 
         data.days.insert(dayString(today.addDays(-i)), DaySummary{reps, 100, 1, 0, {}});
 }
 
-} // namespace
+}  // namespace
 
 class HistoryTest : public QObject {
     Q_OBJECT
@@ -29,9 +29,19 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("reps");
         QTest::addColumn<qint64>("goal");
         QTest::addColumn<qint64>("percent");
-        const struct { qint64 r, g, p; } rows[] = {
-            {1, 8, 13}, {1, 200, 1}, {1, 3, 33}, {2, 3, 67}, {149, 150, 99}, {199, 200, 100},
-            {300, 150, 200}, {3, 0, 300}, {3, -5, 300}, {0, 150, 0},
+        const struct {
+            qint64 r, g, p;
+        } rows[] = {
+            {1, 8, 13},
+            {1, 200, 1},
+            {1, 3, 33},
+            {2, 3, 67},
+            {149, 150, 99},
+            {199, 200, 100},
+            {300, 150, 200},
+            {3, 0, 300},
+            {3, -5, 300},
+            {0, 150, 0},
             {std::numeric_limits<qint64>::max(), 1, std::numeric_limits<qint64>::max()},
         };
         for (const auto& row : rows)
@@ -61,9 +71,9 @@ private Q_SLOTS:
         data.history.insert(QStringLiteral("Sun Mar 02 2025"), 150);
         data.days.insert(QStringLiteral("Tue Mar 04 2025"), DaySummary{1000, 100, 0, 0, {}});
         Store& store = f.open(data);
-        QCOMPARE(store.percent(QStringLiteral("Tue Mar 04 2025")), 0); // today: live log, even if empty
-        QCOMPARE(store.percent(QStringLiteral("Mon Mar 03 2025")), 120); // its own goal
-        QCOMPARE(store.percent(QStringLiteral("Sun Mar 02 2025")), 75); // today's goal
+        QCOMPARE(store.percent(QStringLiteral("Tue Mar 04 2025")), 0);    // today: live log, even if empty
+        QCOMPARE(store.percent(QStringLiteral("Mon Mar 03 2025")), 120);  // its own goal
+        QCOMPARE(store.percent(QStringLiteral("Sun Mar 02 2025")), 75);   // today's goal
         store.adjust(&AppData::goal, -50, 10, 1000);
         QCOMPARE(store.percent(QStringLiteral("Sun Mar 02 2025")), 100);
         QCOMPARE(store.percent(QStringLiteral("Sat Mar 01 2025")), std::nullopt);
@@ -72,7 +82,7 @@ private Q_SLOTS:
     void streaks_data()
     {
         QTest::addColumn<qint64>("todayReps");
-        QTest::addColumn<int>("pastMet"); // met days from yesterday back
+        QTest::addColumn<int>("pastMet");  // met days from yesterday back
         QTest::addColumn<qint64>("streak");
         QTest::newRow("today unfinished, three before") << 120ll << 3 << 3ll;
         QTest::newRow("today met, three before") << 150ll << 3 << 4ll;
@@ -101,7 +111,7 @@ private Q_SLOTS:
         const QDate today = f.clockNow.date();
         data.history.insert(dayString(today.addDays(-1)), 150);
         addMetDays(data, today, 2, 1);
-        addMetDays(data, today, 4, 10); // the day at -3 has no record
+        addMetDays(data, today, 4, 10);  // the day at -3 has no record
         QCOMPARE(f.open(data).goalStreak(), 2);
     }
 

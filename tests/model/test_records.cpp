@@ -15,7 +15,11 @@ using namespace tarvolin::testing;
 class RecordsTest : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void cleanup() { setTimeZone("UTC"); QLocale::setDefault(QLocale::c()); }
+    void cleanup()
+    {
+        setTimeZone("UTC");
+        QLocale::setDefault(QLocale::c());
+    }
 
     void dayKeys_data()
     {
@@ -26,16 +30,21 @@ private Q_SLOTS:
         const auto utc = [](int d, int h, int mi) {
             return QDateTime(QDate(2025, 3, d), QTime(h, mi), QTimeZone::utc());
         };
-        QTest::newRow("zero-padded day") << QByteArray("UTC") << utc(2, 21, 5) << "Sun Mar 02 2025" << "21:05";
-        QTest::newRow("example day") << QByteArray("UTC") << utc(3, 9, 12) << "Mon Mar 03 2025" << "09:12";
-        QTest::newRow("last second of a day") << QByteArray("Europe/Berlin") << utc(3, 22, 59).addSecs(59)
-                                              << "Mon Mar 03 2025" << "23:59";
-        QTest::newRow("midnight") << QByteArray("Europe/Berlin") << utc(3, 23, 0) << "Tue Mar 04 2025" << "00:00";
-        QTest::newRow("same instant in New York") << QByteArray("America/New_York") << utc(3, 2, 0)
-                                                  << "Sun Mar 02 2025" << "21:00";
-        QTest::newRow("same instant in Tokyo") << QByteArray("Asia/Tokyo") << utc(3, 2, 0)
-                                               << "Mon Mar 03 2025" << "11:00";
-        QTest::newRow("afternoon is 24-hour") << QByteArray("UTC") << utc(5, 13, 7) << "Wed Mar 05 2025" << "13:07";
+        QTest::newRow("zero-padded day") << QByteArray("UTC") << utc(2, 21, 5) << "Sun Mar 02 2025"
+                                         << "21:05";
+        QTest::newRow("example day") << QByteArray("UTC") << utc(3, 9, 12) << "Mon Mar 03 2025"
+                                     << "09:12";
+        QTest::newRow("last second of a day")
+            << QByteArray("Europe/Berlin") << utc(3, 22, 59).addSecs(59) << "Mon Mar 03 2025"
+            << "23:59";
+        QTest::newRow("midnight") << QByteArray("Europe/Berlin") << utc(3, 23, 0) << "Tue Mar 04 2025"
+                                  << "00:00";
+        QTest::newRow("same instant in New York") << QByteArray("America/New_York") << utc(3, 2, 0) << "Sun Mar 02 2025"
+                                                  << "21:00";
+        QTest::newRow("same instant in Tokyo") << QByteArray("Asia/Tokyo") << utc(3, 2, 0) << "Mon Mar 03 2025"
+                                               << "11:00";
+        QTest::newRow("afternoon is 24-hour") << QByteArray("UTC") << utc(5, 13, 7) << "Wed Mar 05 2025"
+                                              << "13:07";
     }
     void dayKeys()
     {
@@ -65,13 +74,28 @@ private Q_SLOTS:
         QTest::addColumn<double>("seconds");
         QTest::addColumn<QString>("text");
         const double inf = std::numeric_limits<double>::infinity();
-        const struct { double s; const char* t; } rows[] = {
-            {0, "0s"}, {0.9, "0s"}, {-5, "0s"}, {59, "59s"}, {59.9, "59s"}, {60, "1 min"},
-            {119, "1 min"}, {3599, "59 min"}, {3600, "1h 0m"}, {5400, "1h 30m"}, {3660, "1h 1m"},
+        const struct {
+            double s;
+            const char* t;
+        } rows[] = {
+            {0, "0s"},
+            {0.9, "0s"},
+            {-5, "0s"},
+            {59, "59s"},
+            {59.9, "59s"},
+            {60, "1 min"},
+            {119, "1 min"},
+            {3599, "59 min"},
+            {3600, "1h 0m"},
+            {5400, "1h 30m"},
+            {3660, "1h 1m"},
             {90000, "25h 0m"},
             // Not produced by the program, but must never be undefined behaviour.
-            {std::nan(""), "0s"}, {-inf, "0s"}, {-1e300, "0s"},
-            {inf, "2562047788015215h 30m"}, {1e300, "2562047788015215h 30m"},
+            {std::nan(""), "0s"},
+            {-inf, "0s"},
+            {-1e300, "0s"},
+            {inf, "2562047788015215h 30m"},
+            {1e300, "2562047788015215h 30m"},
         };
         for (const auto& row : rows)
             QTest::newRow(qPrintable(QString::number(row.s))) << row.s << QString::fromLatin1(row.t);

@@ -45,7 +45,7 @@ struct SaveWatch {
     bool saved() const { return f.saves != before; }
 };
 
-} // namespace
+}  // namespace
 
 class RotationTest : public QObject {
     Q_OBJECT
@@ -58,7 +58,7 @@ private Q_SLOTS:
         const Store& store = f.open(data);
         QCOMPARE(ids(store.catalog()), QStringList({"pullups", "pressups", "dips", "squats", "custom-00000001"}));
         QCOMPARE(ids(store.exercises()), QStringList({"dips", "custom-00000001", "pullups"}));
-        QCOMPARE(ids(store.removedExercises()), QStringList({"pressups", "squats"})); // unknown id left out
+        QCOMPARE(ids(store.removedExercises()), QStringList({"pressups", "squats"}));  // unknown id left out
         QCOMPARE(store.nextExercise(), (Exercise{"dips", "Dips"}));
         QCOMPARE(store.name(QStringLiteral("custom-00000001")), QStringLiteral("Custom 1"));
         QCOMPARE(store.name(QStringLiteral("gone")), QStringLiteral("gone"));
@@ -86,14 +86,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("named");
         QTest::addColumn<QString>("stored");
         QTest::newRow("30 characters") << QString(30, QLatin1Char('a')) << QString(24, QLatin1Char('a'));
-        QTest::newRow("trimmed before cutting") << QStringLiteral("   ") + QString(24, QLatin1Char('b')) + QStringLiteral("  x")
-                                                << QString(24, QLatin1Char('b'));
+        QTest::newRow("trimmed before cutting")
+            << QStringLiteral("   ") + QString(24, QLatin1Char('b')) + QStringLiteral("  x")
+            << QString(24, QLatin1Char('b'));
         QTest::newRow("not trimmed after cutting") << QString(23, QLatin1Char('c')) + QStringLiteral(" d")
                                                    << QString(23, QLatin1Char('c')) + QStringLiteral(" ");
         // Thumbs up with a skin tone is two code points and four UTF-16 units, one character.
         const QString thumbs = QStringLiteral("\U0001F44D\U0001F3FD");
-        QTest::newRow("emoji with modifier") << QString(23, QLatin1Char('e')) + thumbs + thumbs
-                                             << QString(23, QLatin1Char('e')) + thumbs;
+        QTest::newRow("emoji with modifier")
+            << QString(23, QLatin1Char('e')) + thumbs + thumbs << QString(23, QLatin1Char('e')) + thumbs;
         const QString flag = QStringLiteral("\U0001F1F3\U0001F1F4");
         QTest::newRow("flags") << flag.repeated(30) << flag.repeated(24);
         const QString accented = QStringLiteral("e\u0301");
@@ -144,7 +145,8 @@ private Q_SLOTS:
     void theEighthFitsTheNinthDoesNot()
     {
         Fixture f;
-        Store& store = f.open(rotation(f.clockNow, ABCD + QStringList{"custom-00000001", "custom-00000002", "custom-00000003"}));
+        Store& store =
+            f.open(rotation(f.clockNow, ABCD + QStringList{"custom-00000001", "custom-00000002", "custom-00000003"}));
         QVERIFY(store.canAddExercise());
         QVERIFY(store.addExercise(QStringLiteral("Lunges"), 10));
         QVERIFY(!store.canAddExercise());
@@ -244,7 +246,7 @@ private Q_SLOTS:
         QCOMPARE(store.data().hidden, QStringList({id}));
         QCOMPARE(store.data().custom.size(), 1);
         QCOMPARE(ids(store.removedExercises()), QStringList({id}));
-        store.moveExercise(3, 0); // the restored one goes to the end whatever its place was
+        store.moveExercise(3, 0);  // the restored one goes to the end whatever its place was
         store.restoreExercise(id);
         QCOMPARE(store.data().order.last(), id);
         QCOMPARE(store.data().repsBy.value(id), 12);
@@ -296,7 +298,7 @@ private Q_SLOTS:
         store.restoreExercise(QStringLiteral("squats"));
         QCOMPARE(store.data().order.size(), 7);
         QVERIFY(store.canAddExercise());
-        QVERIFY(store.canRemoveExercise()); // the counts alone, pending or not
+        QVERIFY(store.canRemoveExercise());  // the counts alone, pending or not
     }
 
     void moving_data()
@@ -308,7 +310,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("expectedNext");
         QTest::newRow("0 to 2") << 2ll << 0ll << 2ll << QStringList{"pressups", "dips", "pullups", "squats"} << 1ll;
         QTest::newRow("3 to 0") << 0ll << 3ll << 0ll << QStringList{"squats", "pullups", "pressups", "dips"} << 1ll;
-        QTest::newRow("next moves along") << 0ll << 0ll << 3ll << QStringList{"pressups", "dips", "squats", "pullups"} << 3ll;
+        QTest::newRow("next moves along")
+            << 0ll << 0ll << 3ll << QStringList{"pressups", "dips", "squats", "pullups"} << 3ll;
         QTest::newRow("same place") << 1ll << 2ll << 2ll << ABCD << 1ll;
         QTest::newRow("negative") << 1ll << -1ll << 2ll << ABCD << 1ll;
         QTest::newRow("past the end") << 1ll << 0ll << 4ll << ABCD << 1ll;
@@ -335,7 +338,7 @@ private Q_SLOTS:
         store.setPending(Pending{0, 1, 15});
         store.moveExercise(1, 0);
         QCOMPARE(store.data().order.first(), QStringLiteral("pressups"));
-        QCOMPARE(store.pending()->ex, 1); // the break keeps its position
+        QCOMPARE(store.pending()->ex, 1);  // the break keeps its position
     }
 
     void positionsOutsideTheRotation()
@@ -361,7 +364,7 @@ private Q_SLOTS:
         data.custom.append(Exercise{QStringLiteral("custom-00000001"), QStringLiteral("Lunges")});
         data.order.append(QStringLiteral("custom-00000001"));
         data.repsBy.insert(QStringLiteral("dips"), 100);
-        data.repsBy.insert(QStringLiteral("squats"), 400); // a hand-edited value stays until stepped
+        data.repsBy.insert(QStringLiteral("squats"), 400);  // a hand-edited value stays until stepped
         Store& store = f.open(data);
         QCOMPARE(store.reps(4), 5);
         QCOMPARE(store.reps(3), 400);

@@ -22,7 +22,7 @@ QStringList unreadableCopies(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList({QStringLiteral("data.json.unreadable-*")}, QDir::AllEntries);
 }
 
-} // namespace
+}  // namespace
 
 class StoreTest : public QObject {
     Q_OBJECT
@@ -92,8 +92,8 @@ private Q_SLOTS:
         f.writeFile("not json");
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("could not be read"));
         f.open();
-        QCOMPARE(unreadableCopies(f.dir), QStringList({"data.json.unreadable-20250304-093000",
-                                                       "data.json.unreadable-20250304-093000-2"}));
+        QCOMPARE(unreadableCopies(f.dir),
+                 QStringList({"data.json.unreadable-20250304-093000", "data.json.unreadable-20250304-093000-2"}));
         // Once rewritten, the file reads again and nothing more is set aside.
         f.open();
         QCOMPARE(unreadableCopies(f.dir).size(), 2);
@@ -126,7 +126,8 @@ private Q_SLOTS:
         Fixture f;
         f.writeFile(bytes);
         if (setAside)
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
         const Store& store = f.open();
         QCOMPARE(store.data().idleMin, 7);
         QCOMPARE(store.data().goal, 150);
@@ -148,7 +149,8 @@ private Q_SLOTS:
         QTest::newRow("unknown escape") << QByteArray(R"({"custom": [{"id": "custom-1", "name": "a\qb"}]})") << "aqb";
         QTest::newRow("\\U for \\u") << QByteArray(R"({"custom": [{"id": "custom-1", "name": "\U00fc"}]})") << "U00fc";
         QTest::newRow("raw tab") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"a\tb\"}]}") << "a\tb";
-        QTest::newRow("raw NUL") << (QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"a") + '\0' + "b\"}]}") << QStringLiteral("a%1b").arg(QChar(0));
+        QTest::newRow("raw NUL") << (QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"a") + '\0' + "b\"}]}")
+                                 << QStringLiteral("a%1b").arg(QChar(0));
     }
     void stringsJsonDoesNotAllowAreSetAside()
     {
@@ -156,7 +158,8 @@ private Q_SLOTS:
         QFETCH(QString, name);
         Fixture f;
         f.writeFile(bytes);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
         const Store& store = f.open();
         QCOMPARE(store.data().custom, QList<Exercise>({{"custom-1", name}}));
         QCOMPARE(unreadableCopies(f.dir).size(), 1);
@@ -170,12 +173,15 @@ private Q_SLOTS:
     void bytesThatAreNotUtf8AreSetAside_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("before"); // what comes before the bad bytes in the name
+        QTest::addColumn<QString>("before");  // what comes before the bad bytes in the name
         QTest::newRow("Latin-1") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"B\xfc\"}]}") << "B";
-        QTest::newRow("lone continuation byte") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\x80\"}]}") << "";
+        QTest::newRow("lone continuation byte")
+            << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\x80\"}]}") << "";
         QTest::newRow("overlong") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\xc0\xaf\"}]}") << "";
-        QTest::newRow("surrogate") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\xed\xa0\x80\"}]}") << "";
-        QTest::newRow("sequence cut short") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"Dips \xe2\x82\"}]}") << "Dips ";
+        QTest::newRow("surrogate") << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"\xed\xa0\x80\"}]}")
+                                   << "";
+        QTest::newRow("sequence cut short")
+            << QByteArray("{\"custom\": [{\"id\": \"custom-1\", \"name\": \"Dips \xe2\x82\"}]}") << "Dips ";
     }
     void bytesThatAreNotUtf8AreSetAside()
     {
@@ -183,12 +189,14 @@ private Q_SLOTS:
         QFETCH(QString, before);
         Fixture f;
         f.writeFile(bytes);
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("not valid JSON; kept it as .* and kept what could be read"));
         const Store& store = f.open();
         QCOMPARE(store.data().custom.size(), 1);
         QCOMPARE(store.data().custom.first().id, QStringLiteral("custom-1"));
         const QString name = store.data().custom.first().name;
-        QVERIFY2(name.startsWith(before) && name.mid(before.size()).startsWith(QChar::ReplacementCharacter), qPrintable(name));
+        QVERIFY2(name.startsWith(before) && name.mid(before.size()).startsWith(QChar::ReplacementCharacter),
+                 qPrintable(name));
         QCOMPARE(f.saved().custom, store.data().custom);
         QCOMPARE(unreadableCopies(f.dir).size(), 1);
         QFile copy(f.dir.filePath(unreadableCopies(f.dir).first()));
@@ -200,8 +208,8 @@ private Q_SLOTS:
     {
         Fixture f;
         f.writeData(defaultDocument(f.clockNow));
-        const QStringList around = {"data.json.Ab12Cd", "data.json.zzzzzz", "data.json.unreadable-20250101-000000",
-                                    "data.json.tmp", "data.json.Ab12Cd7", "other.json.Ab12Cd"};
+        const QStringList around = {"data.json.Ab12Cd", "data.json.zzzzzz",  "data.json.unreadable-20250101-000000",
+                                    "data.json.tmp",    "data.json.Ab12Cd7", "other.json.Ab12Cd"};
         for (const QString& name : around) {
             QFile file(f.dir.filePath(name));
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -245,7 +253,7 @@ private Q_SLOTS:
     {
         QTemporaryDir dir;
         const QString folder = dir.filePath(QStringLiteral("Tarvolin"));
-        QFile plain(folder); // a plain file where the folder should be: even root cannot write there
+        QFile plain(folder);  // a plain file where the folder should be: even root cannot write there
         QVERIFY(plain.open(QIODevice::WriteOnly));
         plain.close();
         Store store(folder, [] { return local(2025, 3, 4); });
@@ -288,11 +296,14 @@ private Q_SLOTS:
         QTest::addColumn<bool>("unreadable");
         QTest::newRow("absurd numbers") << QByteArray(R"({"next":-9223372036854775808,"goal":-5,
             "idleMin":9223372036854775807,"log":[{"reps":9223372036854775807},{"reps":9223372036854775807},
-            {"awayMs":1e308},{"awayMs":-1e308}]})") << false;
-        QTest::newRow("beyond 64 bits") << QByteArray(R"({"next":1e400,"goal":123456789012345678901234567890})") << false;
+            {"awayMs":1e308},{"awayMs":-1e308}]})")
+                                        << false;
+        QTest::newRow("beyond 64 bits") << QByteArray(R"({"next":1e400,"goal":123456789012345678901234567890})")
+                                        << false;
         QTest::newRow("duplicate ids") << QByteArray(R"({"custom":[{"id":"custom-1","name":"A"},
             {"id":"custom-1","name":"B"},{"id":"dips","name":"Fake dips"}],
-            "order":["custom-1","custom-1","dips","dips"],"hidden":["custom-1","custom-1"]})") << false;
+            "order":["custom-1","custom-1","dips","dips"],"hidden":["custom-1","custom-1"]})")
+                                       << false;
         QTest::newRow("duplicate keys") << QByteArray(R"({"goal":100,"goal":"x","goal":120})") << false;
         QByteArray huge = "{\"unknown\":[";
         const QByteArray chunk = "{\"a\":\"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\"},";
@@ -325,8 +336,9 @@ private Q_SLOTS:
         AppData data = defaultDocument(f.clockNow);
         data.repsBy = {{QStringLiteral("pullups"), 8}, {QStringLiteral("custom-1"), 0}};
         const Store& store = f.open(data);
-        QCOMPARE(store.data().repsBy, (QMap<QString, qint64>{{"pullups", 8}, {"pressups", 15},
-                                                           {"dips", 10}, {"squats", 20}, {"custom-1", 0}}));
+        QCOMPARE(
+            store.data().repsBy,
+            (QMap<QString, qint64>{{"pullups", 8}, {"pressups", 15}, {"dips", 10}, {"squats", 20}, {"custom-1", 0}}));
     }
 
     void rotationIsRepaired_data()
@@ -339,18 +351,19 @@ private Q_SLOTS:
         QTest::newRow("duplicates, unknown and hidden ids")
             << QStringList{"dips", "dips", "nosuch", "pullups"} << QStringList{"pullups"} << QStringList{}
             << QStringList{"dips", "pressups", "squats"} << QStringList{"pullups"};
-        QTest::newRow("everything hidden") << QStringList{} << QStringList{"pullups", "pressups", "dips", "squats", "pullups"}
-                                           << QStringList{} << QStringList{"pullups"} << QStringList{"pressups", "dips", "squats"};
+        QTest::newRow("everything hidden")
+            << QStringList{} << QStringList{"pullups", "pressups", "dips", "squats", "pullups"} << QStringList{}
+            << QStringList{"pullups"} << QStringList{"pressups", "dips", "squats"};
         QTest::newRow("custom id without its exercise")
             << QStringList{"custom-aaaaaaaa", "squats"} << QStringList{"pullups", "pressups", "dips"} << QStringList{}
             << QStringList{"squats"} << QStringList{"pullups", "pressups", "dips"};
         QTest::newRow("custom exercise kept, built-ins appended")
             << QStringList{"custom-aaaaaaaa"} << QStringList{"dips", "nosuch"} << QStringList{"custom-aaaaaaaa"}
             << QStringList{"custom-aaaaaaaa", "pullups", "pressups", "squats"} << QStringList{"dips", "nosuch"};
-        QTest::newRow("only a custom left") << QStringList{"custom-aaaaaaaa"}
-                                            << QStringList{"pullups", "pressups", "dips", "squats"}
-                                            << QStringList{"custom-aaaaaaaa"} << QStringList{"custom-aaaaaaaa"}
-                                            << QStringList{"pullups", "pressups", "dips", "squats"};
+        QTest::newRow("only a custom left")
+            << QStringList{"custom-aaaaaaaa"} << QStringList{"pullups", "pressups", "dips", "squats"}
+            << QStringList{"custom-aaaaaaaa"} << QStringList{"custom-aaaaaaaa"}
+            << QStringList{"pullups", "pressups", "dips", "squats"};
     }
     void rotationIsRepaired()
     {
@@ -442,7 +455,7 @@ private Q_SLOTS:
         AppData data = defaultDocument(f.clockNow);
         data.day = QStringLiteral("Tue Feb 25 2025");
         data.log = {entry("09:00", 0, 5, "dips")};
-        data.days.insert(QStringLiteral("Tue Feb 25 2025"), DaySummary{1, 1, 1, 1, {}}); // added to
+        data.days.insert(QStringLiteral("Tue Feb 25 2025"), DaySummary{1, 1, 1, 1, {}});  // added to
         const Store& store = f.open(data);
         QCOMPARE(store.data().days.keys(), QStringList({"Tue Feb 25 2025"}));
         QCOMPARE(store.data().days.first().reps, 6);
@@ -454,27 +467,27 @@ private Q_SLOTS:
     void aDayThatComesRoundAgainAddsToItsRecord_data()
     {
         QTest::addColumn<QByteArray>("zoneAfter");
-        QTest::addColumn<QDateTime>("back"); // the moment the clock reads after going back
+        QTest::addColumn<QDateTime>("back");  // the moment the clock reads after going back
         // Closed at 00:30 in Berlin on the 5th; it is 18:30 on the 4th in New York.
-        QTest::newRow("a time zone to the west") << QByteArray("America/New_York")
-                                                 << QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc());
-        QTest::newRow("the clock put right") << QByteArray("Europe/Berlin")
-                                             << QDateTime(QDate(2025, 3, 4), QTime(8, 0), QTimeZone::utc());
+        QTest::newRow("a time zone to the west")
+            << QByteArray("America/New_York") << QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc());
+        QTest::newRow("the clock put right")
+            << QByteArray("Europe/Berlin") << QDateTime(QDate(2025, 3, 4), QTime(8, 0), QTimeZone::utc());
     }
     void aDayThatComesRoundAgainAddsToItsRecord()
     {
         QFETCH(QByteArray, zoneAfter);
         QFETCH(QDateTime, back);
         Fixture f;
-        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(22, 0), QTimeZone::utc()); // 23:00 in Berlin
+        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(22, 0), QTimeZone::utc());  // 23:00 in Berlin
         AppData data = defaultDocument(f.clockNow);
         data.goal = 40;
         data.log = {entry("22:40", 600000, 12, "dips"), entry("22:55", 0, 0, "squats")};
         Store& store = f.open(data);
-        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc()); // 00:30 on the 5th
+        f.clockNow = QDateTime(QDate(2025, 3, 4), QTime(23, 30), QTimeZone::utc());  // 00:30 on the 5th
         store.rollDay();
         QCOMPARE(store.data().days.keys(), QStringList{"Tue Mar 04 2025"});
-        store.adjust(&AppData::goal, 20, 10, 1000); // the goal changed after the day closed
+        store.adjust(&AppData::goal, 20, 10, 1000);  // the goal changed after the day closed
 
         setTimeZone(zoneAfter.constData());
         f.clockNow = back;
@@ -500,8 +513,8 @@ private Q_SLOTS:
     {
         Fixture f;
         AppData data = defaultDocument(f.clockNow);
-        data.day = QStringLiteral("Wed Mar 05 2025"); // a day ahead: the clock has been put back since
-        data.history.insert(QStringLiteral("Tue Mar 04 2025"), 40); // from before summaries were kept
+        data.day = QStringLiteral("Wed Mar 05 2025");                // a day ahead: the clock has been put back since
+        data.history.insert(QStringLiteral("Tue Mar 04 2025"), 40);  // from before summaries were kept
         Store& store = f.open(data);
         QCOMPARE(store.data().day, QStringLiteral("Tue Mar 04 2025"));
         store.setPending(Pending{300000, 0, 5});
@@ -558,11 +571,11 @@ private Q_SLOTS:
         AppData data = defaultDocument(f.clockNow);
         data.log = {entry("01:00", 0, 3, "dips")};
         Store& store = f.open(data);
-        f.clockNow = f.clockNow.addSecs(60); // 03:00, same day
+        f.clockNow = f.clockNow.addSecs(60);  // 03:00, same day
         store.rollDay();
         QCOMPARE(store.data().day, QStringLiteral("Sun Mar 30 2025"));
         QCOMPARE(store.data().log.size(), 1);
-        f.clockNow = QDateTime(QDate(2025, 3, 30), QTime(22, 0), QTimeZone::utc()); // 00:00 on the 31st
+        f.clockNow = QDateTime(QDate(2025, 3, 30), QTime(22, 0), QTimeZone::utc());  // 00:00 on the 31st
         store.rollDay();
         QCOMPARE(store.data().day, QStringLiteral("Mon Mar 31 2025"));
         QCOMPARE(store.data().history.value(QStringLiteral("Sun Mar 30 2025")), 3);
@@ -588,12 +601,12 @@ private Q_SLOTS:
     {
         Fixture f;
         AppData data = defaultDocument(f.clockNow);
-        data.log = {entry("09:00", 5000, 5, "dips"), entry("09:00", 5000, 3, "squats"),
-                    entry("09:00", 5001, 0, "dips"), entry("09:00", 5000, 2, "dips")};
+        data.log = {entry("09:00", 5000, 5, "dips"), entry("09:00", 5000, 3, "squats"), entry("09:00", 5001, 0, "dips"),
+                    entry("09:00", 5000, 2, "dips")};
         const Store& store = f.open(data);
         QCOMPARE(store.total(), 10);
         const QList<BreakEvent> events = store.breakList();
-        QCOMPARE(events.size(), 3); // only adjacent entries fold
+        QCOMPARE(events.size(), 3);  // only adjacent entries fold
         QCOMPARE(events[0].reps, 8);
         QVERIFY(!events[1].done());
         QCOMPARE(events[2].reps, 2);
@@ -614,7 +627,7 @@ private Q_SLOTS:
         QCOMPARE(spy.count(), 5);
         QCOMPARE(store.pending()->reps, 15);
         const QByteArray saved = f.fileBytes();
-        QCOMPARE(saved, writeDocument(store.data())); // live state is never saved
+        QCOMPARE(saved, writeDocument(store.data()));  // live state is never saved
         store.setPending(std::nullopt);
         QCOMPARE(spy.count(), 6);
     }

@@ -36,7 +36,8 @@ QMap<QString, QString> group(const QByteArray& entry, const QByteArray& name)
         if (line.startsWith('['))
             inGroup = line == '[' + name + ']';
         else if (inGroup && line.contains('=') && !line.startsWith('#'))
-            keys.insert(QString::fromUtf8(line.left(line.indexOf('='))), QString::fromUtf8(line.mid(line.indexOf('=') + 1)));
+            keys.insert(QString::fromUtf8(line.left(line.indexOf('='))),
+                        QString::fromUtf8(line.mid(line.indexOf('=') + 1)));
     }
     return keys;
 }
@@ -48,7 +49,8 @@ QMap<QString, QString> menuEntry(const QByteArray& name = "Desktop Entry")
 
 QString iconPath(const QString& size, const char* type)
 {
-    return QStringLiteral("%1/share/icons/hicolor/%2/apps/org.tarvolin.Tarvolin.%3").arg(PREFIX, size, QLatin1String(type));
+    return QStringLiteral("%1/share/icons/hicolor/%2/apps/org.tarvolin.Tarvolin.%3")
+        .arg(PREFIX, size, QLatin1String(type));
 }
 
 }  // namespace
@@ -72,8 +74,8 @@ private Q_SLOTS:
     void theBusServiceStartsTheInstalledProgram()
     {
         QCOMPARE(menuEntry().value("DBusActivatable"), QStringLiteral("true"));
-        const QMap<QString, QString> service =
-            group(read(PREFIX + QStringLiteral("/share/dbus-1/services/org.tarvolin.Tarvolin.service")), "D-BUS Service");
+        const QMap<QString, QString> service = group(
+            read(PREFIX + QStringLiteral("/share/dbus-1/services/org.tarvolin.Tarvolin.service")), "D-BUS Service");
         QCOMPARE(service.value("Name"), QString::fromLatin1(APP_ID));
         QCOMPARE(service.value("Exec"), QStringLiteral("\"%1\"").arg(PROGRAM));
     }
@@ -82,8 +84,10 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("id");
         QTest::addColumn<QString>("name");
-        QTest::newRow("log") << "log-now" << "Log a set now";
-        QTest::newRow("pause") << "pause" << "Pause reminders";
+        QTest::newRow("log") << "log-now"
+                             << "Log a set now";
+        QTest::newRow("pause") << "pause"
+                               << "Pause reminders";
     }
     void theMenuActionsAreTheCommandLines()
     {
@@ -111,7 +115,8 @@ private Q_SLOTS:
         const QImage installed(iconPath(QStringLiteral("%1x%1").arg(size), "png"));
         QCOMPARE(installed.size(), QSize(size, size));
         QVERIFY(installed.hasAlphaChannel());
-        QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32), renderAppIcon(size).convertToFormat(QImage::Format_ARGB32));
+        QCOMPARE(installed.convertToFormat(QImage::Format_ARGB32),
+                 renderAppIcon(size).convertToFormat(QImage::Format_ARGB32));
     }
 
     void theScalableIconDrawsAsThePixels()
@@ -119,10 +124,11 @@ private Q_SLOTS:
         // librsvg, as GNOME draws icons with.
         QTemporaryDir dir;
         const QString drawn = dir.filePath(QStringLiteral("svg.png"));
-        QCOMPARE(QProcess::execute(QStringLiteral("rsvg-convert"),
-                                   {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"), QStringLiteral("256"),
-                                    QStringLiteral("-o"), drawn, iconPath(QStringLiteral("scalable"), "svg")}),
-                 0);
+        QCOMPARE(
+            QProcess::execute(QStringLiteral("rsvg-convert"),
+                              {QStringLiteral("-w"), QStringLiteral("256"), QStringLiteral("-h"), QStringLiteral("256"),
+                               QStringLiteral("-o"), drawn, iconPath(QStringLiteral("scalable"), "svg")}),
+            0);
         const QImage svg = QImage(drawn).convertToFormat(QImage::Format_ARGB32);
         const QImage png = QImage(iconPath(QStringLiteral("256x256"), "png")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(svg.size(), png.size());
@@ -133,7 +139,8 @@ private Q_SLOTS:
             for (int x = 0; x < png.width(); ++x) {
                 const QColor a = svg.pixelColor(x, y);
                 const QColor b = png.pixelColor(x, y);
-                if (qAbs(a.alpha() - b.alpha()) > 48 || qAbs(a.red() - b.red()) > 48 || qAbs(a.green() - b.green()) > 48)
+                if (qAbs(a.alpha() - b.alpha()) > 48 || qAbs(a.red() - b.red()) > 48 ||
+                    qAbs(a.green() - b.green()) > 48)
                     ++apart;
             }
         }

@@ -4,6 +4,7 @@
 #pragma once
 // Stand-ins for the desktop adapters, so the shell's logic runs in tests without a desktop.
 
+#include "shell/breaks/presence_monitor.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/not_now/not_now.h"
 #include "shell/platform/settings/contrast.h"
@@ -12,7 +13,6 @@
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
 #include "shell/platform/window_placement.h"
-#include "shell/breaks/presence_monitor.h"
 
 namespace tarvolin {
 
@@ -147,4 +147,4 @@ public:
     void write(const QString& line) override { lines.append(line); }
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -7,14 +7,13 @@
 #include "model/fixture.h"
 #include "shell/app_delegate.h"
 #include "shell/breaks/break_hold.h"
+#include "shell/breaks/prompt_panel.h"
+#include "shell/breaks/timed_pause.h"
 #include "shell/fakes.h"
+#include "shell/main_window.h"
+#include "shell/status_item.h"
 #include "views/dashboard.h"
 #include "views/dashboard/notice_card.h"
-#include "shell/main_window.h"
-#include "shell/breaks/prompt_panel.h"
-#include "shell/status_item.h"
-#include "shell/breaks/timed_pause.h"
-#include "views/dashboard.h"
 #include "views/theme.h"
 #include "views/toolkit/translations.h"
 
@@ -26,8 +25,8 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSettings>
-#include <QSystemTrayIcon>
 #include <QSignalSpy>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTranslator>
 
@@ -275,11 +274,11 @@ private Q_SLOTS:
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — als Nächstes: Kniebeugen"));
-        QCOMPARE(texts, QStringList({"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---",
-                                     "Tarvolin öffnen", "Jetzt Satz eintragen …", "Erinnerungen anhalten",
-                                     "Eine Stunde anhalten", "Bis morgen anhalten",
-                                     "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten",
-                                     "---", "Beenden"}));
+        QCOMPARE(texts,
+                 QStringList(
+                     {"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---", "Tarvolin öffnen",
+                      "Jetzt Satz eintragen …", "Erinnerungen anhalten", "Eine Stunde anhalten", "Bis morgen anhalten",
+                      "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten", "---", "Beenden"}));
     }
 
     // A pause that ends by itself: said in the tray while it runs, over at its end whenever the

@@ -30,7 +30,8 @@ struct Desk {
     Desk()
     {
         f.open(defaultDocument(f.clockNow));
-        hold = std::make_unique<BreakHold>(*f.store, notNow, [this](double awayMs) { raised.append(awayMs); }, 0);
+        hold = std::make_unique<BreakHold>(
+            *f.store, notNow, [this](double awayMs) { raised.append(awayMs); }, 0);
         QObject::connect(hold.get(), &BreakHold::changed, hold.get(), [this] { ++changes; });
     }
     Store& store() { return *f.store; }

@@ -127,7 +127,8 @@ private Q_SLOTS:
         QTest::newRow("no format") << QStringList{"--export"} << Mode::Error << false << false;
         QTest::newRow("with status") << QStringList{"--export", "csv", "--status"} << Mode::Error << false << false;
         QTest::newRow("both") << QStringList{"--export", "csv", "--export-log", "csv"} << Mode::Error << false << false;
-        QTest::newRow("with an action") << QStringList{"--pause", "--export-log", "csv"} << Mode::Error << false << false;
+        QTest::newRow("with an action") << QStringList{"--pause", "--export-log", "csv"} << Mode::Error << false
+                                        << false;
     }
     void exportOptions()
     {
@@ -186,10 +187,11 @@ private Q_SLOTS:
         QTest::newRow("an argument") << QStringList{"now"} << "unexpected argument 'now'";
         QTest::newRow("two actions") << QStringList{"--pause", "--show"} << "one of --log-now";
         QTest::newRow("JSON alone") << QStringList{"--json"} << "--json goes with --status";
-        QTest::newRow("a duration") << QStringList{"--pause-for", "0m"} << "--pause-for takes a duration from 1m to 24h";
+        QTest::newRow("a duration") << QStringList{"--pause-for", "0m"}
+                                    << "--pause-for takes a duration from 1m to 24h";
         QTest::newRow("a time") << QStringList{"--pause-until", "noon"} << "--pause-until takes a time of day as HH:MM";
-        QTest::newRow("an export format") << QStringList{"--export-log", "ods"}
-                                          << "--export-log takes csv or json, not 'ods'";
+        QTest::newRow("an export format")
+            << QStringList{"--export-log", "ods"} << "--export-log takes csv or json, not 'ods'";
     }
     void aUsageErrorIsOneLineAndExitsWithTwo()
     {
@@ -212,9 +214,9 @@ private Q_SLOTS:
         QCOMPARE(help->exitCode, 0);
         QVERIFY(help->err.isEmpty());
         QVERIFY2(help->out.startsWith("Usage: tarvolin [options]\n"), help->out.constData());
-        for (const char* option : {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version",
-                                   "--export <csv|json>", "--export-log <csv|json>", "--pause-for <duration>",
-                                   "--pause-until <time>"})
+        for (const char* option :
+             {"--log-now", "--pause", "--resume", "--show", "--status", "--json", "--version", "--export <csv|json>",
+              "--export-log <csv|json>", "--pause-for <duration>", "--pause-until <time>"})
             QVERIFY2(help->out.contains(option), option);
         // Nothing the program would not read.
         QVERIFY(!help->out.contains("--help-all"));
@@ -239,36 +241,36 @@ private Q_SLOTS:
         QTest::addColumn<int>("percent");
         QTest::addColumn<QString>("next");
 
-        QTest::newRow("today") << std::optional(today(now)) << "35/100 reps · next up: Squats" << "active" << 35
-                               << "Squats";
+        QTest::newRow("today") << std::optional(today(now)) << "35/100 reps · next up: Squats"
+                               << "active" << 35 << "Squats";
         AppData paused = today(now);
         paused.paused = true;
-        QTest::newRow("paused") << std::optional(paused) << "paused" << "paused" << 35 << "Squats";
+        QTest::newRow("paused") << std::optional(paused) << "paused"
+                                << "paused" << 35 << "Squats";
         AppData done = today(now);
         done.log.append(set(70, "pullups"));
-        QTest::newRow("goal met") << std::optional(done) << "105/100 reps · next up: Squats" << "done" << 105
-                                  << "Squats";
+        QTest::newRow("goal met") << std::optional(done) << "105/100 reps · next up: Squats"
+                                  << "done" << 105 << "Squats";
         // The app has not been opened since yesterday: its log is not today's.
         AppData yesterday = today(now.addDays(-1));
-        QTest::newRow("an earlier day") << std::optional(yesterday) << "0/100 reps · next up: Squats" << "active" << 0
-                                        << "Squats";
+        QTest::newRow("an earlier day") << std::optional(yesterday) << "0/100 reps · next up: Squats"
+                                        << "active" << 0 << "Squats";
         AppData custom = today(now);
         custom.custom = {Exercise{QStringLiteral("custom-0a1b2c3d"), QStringLiteral("Burpees \"fast\"")}};
         custom.order = {QStringLiteral("custom-0a1b2c3d"), QStringLiteral("squats")};
         custom.hidden = {QStringLiteral("pullups"), QStringLiteral("pressups"), QStringLiteral("dips")};
         custom.next = 6;
-        QTest::newRow("own exercise, next out of range") << std::optional(custom)
-                                                         << "35/100 reps · next up: Burpees \"fast\"" << "active"
-                                                         << 35 << "Burpees \"fast\"";
+        QTest::newRow("own exercise, next out of range")
+            << std::optional(custom) << "35/100 reps · next up: Burpees \"fast\""
+            << "active" << 35 << "Burpees \"fast\"";
         AppData hostile = today(now);
         hostile.custom = {Exercise{QStringLiteral("custom-0a1b2c3d"), QStringLiteral("Dips\n\x1b[2Jnow")}};
         hostile.order = {QStringLiteral("custom-0a1b2c3d")};
         hostile.next = 0;
-        QTest::newRow("control characters in a name") << std::optional(hostile)
-                                                      << "35/100 reps · next up: Dips  [2Jnow" << "active" << 35
-                                                      << "Dips\n\x1b[2Jnow";
-        QTest::newRow("no file yet") << std::optional<AppData>() << "0/150 reps · next up: Pull-ups" << "active" << 0
-                                     << "Pull-ups";
+        QTest::newRow("control characters in a name") << std::optional(hostile) << "35/100 reps · next up: Dips  [2Jnow"
+                                                      << "active" << 35 << "Dips\n\x1b[2Jnow";
+        QTest::newRow("no file yet") << std::optional<AppData>() << "0/150 reps · next up: Pull-ups"
+                                     << "active" << 0 << "Pull-ups";
     }
     void todaysFigures()
     {
@@ -279,7 +281,8 @@ private Q_SLOTS:
             f.writeData(*document);
         const QByteArray before = f.fileBytes();
 
-        const std::optional<Reply> text = replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
+        const std::optional<Reply> text =
+            replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
         QVERIFY(text);
         QCOMPARE(text->exitCode, 0);
         QCOMPARE(QString::fromUtf8(text->out), line + QLatin1Char('\n'));
@@ -322,7 +325,8 @@ private Q_SLOTS:
         QFETCH(QString, says);
         Fixture f;
         f.writeFile(bytes);
-        const std::optional<Reply> reply = replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
+        const std::optional<Reply> reply =
+            replyWithoutApp(parseCommandLine({"tarvolin", "--status"}), f.dir.path(), f.clockNow);
         QVERIFY(reply);
         QCOMPARE(reply->exitCode, 1);
         QVERIFY(reply->out.isEmpty());

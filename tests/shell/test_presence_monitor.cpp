@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/fixture.h"
-#include "shell/fakes.h"
 #include "shell/breaks/presence_monitor.h"
+#include "shell/fakes.h"
 
 #include <QTest>
 
@@ -41,7 +41,7 @@ struct Desk {
     double awayFor() const { return f.store->awayStart().msecsTo(f.clockNow) / 1000.0; }
 };
 
-} // namespace
+}  // namespace
 
 class PresenceMonitorTest : public QObject {
     Q_OBJECT
@@ -54,29 +54,34 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("idleMin");
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("pending");
-        QTest::addColumn<double>("awaySince"); // < 0: at desk
+        QTest::addColumn<double>("awaySince");  // < 0: at desk
         QTest::addColumn<double>("sample");
         QTest::addColumn<bool>("away");
-        QTest::addColumn<double>("awayFor"); // awayStart before now, when away
-        QTest::addColumn<double>("promptMs"); // < 0: none
+        QTest::addColumn<double>("awayFor");   // awayStart before now, when away
+        QTest::addColumn<double>("promptMs");  // < 0: none
         const double inf = std::numeric_limits<double>::infinity();
         const qint64 huge = std::numeric_limits<qint64>::max();
         QTest::newRow("idle reaches the threshold") << 5ll << false << false << -1.0 << 300.0 << true << 300.0 << -1.0;
         QTest::newRow("idle just below") << 5ll << false << false << -1.0 << 299.9 << false << 0.0 << -1.0;
         QTest::newRow("away, 3.0 s is no return") << 5ll << false << false << 400.0 << 3.0 << true << 400.0 << -1.0;
         QTest::newRow("away, 2.9 s returns") << 5ll << false << false << 400.0 << 2.9 << false << 0.0 << 400000.0;
-        QTest::newRow("absence exactly the threshold") << 5ll << false << false << 300.0 << 0.0 << false << 0.0 << 300000.0;
+        QTest::newRow("absence exactly the threshold")
+            << 5ll << false << false << 300.0 << 0.0 << false << 0.0 << 300000.0;
         QTest::newRow("short absence ends silently") << 5ll << false << false << 120.0 << 0.5 << false << 0.0 << -1.0;
         QTest::newRow("paused: an hour idle") << 5ll << true << false << -1.0 << 3600.0 << false << 0.0 << -1.0;
         QTest::newRow("paused: no return") << 5ll << true << false << 400.0 << 0.0 << true << 400.0 << -1.0;
         QTest::newRow("pending: an hour idle") << 5ll << false << true << -1.0 << 3600.0 << false << 0.0 << -1.0;
-        QTest::newRow("idleMin 0 counts as one minute") << 0ll << false << false << -1.0 << 60.0 << true << 60.0 << -1.0;
+        QTest::newRow("idleMin 0 counts as one minute")
+            << 0ll << false << false << -1.0 << 60.0 << true << 60.0 << -1.0;
         QTest::newRow("idleMin 0, 59 s") << 0ll << false << false << -1.0 << 59.0 << false << 0.0 << -1.0;
         QTest::newRow("negative idleMin, return") << -30ll << false << false << 90.0 << 1.0 << false << 0.0 << 90000.0;
-        QTest::newRow("huge idleMin: never away by idle") << huge << false << false << -1.0 << 1e12 << false << 0.0 << -1.0;
-        QTest::newRow("huge idleMin: lock ends silently") << huge << false << false << 1e6 << 1.0 << false << 0.0 << -1.0;
+        QTest::newRow("huge idleMin: never away by idle")
+            << huge << false << false << -1.0 << 1e12 << false << 0.0 << -1.0;
+        QTest::newRow("huge idleMin: lock ends silently")
+            << huge << false << false << 1e6 << 1.0 << false << 0.0 << -1.0;
         QTest::newRow("idle source gone wild") << 5ll << false << false << -1.0 << inf << false << 0.0 << -1.0;
-        QTest::newRow("idle past 64-bit milliseconds") << 5ll << false << false << -1.0 << 1.8e16 << true << 1e12 << -1.0;
+        QTest::newRow("idle past 64-bit milliseconds")
+            << 5ll << false << false << -1.0 << 1.8e16 << true << 1e12 << -1.0;
     }
     void tick()
     {
@@ -108,7 +113,7 @@ private Q_SLOTS:
         desk.tickAfter(2, 120);
         desk.tickAfter(2, 298.5);
         QVERIFY(!desk.store().away());
-        desk.tickAfter(2, 300.5); // noticed late, dated back to the last input
+        desk.tickAfter(2, 300.5);  // noticed late, dated back to the last input
         QVERIFY(desk.store().away());
         QCOMPARE(desk.awayFor(), 300.5);
         for (int i = 0; i < 100; ++i)
@@ -219,7 +224,7 @@ private Q_SLOTS:
         desk.monitor->simulate();
         QVERIFY(desk.store().away());
         desk.tickAfter(2, 0);
-        QVERIFY(desk.store().away()); // ignored while paused
+        QVERIFY(desk.store().away());  // ignored while paused
         desk.store().setPaused(false);
         QVERIFY(!desk.store().away());
         desk.tickAfter(2, 0);

@@ -2,21 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/fixture.h"
-#include "shell/fakes.h"
 #include "shell/breaks/prompt_panel.h"
+#include "shell/fakes.h"
 #include "views/prompt_view.h"
 #include "views/toolkit/view_host.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
-#include <QTest>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QWindow>
+#include <QScreen>
 #include <QSpontaneKeyEvent>
+#include <QTest>
+#include <QWindow>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -73,7 +73,7 @@ struct Desk {
     }
 };
 
-} // namespace
+}  // namespace
 
 class PromptPanelTest : public QObject {
     Q_OBJECT
@@ -85,8 +85,7 @@ private Q_SLOTS:
         Desk single;
         QCOMPARE(pendingFor(single.store(), 420000), (Pending{420000, 1, 5, false, {}, {}}));
         Desk round(true);
-        QCOMPARE(pendingFor(round.store(), 0),
-                 (Pending{0, 1, 5, true, {12, 5, 5, 5}, {true, true, true, true}}));
+        QCOMPARE(pendingFor(round.store(), 0), (Pending{0, 1, 5, true, {12, 5, 5, 5}, {true, true, true, true}}));
     }
 
     void showingChimesAndRaisesTheSamePanel()
@@ -145,8 +144,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("next");
         QTest::newRow("single done") << false << QStringList{"More reps", "Done — log 6"} << QList<qint64>{6} << 2ll;
         QTest::newRow("single skip") << false << QStringList{"Skip this one"} << QList<qint64>{0} << 1ll;
-        QTest::newRow("swapped then done") << false << QStringList{"Swap exercise", "Done — log 5"}
-                                           << QList<qint64>{5} << 3ll;
+        QTest::newRow("swapped then done")
+            << false << QStringList{"Swap exercise", "Done — log 5"} << QList<qint64>{5} << 3ll;
         QTest::newRow("round done") << true << QStringList{"Mark Burpees as not done", "Done — log round (22 reps)"}
                                     << QList<qint64>{12, 0, 5, 5} << 1ll;
         QTest::newRow("round skip") << true << QStringList{"Skip this round"} << QList<qint64>{0, 0, 0, 0} << 1ll;
@@ -170,10 +169,10 @@ private Q_SLOTS:
     {
         Desk desk(true);
         desk.show(600000);
-        desk.store().setAllInOne(false); // a change of setting does not change the open round
+        desk.store().setAllInOne(false);  // a change of setting does not change the open round
         desk.prompt->finishPrompt(99, false);
         QCOMPARE(desk.loggedReps(), QList<qint64>({12, 5, 5, 5}));
-        desk.prompt->finishPrompt(7, false); // nothing pending: a single answer, ignored by the store
+        desk.prompt->finishPrompt(7, false);  // nothing pending: a single answer, ignored by the store
         QCOMPARE(desk.store().data().log.size(), 4);
     }
 

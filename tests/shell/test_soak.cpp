@@ -10,9 +10,9 @@
 // would take twenty times as long.)
 
 #include "model/fixture.h"
-#include "shell/fakes.h"
 #include "shell/breaks/presence_monitor.h"
 #include "shell/breaks/prompt_panel.h"
+#include "shell/fakes.h"
 
 #include <QRandomGenerator>
 #include <QSet>
@@ -27,7 +27,7 @@ using namespace tarvolin::testing;
 
 namespace {
 
-constexpr int TICK_MS = 2000; // as the application's timer
+constexpr int TICK_MS = 2000;  // as the application's timer
 const QDateTime START(QDate(2025, 3, 20), QTime(6, 0), QTimeZone::utc());
 const QDateTime END = START.addDays(30);
 
@@ -76,7 +76,8 @@ struct Ledger {
                 if (joins)
                     continue;
                 qint64 reps = 0;
-                for (qsizetype j = i; j < log.size() && log[j].time == log[i].time && log[j].awayMs == log[i].awayMs; ++j)
+                for (qsizetype j = i; j < log.size() && log[j].time == log[i].time && log[j].awayMs == log[i].awayMs;
+                     ++j)
                     reps += log[j].reps;
                 ++(reps > 0 ? sum.breaks : sum.skips);
             }
@@ -158,7 +159,7 @@ private:
                 setTimeZone(zone);
                 tick();
                 check(QStringLiteral("travel to %1").arg(zone));
-                store().setPending(pendingFor(store(), 0)); // a set logged on arrival
+                store().setPending(pendingFor(store(), 0));  // a set logged on arrival
                 answer();
             }
         }
@@ -170,7 +171,7 @@ private:
     {
         lastInput_ = now();
         if (store().data().paused && random_.bounded(100) < 70) {
-            store().setPaused(false); // reminders paused for a while, seldom for long
+            store().setPaused(false);  // reminders paused for a while, seldom for long
             check(QStringLiteral("resume"));
         }
         const QDateTime until = now().addSecs(60LL * minutes);
@@ -200,7 +201,7 @@ private:
     void away(int minutes, bool lock)
     {
         if (store().pending() && random_.bounded(100) < 80)
-            answer(); // most answer before they go
+            answer();  // most answer before they go
         if (lock)
             events_.lockScreen();
         const QDateTime until = now().addSecs(60LL * minutes);
@@ -225,8 +226,8 @@ private:
             return;
         if (random_.bounded(100) < 75) {
             events_.sleep();
-            f_.clockNow = morning; // asleep: no ticks
-            lastInput_ = morning;  // the lid opened
+            f_.clockNow = morning;  // asleep: no ticks
+            lastInput_ = morning;   // the lid opened
             tick();
             check(QStringLiteral("waking"));
         } else {
@@ -242,14 +243,16 @@ private:
         const QString time = timeString(now());
         if (pending.circuit) {
             for (qsizetype i = 0; i < pending.circuitDone.size(); ++i) {
-                pending.circuitDone[i] = random_.bounded(100) < 80; // as ticked in the prompt
+                pending.circuitDone[i] = random_.bounded(100) < 80;  // as ticked in the prompt
                 if (random_.bounded(100) < 20)
                     pending.circuitReps[i] = 1 + random_.bounded(50);
             }
             store().setPending(pending);
             for (qsizetype i = 0; i < rotation.size(); ++i) {
-                const bool ticked = i < pending.circuitDone.size() && i < pending.circuitReps.size() && pending.circuitDone[i];
-                ledger_.open.append({time, pending.awayMs, !skip && ticked ? pending.circuitReps[i] : 0, rotation[i].id});
+                const bool ticked =
+                    i < pending.circuitDone.size() && i < pending.circuitReps.size() && pending.circuitDone[i];
+                ledger_.open.append(
+                    {time, pending.awayMs, !skip && ticked ? pending.circuitReps[i] : 0, rotation[i].id});
             }
             answers_->finishPrompt(0, skip);
         } else {
@@ -283,7 +286,8 @@ private:
             {"pause", [&] { s.setPaused(!s.data().paused); }},
             {"launch at login", [&] { s.setLaunchAtLogin(!s.data().launchAtLogin); }},
             {"simulate", [&] { monitor_->simulate(); }},
-            {"reset the day", [&] {
+            {"reset the day",
+             [&] {
                  s.resetDay();
                  ledger_.open.clear();
              }},
@@ -300,8 +304,10 @@ private:
         const QString broken = brokenInvariant();
         if (!broken.isEmpty())
             failure_ = QStringLiteral("seed %1, %2 (%3 local, %4, tick %5): %6")
-                           .arg(seed_).arg(step, now().toLocalTime().toString(Qt::ISODate), zone_)
-                           .arg(ticks_).arg(broken);
+                           .arg(seed_)
+                           .arg(step, now().toLocalTime().toString(Qt::ISODate), zone_)
+                           .arg(ticks_)
+                           .arg(broken);
     }
 
     QString brokenInvariant()
@@ -313,8 +319,8 @@ private:
             return broken;
         if (QString broken = brokenRotation(data); !broken.isEmpty())
             return broken;
-        if (data.idleMin < IDLE_MIN_STEPS.min || data.idleMin > IDLE_MIN_STEPS.max || data.goal < GOAL_STEPS.min
-            || data.goal > GOAL_STEPS.max)
+        if (data.idleMin < IDLE_MIN_STEPS.min || data.idleMin > IDLE_MIN_STEPS.max || data.goal < GOAL_STEPS.min ||
+            data.goal > GOAL_STEPS.max)
             return QStringLiteral("settings out of bounds: idleMin %1, goal %2").arg(data.idleMin).arg(data.goal);
         if (store().goalStreak() != expectedStreak())
             return QStringLiteral("streak %1, expected %2").arg(store().goalStreak()).arg(expectedStreak());
@@ -324,21 +330,31 @@ private:
     // Today's log holds what was answered today; each closed day holds all it was answered, once.
     QString brokenLog(const AppData& data) const
     {
-        if (data.log.size() != ledger_.open.size()
-            || !std::equal(data.log.begin(), data.log.end(), ledger_.open.begin(), sameEntry))
-            return QStringLiteral("today's log has %1 entries, %2 answered").arg(data.log.size()).arg(ledger_.open.size());
+        if (data.log.size() != ledger_.open.size() ||
+            !std::equal(data.log.begin(), data.log.end(), ledger_.open.begin(), sameEntry))
+            return QStringLiteral("today's log has %1 entries, %2 answered")
+                .arg(data.log.size())
+                .arg(ledger_.open.size());
         QSet<QString> days(ledger_.closed.keyBegin(), ledger_.closed.keyEnd());
         for (auto it = data.days.keyBegin(); it != data.days.keyEnd(); ++it)
             days.insert(*it);
         if (data.history.size() != data.days.size())
-            return QStringLiteral("%1 days in the history, %2 summaries").arg(data.history.size()).arg(data.days.size());
+            return QStringLiteral("%1 days in the history, %2 summaries")
+                .arg(data.history.size())
+                .arg(data.days.size());
         for (const QString& day : days) {
             const DaySummary want = ledger_.summary(day);
             const DaySummary got = data.days.value(day, DaySummary{-1, 0, -1, -1, {}});
-            if (got.reps != want.reps || got.breaks != want.breaks || got.skips != want.skips || got.byEx != want.byEx
-                || data.history.value(day, -1) != want.reps)
+            if (got.reps != want.reps || got.breaks != want.breaks || got.skips != want.skips ||
+                got.byEx != want.byEx || data.history.value(day, -1) != want.reps)
                 return QStringLiteral("%1 holds %2 reps (%3 breaks, %4 skips), answered %5 (%6, %7)")
-                    .arg(day).arg(got.reps).arg(got.breaks).arg(got.skips).arg(want.reps).arg(want.breaks).arg(want.skips);
+                    .arg(day)
+                    .arg(got.reps)
+                    .arg(got.breaks)
+                    .arg(got.skips)
+                    .arg(want.reps)
+                    .arg(want.breaks)
+                    .arg(want.skips);
         }
         return {};
     }
@@ -350,8 +366,8 @@ private:
             catalog.insert(exercise.id);
         const QSet<QString> order(data.order.begin(), data.order.end());
         const QSet<QString> hidden(data.hidden.begin(), data.hidden.end());
-        if (data.order.isEmpty() || data.order.size() > MAX_EXERCISES || order.size() != data.order.size()
-            || order.intersects(hidden) || !catalog.contains(order))
+        if (data.order.isEmpty() || data.order.size() > MAX_EXERCISES || order.size() != data.order.size() ||
+            order.intersects(hidden) || !catalog.contains(order))
             return "rotation " + data.order.join(',') + " beside removed " + data.hidden.join(',');
         for (const Exercise& builtIn : ALL_EXERCISES) {
             if (!order.contains(builtIn.id) && !hidden.contains(builtIn.id))
@@ -379,7 +395,7 @@ private:
             if (!today && !data.days.contains(day))
                 return false;
             const qint64 reps = today ? std::accumulate(data.log.begin(), data.log.end(), qint64(0),
-                                                         [](qint64 sum, const LogEntry& e) { return sum + e.reps; })
+                                                        [](qint64 sum, const LogEntry& e) { return sum + e.reps; })
                                       : ledger_.summary(day).reps;
             const qint64 goal = std::max<qint64>(today ? data.goal : data.days.value(day).goal, 1);
             return std::round(double(reps) / double(goal) * 100) >= 100;
@@ -411,7 +427,7 @@ private:
     FakeSystemEvents events_;
     FakeChime chime_;
     std::unique_ptr<PresenceMonitor> monitor_;
-    std::unique_ptr<PromptPanel> answers_; // answers through the prompt's own code; never shown
+    std::unique_ptr<PromptPanel> answers_;  // answers through the prompt's own code; never shown
     QRandomGenerator random_;
     quint32 seed_;
     QDateTime lastInput_;
@@ -424,7 +440,7 @@ private:
     QString failure_;
 };
 
-} // namespace
+}  // namespace
 
 class SoakTest : public QObject {
     Q_OBJECT

@@ -33,17 +33,27 @@ private Q_SLOTS:
         QTest::addColumn<QString>("duration");
         QTest::addColumn<QString>("end");  // empty: not accepted
         const QDateTime noon = local(2025, 6, 10, 12, 0);
-        QTest::newRow("minutes") << noon << "30m" << "2025-06-10T12:30:00+02:00";
-        QTest::newRow("an hour") << noon << "1h" << "2025-06-10T13:00:00+02:00";
-        QTest::newRow("both") << noon << "1h30m" << "2025-06-10T13:30:00+02:00";
-        QTest::newRow("upper case, spaces round") << noon << " 2H " << "2025-06-10T14:00:00+02:00";
-        QTest::newRow("minutes past an hour") << noon << "90m" << "2025-06-10T13:30:00+02:00";
-        QTest::newRow("the shortest") << noon << "1m" << "2025-06-10T12:01:00+02:00";
-        QTest::newRow("the longest") << noon << "24h" << "2025-06-11T12:00:00+02:00";
-        QTest::newRow("past midnight") << local(2025, 6, 10, 23, 30) << "1h" << "2025-06-11T00:30:00+02:00";
+        QTest::newRow("minutes") << noon << "30m"
+                                 << "2025-06-10T12:30:00+02:00";
+        QTest::newRow("an hour") << noon << "1h"
+                                 << "2025-06-10T13:00:00+02:00";
+        QTest::newRow("both") << noon << "1h30m"
+                              << "2025-06-10T13:30:00+02:00";
+        QTest::newRow("upper case, spaces round") << noon << " 2H "
+                                                  << "2025-06-10T14:00:00+02:00";
+        QTest::newRow("minutes past an hour") << noon << "90m"
+                                              << "2025-06-10T13:30:00+02:00";
+        QTest::newRow("the shortest") << noon << "1m"
+                                      << "2025-06-10T12:01:00+02:00";
+        QTest::newRow("the longest") << noon << "24h"
+                                     << "2025-06-11T12:00:00+02:00";
+        QTest::newRow("past midnight") << local(2025, 6, 10, 23, 30) << "1h"
+                                       << "2025-06-11T00:30:00+02:00";
         // A duration is time that passes, whatever the clocks do meanwhile.
-        QTest::newRow("over the spring change") << local(2025, 3, 30, 1, 30) << "1h" << "2025-03-30T03:30:00+02:00";
-        QTest::newRow("over the autumn change") << local(2025, 10, 26, 1, 30) << "2h" << "2025-10-26T02:30:00+01:00";
+        QTest::newRow("over the spring change") << local(2025, 3, 30, 1, 30) << "1h"
+                                                << "2025-03-30T03:30:00+02:00";
+        QTest::newRow("over the autumn change") << local(2025, 10, 26, 1, 30) << "2h"
+                                                << "2025-10-26T02:30:00+01:00";
         for (const char* bad : {"", "0m", "0h0m", "24h1m", "25h", "1441m", "h", "m", "30", "1.5h", "30s", "-1h",
                                 "1m30h", "1h 30m", "99999h", "one hour"})
             QTest::newRow(qPrintable(QStringLiteral("'%1'").arg(QLatin1String(bad)))) << noon << bad << "";
@@ -63,15 +73,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("time");
         QTest::addColumn<QString>("end");
         const QDateTime noon = local(2025, 6, 10, 12, 0);
-        QTest::newRow("later today") << noon << "14:30" << "2025-06-10T14:30:00+02:00";
-        QTest::newRow("one digit hour") << noon << "9:05" << "2025-06-11T09:05:00+02:00";
-        QTest::newRow("now is not later") << noon << "12:00" << "2025-06-11T12:00:00+02:00";
-        QTest::newRow("a minute on") << noon << "12:01" << "2025-06-10T12:01:00+02:00";
-        QTest::newRow("midnight") << noon << "00:00" << "2025-06-11T00:00:00+02:00";
-        QTest::newRow("tomorrow") << noon << "tomorrow" << "2025-06-11T00:00:00+02:00";
+        QTest::newRow("later today") << noon << "14:30"
+                                     << "2025-06-10T14:30:00+02:00";
+        QTest::newRow("one digit hour") << noon << "9:05"
+                                        << "2025-06-11T09:05:00+02:00";
+        QTest::newRow("now is not later") << noon << "12:00"
+                                          << "2025-06-11T12:00:00+02:00";
+        QTest::newRow("a minute on") << noon << "12:01"
+                                     << "2025-06-10T12:01:00+02:00";
+        QTest::newRow("midnight") << noon << "00:00"
+                                  << "2025-06-11T00:00:00+02:00";
+        QTest::newRow("tomorrow") << noon << "tomorrow"
+                                  << "2025-06-11T00:00:00+02:00";
         QTest::newRow("tomorrow, just before midnight") << local(2025, 6, 10, 23, 59) << "Tomorrow"
                                                         << "2025-06-11T00:00:00+02:00";
-        QTest::newRow("tomorrow at midnight") << local(2025, 6, 11, 0, 0) << "tomorrow" << "2025-06-12T00:00:00+02:00";
+        QTest::newRow("tomorrow at midnight") << local(2025, 6, 11, 0, 0) << "tomorrow"
+                                              << "2025-06-12T00:00:00+02:00";
         // 02:30 does not come on the night the clocks go forward: the pause ends when they jump.
         QTest::newRow("skipped by the spring change") << local(2025, 3, 30, 1, 0) << "02:30"
                                                       << "2025-03-30T03:00:00+02:00";

@@ -123,8 +123,7 @@ struct Dashboard {
     {
         QWidget* content = view->scrollArea()->widget();
         const int width = view->width();
-        const int height = content->hasHeightForWidth() ? content->heightForWidth(width)
-                                                         : content->sizeHint().height();
+        const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
         const QSize before = view->size();
         QScrollArea* scroll = view->scrollArea();
         const Qt::ScrollBarPolicy policy = scroll->verticalScrollBarPolicy();

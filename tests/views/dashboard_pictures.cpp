@@ -25,21 +25,20 @@ AppData busyDay(const QDateTime& now)
     data.goal = 150;
     data.next = 2;
     data.log = {
-        {"08:05", 0, 5, "pullups"},          {"09:12", 720000, 15, "pressups"},
-        {"10:02", 480000, 0, "dips"},        {"10:40", 1500000, 20, "squats"},
-        {"11:31", 3900000, 5, "pullups"},    {"12:15", 600000, 15, "pressups"},
+        {"08:05", 0, 5, "pullups"},       {"09:12", 720000, 15, "pressups"}, {"10:02", 480000, 0, "dips"},
+        {"10:40", 1500000, 20, "squats"}, {"11:31", 3900000, 5, "pullups"},  {"12:15", 600000, 15, "pressups"},
     };
     return data;
 }
 
 AppData eightExercises(const QDateTime& now)
 {
-    AppData data = rotationDocument(now, FOUR + QStringList{"custom-00000001", "custom-00000002", "custom-00000003",
-                                                            "custom-00000004"},
-                                    {{"custom-00000001", "Burpees"},
-                                     {"custom-00000002", "Kettlebell swings"},
-                                     {"custom-00000003", "Plank shoulder taps"},
-                                     {"custom-00000004", "Dumbbell rows"}});
+    AppData data = rotationDocument(
+        now, FOUR + QStringList{"custom-00000001", "custom-00000002", "custom-00000003", "custom-00000004"},
+        {{"custom-00000001", "Burpees"},
+         {"custom-00000002", "Kettlebell swings"},
+         {"custom-00000003", "Plank shoulder taps"},
+         {"custom-00000004", "Dumbbell rows"}});
     data.goal = 300;
     data.next = 5;
     data.repsBy.insert("custom-00000001", 12);
@@ -56,8 +55,10 @@ AppData removedExercises(const QDateTime& now)
     data.allInOne = true;
     data.launchAtLogin = true;
     data.goal = 120;
-    data.log = {{"08:30", 900000, 15, "pressups"}, {"08:30", 900000, 20, "squats"},
-                {"11:00", 1200000, 0, "pressups"}, {"11:00", 1200000, 0, "squats"}};
+    data.log = {{"08:30", 900000, 15, "pressups"},
+                {"08:30", 900000, 20, "squats"},
+                {"11:00", 1200000, 0, "pressups"},
+                {"11:00", 1200000, 0, "squats"}};
     return data;
 }
 
@@ -108,13 +109,14 @@ private Q_SLOTS:
             }
             // What the dashboard says once on GNOME without a tray.
             if (state == QLatin1String("notice"))
-                d.view->setNotice(QStringLiteral("There is no tray here to keep Tarvolin in. To see today's reps in the "
-                                                 "top bar, turn on Tarvolin's GNOME Shell extension in the Extensions "
-                                                 "app, or with: gnome-extensions enable tarvolin@tarvolin.org"));
+                d.view->setNotice(
+                    QStringLiteral("There is no tray here to keep Tarvolin in. To see today's reps in the "
+                                   "top bar, turn on Tarvolin's GNOME Shell extension in the Extensions "
+                                   "app, or with: gnome-extensions enable tarvolin@tarvolin.org"));
             Dashboard::settle();
             const QString layout = size.width() >= DashboardView::WIDE_FROM ? QStringLiteral("wide")
-                                   : size.width() > 380                   ? QStringLiteral("narrow")
-                                                                          : QStringLiteral("380");
+                                   : size.width() > 380                     ? QStringLiteral("narrow")
+                                                                            : QStringLiteral("380");
             const QString name = QStringLiteral("%1/today-%2-%3.png").arg(dir, state, layout);
             QVERIFY(d.page().save(name));
             if (state == QLatin1String("busy"))

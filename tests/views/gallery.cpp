@@ -92,10 +92,13 @@ W* disabled(W* widget)
 // A square swatch of `color` with `glyph` centred on it.
 class GlyphTile : public QWidget {
 public:
-    GlyphTile(qreal glyph, const QColor& ink, const QColor& background, int side, qreal radius,
-              bool isTemplate = false, qreal opacity = 1.0)
-        : icon_(makeGlyph(glyph, ink, isTemplate)), glyph_(glyph), background_(background),
-          radius_(radius), opacity_(opacity)
+    GlyphTile(qreal glyph, const QColor& ink, const QColor& background, int side, qreal radius, bool isTemplate = false,
+              qreal opacity = 1.0)
+        : icon_(makeGlyph(glyph, ink, isTemplate)),
+          glyph_(glyph),
+          background_(background),
+          radius_(radius),
+          opacity_(opacity)
     {
         setFixedSize(side, side);
     }
@@ -139,10 +142,9 @@ void Gallery::paletteSheet()
     Sheet sheet(460);
     sheet.caption(QStringLiteral("palette: bg card line line2 ink muted soft lime amber sky violet rose"));
     const QList<QPair<const char*, QColor>> colours = {
-        {"bg", palette::bg},       {"card", palette::card},   {"line", palette::line},
-        {"line2", palette::line2}, {"ink", palette::ink},     {"muted", palette::muted},
-        {"soft", palette::soft},   {"lime", palette::lime},   {"amber", palette::amber},
-        {"sky", palette::sky},     {"violet", palette::violet}, {"rose", palette::rose},
+        {"bg", palette::bg},       {"card", palette::card},   {"line", palette::line},     {"line2", palette::line2},
+        {"ink", palette::ink},     {"muted", palette::muted}, {"soft", palette::soft},     {"lime", palette::lime},
+        {"amber", palette::amber}, {"sky", palette::sky},     {"violet", palette::violet}, {"rose", palette::rose},
     };
     auto* grid = new QGridLayout;
     grid->setSpacing(6);
@@ -194,19 +196,15 @@ void Gallery::buttonSheet()
                    pressed(new OutlineButton(QStringLiteral("Add"), false, true)), chip},
                   8));
     sheet.caption(QStringLiteral("RoundIconButton 38 minus/plus, pressed, disabled; 52; 34; 30 xmark"));
-    sheet.add(row({new RoundIconButton(QStringLiteral("minus")),
-                   new RoundIconButton(QStringLiteral("plus")),
+    sheet.add(row({new RoundIconButton(QStringLiteral("minus")), new RoundIconButton(QStringLiteral("plus")),
                    pressed(new RoundIconButton(QStringLiteral("plus"))),
                    disabled(new RoundIconButton(QStringLiteral("plus"))),
-                   new RoundIconButton(QStringLiteral("minus"), 52),
-                   new RoundIconButton(QStringLiteral("plus"), 52),
-                   new RoundIconButton(QStringLiteral("plus"), 34),
-                   new RoundIconButton(QStringLiteral("xmark"), 30)}));
+                   new RoundIconButton(QStringLiteral("minus"), 52), new RoundIconButton(QStringLiteral("plus"), 52),
+                   new RoundIconButton(QStringLiteral("plus"), 34), new RoundIconButton(QStringLiteral("xmark"), 30)}));
     sheet.caption(QStringLiteral("PlainButton symbols 22: circle muted, checkmark lime, pressed"));
     sheet.add(row({PlainButton::symbolButton(QStringLiteral("circle"), 22, palette::muted),
                    PlainButton::symbolButton(QStringLiteral("checkmark.circle.fill"), 22, palette::lime),
-                   pressed(PlainButton::symbolButton(QStringLiteral("checkmark.circle.fill"), 22,
-                                                     palette::lime))}));
+                   pressed(PlainButton::symbolButton(QStringLiteral("checkmark.circle.fill"), 22, palette::lime))}));
     QVERIFY(!sheet.save(QStringLiteral("buttons")).isEmpty());
 }
 
@@ -215,30 +213,23 @@ void Gallery::rowSheet()
     Sheet sheet(460);
     auto* card = new Card(false);
     card->addWidget(makeText(QStringLiteral("Settings"), roundedFont(16, weight::BOLD), palette::ink));
-    card->addWidget(new StepperRow(QStringLiteral("Away after"),
-                                   QStringLiteral("Minutes with no keyboard or mouse"),
+    card->addWidget(new StepperRow(QStringLiteral("Away after"), QStringLiteral("Minutes with no keyboard or mouse"),
                                    QStringLiteral("5 min"), {}, {}));
-    card->addWidget(new StepperRow(QStringLiteral("Daily goal"),
-                                   QStringLiteral("Total reps, all exercises"),
+    card->addWidget(new StepperRow(QStringLiteral("Daily goal"), QStringLiteral("Total reps, all exercises"),
                                    QStringLiteral("150"), {}, {}));
-    card->addWidget(new StepperRow(QStringLiteral("No hint"), std::nullopt, QStringLiteral("1000"),
-                                   {}, {}));
-    card->addWidget(new SwitchRow(
-        QStringLiteral("All 4 every break"),
-        QStringLiteral("Do a full round of every exercise each time you come back"),
-        Binding<bool>::held(true)));
-    card->addWidget(new SwitchRow(QStringLiteral("Launch at login"), std::nullopt,
-                                  Binding<bool>::held(false)));
-    card->addWidget(new SwitchRow(QStringLiteral("Pause reminders"), std::nullopt,
+    card->addWidget(new StepperRow(QStringLiteral("No hint"), std::nullopt, QStringLiteral("1000"), {}, {}));
+    card->addWidget(new SwitchRow(QStringLiteral("All 4 every break"),
+                                  QStringLiteral("Do a full round of every exercise each time you come back"),
                                   Binding<bool>::held(true)));
+    card->addWidget(new SwitchRow(QStringLiteral("Launch at login"), std::nullopt, Binding<bool>::held(false)));
+    card->addWidget(new SwitchRow(QStringLiteral("Pause reminders"), std::nullopt, Binding<bool>::held(true)));
     card->addWidget(new FilledButton(QStringLiteral("Test it: simulate stepping away")));
     sheet.caption(QStringLiteral("Card(fill=false) with StepperRows (hint, hint, none) and SwitchRows (on, off, on)"));
     sheet.add(card);
     auto* narrow = new Card(false);
-    narrow->addWidget(new SwitchRow(
-        QStringLiteral("All 4 every break"),
-        QStringLiteral("Do a full round of every exercise each time you come back"),
-        Binding<bool>::held(false)));
+    narrow->addWidget(new SwitchRow(QStringLiteral("All 4 every break"),
+                                    QStringLiteral("Do a full round of every exercise each time you come back"),
+                                    Binding<bool>::held(false)));
     narrow->setFixedWidth(300);
     sheet.caption(QStringLiteral("SwitchRow in a narrow card: the hint wraps"));
     sheet.add(narrow);
@@ -270,12 +261,10 @@ void Gallery::cardSheet()
     auto* pair = hstack(20);
     auto* hug = new Card(false);
     hug->addWidget(sectionLabel(QStringLiteral("Last 10 breaks")));
-    hug->addWidget(makeText(QStringLiteral("At the top-leading corner"), systemFont(13.5),
-                            palette::ink));
+    hug->addWidget(makeText(QStringLiteral("At the top-leading corner"), systemFont(13.5), palette::ink));
     auto* fill = new Card(true);
     fill->addWidget(sectionLabel(QStringLiteral("Settings")));
-    fill->addWidget(makeText(QStringLiteral("Stretched to the row's height"), systemFont(13.5),
-                             palette::ink));
+    fill->addWidget(makeText(QStringLiteral("Stretched to the row's height"), systemFont(13.5), palette::ink));
     fill->addStretch();
     fill->addWidget(new OutlineButton(QStringLiteral("Quit Tarvolin"), false, false));
     pair->addWidget(hug, 1, Qt::AlignTop);
@@ -396,15 +385,15 @@ void Gallery::inContextSheet()
         auto* roundRow = new RoundRow;
         auto* line = hstack(10, roundRow);
         line->setContentsMargins(12, 8, 12, 8);
-        line->addWidget(PlainButton::symbolButton(
-            ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 22,
-            ticked ? palette::lime : palette::muted));
+        line->addWidget(
+            PlainButton::symbolButton(ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"), 22,
+                                      ticked ? palette::lime : palette::muted));
         line->addWidget(makeText(QStringLiteral("Squats"), systemFont(15, weight::SEMIBOLD),
                                  ticked ? palette::ink : palette::muted));
         line->addStretch();
         line->addWidget(new RoundIconButton(QStringLiteral("minus"), 34));
-        QLabel* count = makeText(QStringLiteral("20"), roundedFont(20, weight::HEAVY),
-                                 ticked ? palette::lime : palette::muted);
+        QLabel* count =
+            makeText(QStringLiteral("20"), roundedFont(20, weight::HEAVY), ticked ? palette::lime : palette::muted);
         count->setMinimumWidth(40);
         count->setAlignment(Qt::AlignCenter);
         line->addWidget(count);

@@ -6,8 +6,6 @@
 // and the small helpers its tests share.
 
 #include "model/fixture.h"
-#include "views/stats_view.h"
-#include "views/theme.h"
 #include "views/stats/buddy.h"
 #include "views/stats/exercise_card.h"
 #include "views/stats/hero.h"
@@ -15,6 +13,8 @@
 #include "views/stats/ring.h"
 #include "views/stats/tiles.h"
 #include "views/stats/week_card.h"
+#include "views/stats_view.h"
+#include "views/theme.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -61,8 +61,7 @@ struct Stats {
     std::unique_ptr<QWidget> frame;
     StatsView* view = nullptr;
 
-    explicit Stats(const QDateTime& now, std::function<void(AppData&)> edit = {}, bool wide = true,
-                   int width = WIDE)
+    explicit Stats(const QDateTime& now, std::function<void(AppData&)> edit = {}, bool wide = true, int width = WIDE)
     {
         f.clockNow = now;
         AppData data = document(now);
@@ -81,7 +80,7 @@ struct Stats {
         frame->setAutoFillBackground(true);
         QVBoxLayout* layout = vstack(0, frame.get());
         layout->setContentsMargins(20, 20, 20, 20);
-        layout->setSizeConstraint(QLayout::SetNoConstraint); // the test sets the window's size
+        layout->setSizeConstraint(QLayout::SetNoConstraint);  // the test sets the window's size
         view = new StatsView(*f.store);
         view->setWide(wide);
         layout->addWidget(view);
@@ -132,8 +131,8 @@ inline void collectNames(QAccessibleInterface* node, QStringList& names)
 inline bool shownWhole(const QWidget* part, const QWidget* panel)
 {
     const QRect inPanel(part->mapTo(panel, QPoint(0, 0)), part->size());
-    return panel->rect().contains(inPanel) && part->width() >= part->minimumSizeHint().width()
-           && (!part->hasHeightForWidth() || part->height() >= part->heightForWidth(part->width()));
+    return panel->rect().contains(inPanel) && part->width() >= part->minimumSizeHint().width() &&
+           (!part->hasHeightForWidth() || part->height() >= part->heightForWidth(part->width()));
 }
 
 // How far `part` keeps from the left and right edges of `box`, the nearer of the two.
@@ -148,4 +147,4 @@ inline QColor textColour(const QLabel* label)
     return label->palette().color(QPalette::WindowText);
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

@@ -62,8 +62,8 @@ qreal contrastRatio(const QColor& a, const QColor& b)
 
 bool near(const QColor& a, const QColor& b)
 {
-    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 &&
-           qAbs(a.blue() - b.blue()) <= 3 && qAbs(a.alpha() - b.alpha()) <= 3;
+    return qAbs(a.red() - b.red()) <= 3 && qAbs(a.green() - b.green()) <= 3 && qAbs(a.blue() - b.blue()) <= 3 &&
+           qAbs(a.alpha() - b.alpha()) <= 3;
 }
 
 // A window with a plain stack, for sizing controls the way a screen would.
@@ -85,7 +85,8 @@ struct Owned {
     int writes = 0;
     Binding<bool> binding()
     {
-        return {[this] { return value; }, [this](const bool& v) {
+        return {[this] { return value; },
+                [this](const bool& v) {
                     value = v;
                     ++writes;
                 }};
@@ -141,20 +142,19 @@ void ControlsTest::stepperButtonsOnlyCallBack()
     QFETCH(bool, increase);
     int decs = 0;
     int incs = 0;
-    StepperRow row(QStringLiteral("Away after"), QStringLiteral("Minutes with no keyboard or mouse"),
-                   QStringLiteral("5 min"), [&] { ++decs; }, [&] { ++incs; });
+    StepperRow row(
+        QStringLiteral("Away after"), QStringLiteral("Minutes with no keyboard or mouse"), QStringLiteral("5 min"),
+        [&] { ++decs; }, [&] { ++incs; });
     row.resize(400, 60);
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
-    QAbstractButton* button = increase ? static_cast<QAbstractButton*>(row.increaseButton())
-                                       : row.decreaseButton();
+    QAbstractButton* button = increase ? static_cast<QAbstractButton*>(row.increaseButton()) : row.decreaseButton();
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(incs, increase ? 1 : 0);
     QCOMPARE(decs, increase ? 0 : 1);
     QCOMPARE(row.value(), QStringLiteral("5 min"));
     QCOMPARE(button->accessibleName(),
-             (increase ? QStringLiteral("Increase ") : QStringLiteral("Decrease ")) +
-                 QStringLiteral("Away after"));
+             (increase ? QStringLiteral("Increase ") : QStringLiteral("Decrease ")) + QStringLiteral("Away after"));
     row.setValue(QStringLiteral("6 min"));
     QCOMPARE(row.valueLabel()->text(), QStringLiteral("6 min"));
 }
@@ -170,8 +170,8 @@ void ControlsTest::stepperHintIsShownOnlyWhenGiven()
     QCOMPARE(row.hint(), std::optional<QString>(QStringLiteral("Total reps, all exercises")));
     QVERIFY(row.hintLabel()->isVisible());
     // The buttons set the row's height either way; the left column fits within it.
-    QCOMPARE(row.sizeHint().height(), qMax(oneLine, row.titleLabel()->sizeHint().height() + 2 +
-                                                        row.hintLabel()->sizeHint().height()));
+    QCOMPARE(row.sizeHint().height(),
+             qMax(oneLine, row.titleLabel()->sizeHint().height() + 2 + row.hintLabel()->sizeHint().height()));
     QCOMPARE(oneLine, 38);
 }
 
@@ -204,8 +204,7 @@ void ControlsTest::pillSwitchTapFlipsTheBindingOnce()
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pill);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::Button);
-    QCOMPARE(accessible->text(QAccessible::Value),
-             initially ? QStringLiteral("Off") : QStringLiteral("On"));
+    QCOMPARE(accessible->text(QAccessible::Value), initially ? QStringLiteral("Off") : QStringLiteral("On"));
 }
 
 void ControlsTest::pillSwitchFlipsOnceWhenTheOwnerRefreshesDuringTheWrite()
@@ -214,7 +213,8 @@ void ControlsTest::pillSwitchFlipsOnceWhenTheOwnerRefreshesDuringTheWrite()
     bool value = false;
     int writes = 0;
     PillSwitch* pill = nullptr;
-    PillSwitch owner({[&] { return value; }, [&](const bool& v) {
+    PillSwitch owner({[&] { return value; },
+                      [&](const bool& v) {
                           value = v;
                           ++writes;
                           pill->sync();
@@ -482,8 +482,7 @@ void ControlsTest::wholeFrameIsTheHitArea()
     connect(button.get(), &QAbstractButton::clicked, this, [&] { ++clicks; });
     // The very corner lies outside the rounded shape but inside the frame.
     QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(0, 0));
-    QTest::mouseClick(button.get(), Qt::LeftButton, {},
-                      QPoint(button->width() - 1, button->height() - 1));
+    QTest::mouseClick(button.get(), Qt::LeftButton, {}, QPoint(button->width() - 1, button->height() - 1));
     QCOMPARE(clicks, 2);
 }
 
@@ -521,12 +520,9 @@ enum class Kind { Filled, Outline, Plain, RenamedAsAbstractButton };
 PaintedButton* makeButton(Kind kind, const QString& text)
 {
     switch (kind) {
-    case Kind::Filled:
-        return new FilledButton(text);
-    case Kind::Outline:
-        return new OutlineButton(text, false, false);
-    case Kind::Plain:
-        return new PlainButton(text, systemFont(14), palette::ink);
+    case Kind::Filled: return new FilledButton(text);
+    case Kind::Outline: return new OutlineButton(text, false, false);
+    case Kind::Plain: return new PlainButton(text, systemFont(14), palette::ink);
     case Kind::RenamedAsAbstractButton: {
         auto* button = new OutlineButton(QStringLiteral("Squats"), false, false);
         static_cast<QAbstractButton*>(button)->setText(text);
@@ -539,12 +535,9 @@ PaintedButton* makeButton(Kind kind, const QString& text)
 QFont labelFontOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Filled:
-        return FilledButton(QString()).labelFont();
-    case Kind::Plain:
-        return systemFont(14);
-    default:
-        return OutlineButton(QString(), false, false).labelFont();
+    case Kind::Filled: return FilledButton(QString()).labelFont();
+    case Kind::Plain: return systemFont(14);
+    default: return OutlineButton(QString(), false, false).labelFont();
     }
 }
 

@@ -340,16 +340,41 @@ private Q_SLOTS:
         Dashboard d(data);
         QAccessibleInterface* root = QAccessible::queryAccessibleInterface(d.view.get());
         const QStringList names = accessibleNames(root);
-        for (const char* text :
-             {"Tarvolin", "Step away, come back stronger.", "Today tab", "Stats tab", "Today", "Next up: Pull-ups",
-              "15 of 150 reps", "15 of 150 reps today", "135 to go, about 11 breaks", "1 breaks",
-              "Press-ups, 15 reps today", "Pull-ups, 0 reps today, next", "Log a set now", "Today's log",
-              "Reset day", "09:12, away 12 min: 15 press-ups", "Settings", "Away after",
-              "Minutes with no keyboard or mouse", "Decrease Away after", "5 min", "Increase Away after",
-              "Exercises, order & reps per break", "Drag to reorder", "Move Squats", "Remove Squats",
-              "Decrease Squats", "Add your own, e.g. Dumbbell rows", "Fewer reps for the new exercise", "Add",
-              "All 4 every break", "Launch at login", "Pause reminders", "Test it: simulate stepping away",
-              "Quit Tarvolin"})
+        for (const char* text : {"Tarvolin",
+                                 "Step away, come back stronger.",
+                                 "Today tab",
+                                 "Stats tab",
+                                 "Today",
+                                 "Next up: Pull-ups",
+                                 "15 of 150 reps",
+                                 "15 of 150 reps today",
+                                 "135 to go, about 11 breaks",
+                                 "1 breaks",
+                                 "Press-ups, 15 reps today",
+                                 "Pull-ups, 0 reps today, next",
+                                 "Log a set now",
+                                 "Today's log",
+                                 "Reset day",
+                                 "09:12, away 12 min: 15 press-ups",
+                                 "Settings",
+                                 "Away after",
+                                 "Minutes with no keyboard or mouse",
+                                 "Decrease Away after",
+                                 "5 min",
+                                 "Increase Away after",
+                                 "Exercises, order & reps per break",
+                                 "Drag to reorder",
+                                 "Move Squats",
+                                 "Remove Squats",
+                                 "Decrease Squats",
+                                 "Add your own, e.g. Dumbbell rows",
+                                 "Fewer reps for the new exercise",
+                                 "Add",
+                                 "All 4 every break",
+                                 "Launch at login",
+                                 "Pause reminders",
+                                 "Test it: simulate stepping away",
+                                 "Quit Tarvolin"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
         // Drawn in capitals or with symbols, read as words; a switch's row is read once, by the switch.
         for (const char* text : {"TODAY", "NEXT UP: PULL-UPS", "/ 150 reps", "135 to go · ~11 breaks"})
@@ -383,7 +408,9 @@ private Q_SLOTS:
         QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
                  QStringLiteral("Off"));
 
-        findAccessible(root, "Increase Daily goal")->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        findAccessible(root, "Increase Daily goal")
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
         Dashboard::settle();
         QCOMPARE(d.store().data().goal, 160);
         findAccessible(root, "Pause reminders", QAccessible::Button)
@@ -416,9 +443,10 @@ private Q_SLOTS:
         QFETCH(int, width);
         QFETCH(bool, oneLine);
         // Eight exercises: the longest message the editor shows. Idle a while: a wide status pill.
-        Dashboard d(rotationDocument(local(2025, 3, 4, 9, 30), FOUR + QStringList{"custom-00000001", "custom-00000002",
-                                                                                  "custom-00000003", "custom-00000004"}),
-                    QSize(width, 600));
+        Dashboard d(
+            rotationDocument(local(2025, 3, 4, 9, 30), FOUR + QStringList{"custom-00000001", "custom-00000002",
+                                                                          "custom-00000003", "custom-00000004"}),
+            QSize(width, 600));
         d.store().setIdle(95);
         Dashboard::settle();
         QWidget* page = d.view->scrollArea()->widget();
@@ -467,13 +495,31 @@ private Q_SLOTS:
         const QStringList today = {"Press-ups, 0 reps today, next", "Dips, 0 reps today", "Burpees, 0 reps today",
                                    "Log a set now"};
         const QStringList log = {"Reset day"};
-        const QStringList settings = {
-            "Decrease Away after", "Increase Away after", "Decrease Daily goal", "Increase Daily goal",
-            "Move Press-ups", "Decrease Press-ups", "Increase Press-ups", "Remove Press-ups",
-            "Move Dips",      "Decrease Dips",      "Increase Dips",      "Remove Dips",
-            "Move Burpees",   "Decrease Burpees",   "Increase Burpees",   "Remove Burpees",      "Add your own, e.g. Dumbbell rows",        "Fewer reps for the new exercise",
-            "More reps for the new exercise", "Pull-ups", "Squats", "All 3 every break", "Launch at login",
-            "Pause reminders", "Test it: simulate stepping away"};
+        const QStringList settings = {"Decrease Away after",
+                                      "Increase Away after",
+                                      "Decrease Daily goal",
+                                      "Increase Daily goal",
+                                      "Move Press-ups",
+                                      "Decrease Press-ups",
+                                      "Increase Press-ups",
+                                      "Remove Press-ups",
+                                      "Move Dips",
+                                      "Decrease Dips",
+                                      "Increase Dips",
+                                      "Remove Dips",
+                                      "Move Burpees",
+                                      "Decrease Burpees",
+                                      "Increase Burpees",
+                                      "Remove Burpees",
+                                      "Add your own, e.g. Dumbbell rows",
+                                      "Fewer reps for the new exercise",
+                                      "More reps for the new exercise",
+                                      "Pull-ups",
+                                      "Squats",
+                                      "All 3 every break",
+                                      "Launch at login",
+                                      "Pause reminders",
+                                      "Test it: simulate stepping away"};
         QStringList expected = {"Today tab", "Stats tab"};
         expected += today;
         expected += width >= DashboardView::WIDE_FROM ? log + settings : settings + log;

@@ -13,11 +13,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <QDragEnterEvent>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QToolTip>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -145,8 +145,7 @@ private Q_SLOTS:
                     return false;
             }
             // And the add row below the last, clear of it.
-            return e.view->addRow()->mapTo(e.view.get(), QPoint()).y() >
-                   rows.last()->geometry().bottom();
+            return e.view->addRow()->mapTo(e.view.get(), QPoint()).y() > rows.last()->geometry().bottom();
         };
         QTest::mouseClick(e.row("pressups")->removeButton(), Qt::LeftButton);
         settle();
@@ -228,10 +227,10 @@ private Q_SLOTS:
         QTest::newRow("nothing") << QString() << false << false << QString();
         QTest::newRow("blank") << QStringLiteral("   ") << false << false << QString();
         QTest::newRow("new") << QStringLiteral("Burpees") << false << true << QString();
-        QTest::newRow("active in another case") << QStringLiteral("pRESS-ups") << false << false
-                                                << QStringLiteral("pRESS-ups is already in your list.");
-        QTest::newRow("active with spaces") << QStringLiteral("  Dips ") << false << false
-                                            << QStringLiteral("Dips is already in your list.");
+        QTest::newRow("active in another case")
+            << QStringLiteral("pRESS-ups") << false << false << QStringLiteral("pRESS-ups is already in your list.");
+        QTest::newRow("active with spaces")
+            << QStringLiteral("  Dips ") << false << false << QStringLiteral("Dips is already in your list.");
         QTest::newRow("removed") << QStringLiteral("squats") << false << true << QString();
         QTest::newRow("break pending") << QStringLiteral("Burpees") << true << false << QString();
     }
@@ -375,7 +374,8 @@ private Q_SLOTS:
     {
         const QString longName = QStringLiteral("Single-leg Romanian lift");  // 24 characters
         AppData data = rotationDocument(local(2025, 3, 4), {"pullups", "custom-00000001", "custom-00000002"});
-        data.custom = {{"custom-00000001", longName}, {"custom-00000002", QStringLiteral("Alternating lunge twist")},
+        data.custom = {{"custom-00000001", longName},
+                       {"custom-00000002", QStringLiteral("Alternating lunge twist")},
                        {"custom-00000003", QStringLiteral("Kettlebell goblet squat")}};
         data.hidden = {"custom-00000002", "custom-00000003", "dips"};
         data.order = {"pullups", "custom-00000001", "pressups"};
@@ -459,8 +459,8 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("order");
         QTest::newRow("A over C") << "pullups" << QStringList{"dips"}
                                   << QStringList{"pressups", "dips", "pullups", "squats"};
-        QTest::newRow("A over B, then C") << "pullups" << QStringList{"pressups", "dips"}
-                                          << QStringList{"pressups", "dips", "pullups", "squats"};
+        QTest::newRow("A over B, then C")
+            << "pullups" << QStringList{"pressups", "dips"} << QStringList{"pressups", "dips", "pullups", "squats"};
         QTest::newRow("D over A") << "squats" << QStringList{"pullups"}
                                   << QStringList{"squats", "pullups", "pressups", "dips"};
         QTest::newRow("over itself") << "pullups" << QStringList{"pullups"} << FOUR;
@@ -509,8 +509,7 @@ private Q_SLOTS:
         ExerciseRow* row = e.row("dips");
         QTest::mousePress(row, Qt::LeftButton, {}, QPoint(10, 10));
         const QPointF far(10 + QApplication::startDragDistance() + 4, 12);
-        QMouseEvent moved(QEvent::MouseMove, far, row->mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
-                          Qt::NoModifier);
+        QMouseEvent moved(QEvent::MouseMove, far, row->mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(row, &moved);
         Dashboard::settle();
         // Offscreen the drag ends at once, dropped nowhere.

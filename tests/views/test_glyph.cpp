@@ -35,8 +35,7 @@ QColor at(const QImage& image, QPointF grid)
 
 bool near(const QColor& a, const QColor& b)
 {
-    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 &&
-           qAbs(a.blue() - b.blue()) <= 12;
+    return qAbs(a.red() - b.red()) <= 12 && qAbs(a.green() - b.green()) <= 12 && qAbs(a.blue() - b.blue()) <= 12;
 }
 
 }  // namespace

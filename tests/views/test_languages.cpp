@@ -26,7 +26,7 @@ using namespace tarvolin::testing;
 
 namespace {
 
-const QStringList LANGUAGES = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"), QStringLiteral("it"),
+const QStringList LANGUAGES = {QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),   QStringLiteral("it"),
                                QStringLiteral("nl"), QStringLiteral("pl"), QStringLiteral("pt_BR")};
 
 // How many plural forms a language has (Qt's rules): Polish tells 1, 2-4 and 5 or more apart.
@@ -60,7 +60,8 @@ QList<Message> readTs(const QString& path)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            message = Message{context, {}, {}, true, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
+            message = Message{
+                context, {}, {}, true, xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")};
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
@@ -156,8 +157,8 @@ bool speak(const QString& language)
 
 AppData longNames(const QDateTime& now)
 {
-    AppData data = rotationDocument(now, FOUR + QStringList{"custom-00000001"},
-                                    {{"custom-00000001", "Single-leg Romanian lift"}});
+    AppData data =
+        rotationDocument(now, FOUR + QStringList{"custom-00000001"}, {{"custom-00000001", "Single-leg Romanian lift"}});
     data.custom += {Exercise{"custom-00000002", "Alternating lunge twists"}};
     data.hidden.append(QStringLiteral("custom-00000002"));
     data.log = {{"09:00", 600000, 12, "custom-00000001"}, {"10:00", 900000, 0, "pullups"}};
@@ -204,7 +205,8 @@ private Q_SLOTS:
             QVERIFY2(!message.forms.isEmpty(), qPrintable(where));
             for (const QString& form : message.forms) {
                 QVERIFY2(!form.isEmpty(), qPrintable(where));
-                QVERIFY2(placeholders(form) == placeholders(message.source), qPrintable(where + QStringLiteral(" → ") + form));
+                QVERIFY2(placeholders(form) == placeholders(message.source),
+                         qPrintable(where + QStringLiteral(" → ") + form));
             }
             if (message.numerus)
                 QVERIFY2(message.forms.size() == pluralForms(language), qPrintable(where));
@@ -231,7 +233,8 @@ private Q_SLOTS:
             for (const Message& message : readTs(tsPath(language)))
                 inFile.insert(message.context + QLatin1Char('\n') + message.source);
             const QSet<QString> missing = inCode - inFile;
-            QVERIFY2(missing.isEmpty(), qPrintable(language + QStringLiteral(": ") + QStringList(missing.values()).join(QStringLiteral("; "))));
+            QVERIFY2(missing.isEmpty(), qPrintable(language + QStringLiteral(": ") +
+                                                   QStringList(missing.values()).join(QStringLiteral("; "))));
         }
     }
 
@@ -242,16 +245,28 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QString>("sets");  // one set, as the Stats bars say it; empty: not in English
-        QTest::newRow("German") << "de_DE" << "de" << QString();
-        QTest::newRow("Austrian German") << "de_AT" << "de" << QString();
-        QTest::newRow("French") << "fr_FR" << "fr" << QString();
-        QTest::newRow("Spanish") << "es_MX" << "es" << QString();
-        QTest::newRow("Brazilian Portuguese") << "pt_BR" << "pt_BR" << QString();
-        QTest::newRow("Polish") << "pl_PL" << "pl" << QString();
+        QTest::newRow("German") << "de_DE"
+                                << "de" << QString();
+        QTest::newRow("Austrian German") << "de_AT"
+                                         << "de" << QString();
+        QTest::newRow("French") << "fr_FR"
+                                << "fr" << QString();
+        QTest::newRow("Spanish") << "es_MX"
+                                 << "es" << QString();
+        QTest::newRow("Brazilian Portuguese") << "pt_BR"
+                                              << "pt_BR" << QString();
+        QTest::newRow("Polish") << "pl_PL"
+                                << "pl" << QString();
         // Brazilian is not what Portugal writes: English rather than the wrong Portuguese.
-        QTest::newRow("European Portuguese") << "pt_PT" << "en" << "1 set · 0 skipped";
-        QTest::newRow("US English") << "en_US" << "en" << "1 set · 0 skipped";
-        QTest::newRow("no translation") << "ja_JP" << "en" << "1 set · 0 skipped";
+        QTest::newRow("European Portuguese") << "pt_PT"
+                                             << "en"
+                                             << "1 set · 0 skipped";
+        QTest::newRow("US English") << "en_US"
+                                    << "en"
+                                    << "1 set · 0 skipped";
+        QTest::newRow("no translation") << "ja_JP"
+                                        << "en"
+                                        << "1 set · 0 skipped";
     }
     void theLanguageFollowsTheDesktop()
     {
@@ -303,7 +318,8 @@ private Q_SLOTS:
             for (const Shown& shown : shownTexts(*page)) {
                 if (pseudo && !shown.text.contains(PseudoTranslator::OPEN))
                     QVERIFY2(isData(shown.text, names), qPrintable(shown.text));
-                QVERIFY2(fits(shown.widget, names), qPrintable(shown.text + QLatin1Char(' ') + shown.widget->metaObject()->className()));
+                QVERIFY2(fits(shown.widget, names),
+                         qPrintable(shown.text + QLatin1Char(' ') + shown.widget->metaObject()->className()));
             }
         }
     }

@@ -5,9 +5,9 @@
 #include "views/prompt_view.h"
 #include "views/theme.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
-#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -28,9 +28,8 @@ T* find(const QWidget& root, const std::function<bool(T*)>& match)
 
 QAbstractButton* button(const QWidget& root, const QString& textOrName)
 {
-    return find<QAbstractButton>(root, [&](QAbstractButton* b) {
-        return b->text() == textOrName || b->accessibleName() == textOrName;
-    });
+    return find<QAbstractButton>(
+        root, [&](QAbstractButton* b) { return b->text() == textOrName || b->accessibleName() == textOrName; });
 }
 
 QAbstractButton* doneButton(const QWidget& root)
@@ -72,11 +71,11 @@ struct Prompt {
     Store& store() { return *f.store; }
     void click(const QString& textOrName)
     {
-        QCoreApplication::processEvents(); // lay out rows added by the last change
+        QCoreApplication::processEvents();  // lay out rows added by the last change
         QAbstractButton* b = button(*view, textOrName);
         QVERIFY2(b, qPrintable(textOrName));
         QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::processEvents(); // the view redraws in the next turn
+        QCoreApplication::processEvents();  // the view redraws in the next turn
     }
 };
 
@@ -85,7 +84,7 @@ Pending round(const QList<qint64>& reps, const QList<bool>& ticks, double awayMs
     return Pending{awayMs, 0, 5, true, reps, ticks};
 }
 
-} // namespace
+}  // namespace
 
 class PromptViewTest : public QObject {
     Q_OBJECT
@@ -129,7 +128,7 @@ private Q_SLOTS:
         p.click("Skip this one");
         QCOMPARE(p.done, QList<qint64>({17}));
         QCOMPARE(p.skipped, 1);
-        QVERIFY(p.store().pending()); // answering is the host's business
+        QVERIFY(p.store().pending());  // answering is the host's business
     }
 
     // The keyboard starts on Done, so Return answers; Tab goes on in reading order and comes
@@ -214,7 +213,7 @@ private Q_SLOTS:
         p.click("Mark Pull-ups as done");
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done — log round (12 reps)"));
         QVERIFY(button(*p.view, "Mark Pull-ups as not done"));
-        p.click("More Dips"); // an unticked row still steps, but does not count
+        p.click("More Dips");  // an unticked row still steps, but does not count
         QCOMPARE(p.store().pending()->circuitReps, QList<qint64>({12, 15, 11}));
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done — log round (12 reps)"));
         p.click("Mark Dips as done");
@@ -278,7 +277,11 @@ private Q_SLOTS:
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
         const QString longest = QStringLiteral("Single-leg Romanian lift");
-        const struct { const char* file; std::optional<Pending> pending; QString second; } states[] = {
+        const struct {
+            const char* file;
+            std::optional<Pending> pending;
+            QString second;
+        } states[] = {
             {"prompt-single.png", Pending{754000, 1, 15}, {}},
             {"prompt-manual.png", Pending{0, 2, 10}, {}},
             {"prompt-round.png", round({5, 15, 10}, {true, false, true}, 1500000), {}},

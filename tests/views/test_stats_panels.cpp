@@ -150,7 +150,7 @@ private Q_SLOTS:
         s.store().removeExercise(QStringLiteral("squats"));
         s.settle();
         QCOMPARE(s.rows().size(), 3);
-        QCOMPARE(s.rows().first(), first); // kept, not rebuilt
+        QCOMPARE(s.rows().first(), first);  // kept, not rebuilt
         s.store().moveExercise(2, 0);
         s.settle();
         QCOMPARE(s.rows().first(), first);
@@ -191,7 +191,7 @@ private Q_SLOTS:
     void weekLabelsStayEnglish()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        Stats s(tuesday()); // Tuesday 4 March 2025
+        Stats s(tuesday());  // Tuesday 4 March 2025
         QStringList labels;
         QStringList keys;
         for (const DayCell& cell : s.view->lastSevenDays()) {
@@ -235,11 +235,14 @@ private Q_SLOTS:
         // Shortly after midnight following a 23-hour day, and late on a 25-hour day: stepping
         // back by 24 hours would land on the wrong day.
         QTest::newRow("Berlin, spring") << QByteArray("Europe/Berlin") << QDateTime(QDate(2025, 3, 31), QTime(0, 30))
-                                        << "Tue Mar 25 2025" << "Mon Mar 31 2025";
+                                        << "Tue Mar 25 2025"
+                                        << "Mon Mar 31 2025";
         QTest::newRow("Berlin, autumn") << QByteArray("Europe/Berlin") << QDateTime(QDate(2025, 10, 26), QTime(23, 30))
-                                        << "Mon Oct 20 2025" << "Sun Oct 26 2025";
-        QTest::newRow("New York, spring") << QByteArray("America/New_York") << QDateTime(QDate(2025, 3, 10), QTime(0, 15))
-                                          << "Tue Mar 04 2025" << "Mon Mar 10 2025";
+                                        << "Mon Oct 20 2025"
+                                        << "Sun Oct 26 2025";
+        QTest::newRow("New York, spring")
+            << QByteArray("America/New_York") << QDateTime(QDate(2025, 3, 10), QTime(0, 15)) << "Tue Mar 04 2025"
+            << "Mon Mar 10 2025";
     }
     void stripKeepsWholeDaysAcrossClockChanges()
     {

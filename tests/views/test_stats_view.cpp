@@ -9,11 +9,11 @@
 #include "views/dashboard/tab_bar.h"
 
 #include <QApplication>
-#include <QTest>
 #include <QDir>
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -50,15 +50,14 @@ private Q_SLOTS:
             if (reps > 0)
                 data.log = {entry(1, reps)};
         });
-        QCOMPARE(s.view->percent(), reps); // a goal of 100
+        QCOMPARE(s.view->percent(), reps);  // a goal of 100
         QCOMPARE(s.view->headline(), headline);
         QCOMPARE(s.hero().headline()->text(), headline);
         ProgressRing* ring = s.hero().ring();
         QCOMPARE(ring->centreText(), QStringLiteral("%1%").arg(reps));
         QCOMPARE(ring->findChildren<QLabel*>().first()->text(), ring->centreText());
         QCOMPARE(ring->arcFraction(), arc);
-        QCOMPARE(accessible(ring)->text(QAccessible::Name),
-                 QStringLiteral("%1 percent of today's goal").arg(reps));
+        QCOMPARE(accessible(ring)->text(QAccessible::Name), QStringLiteral("%1 percent of today's goal").arg(reps));
         QCOMPARE(accessible(ring)->childCount(), 0);
         QCOMPARE(s.hero().reps()->text(), QStringLiteral("%1 of 100 reps today").arg(reps));
     }
@@ -67,7 +66,7 @@ private Q_SLOTS:
     void ringArcRunsClockwiseFromTheTop_data()
     {
         QTest::addColumn<qint64>("reps");
-        QTest::addColumn<QList<QColor>>("clock"); // at 12, 3, 6 and 9 o'clock
+        QTest::addColumn<QList<QColor>>("clock");  // at 12, 3, 6 and 9 o'clock
         const QColor lime = palette::lime;
         const QColor line = palette::line;
         QTest::newRow("0") << 0ll << QList<QColor>{line, line, line, line};
@@ -81,7 +80,7 @@ private Q_SLOTS:
         QFETCH(QList<QColor>, clock);
         Stats s(tuesday(), [reps](AppData& data) {
             if (reps > 0)
-                data.log = {entry(1, reps)}; // a goal of 100
+                data.log = {entry(1, reps)};  // a goal of 100
         });
         const QImage picture = s.hero().grab().toImage();
         const qreal dpr = picture.devicePixelRatio();
@@ -99,8 +98,8 @@ private Q_SLOTS:
     {
         Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 39)}; });
         QCOMPARE(s.hero().headline()->text(), QStringLiteral("Warming up."));
-        s.store().adjust(&AppData::goal, -10, 1, 10000); // 39 of 90 is 43 %
-        QCOMPARE(s.hero().headline()->text(), QStringLiteral("Warming up.")); // not before the next turn
+        s.store().adjust(&AppData::goal, -10, 1, 10000);                       // 39 of 90 is 43 %
+        QCOMPARE(s.hero().headline()->text(), QStringLiteral("Warming up."));  // not before the next turn
         s.settle();
         QCOMPARE(s.hero().headline()->text(), QStringLiteral("Keep it rolling."));
         QCOMPARE(s.hero().ring()->centreText(), QStringLiteral("43%"));
@@ -135,7 +134,7 @@ private Q_SLOTS:
         DayColumn* today = columns.last();
         QVERIFY(today->cell().isToday);
         QCOMPARE(today->label()->text(), QStringLiteral("Today"));
-        QCOMPARE(today->value()->text(), QStringLiteral("0%")); // today always has a percentage
+        QCOMPARE(today->value()->text(), QStringLiteral("0%"));  // today always has a percentage
         QCOMPARE(textColour(today->value()), palette::rose);
         QCOMPARE(today->glyphOpacity(), 1.0);
         QCOMPARE(accessible(today)->text(QAccessible::Name), QStringLiteral("Today: 0 percent of goal"));
@@ -188,10 +187,10 @@ private Q_SLOTS:
         Stats s(tuesday(), [&log](AppData& data) { data.log = log; });
         QCOMPARE(s.view->drooping(), drooping);
         QCOMPARE(s.buddy().isDrooping(), drooping);
-        QCOMPARE(s.buddy().pose(), drooping ? 1.0 : 0.0); // drawn in place at once
+        QCOMPARE(s.buddy().pose(), drooping ? 1.0 : 0.0);  // drawn in place at once
         QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
-        QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
-                                               : QStringLiteral("Keep it up"));
+        QCOMPARE(s.buddy().toolTip(),
+                 drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
         // Decoration: not among the children of anything a screen reader walks.
         QAccessibleInterface* parent = accessible(s.buddy().parentWidget());
         for (int i = 0; i < parent->childCount(); ++i)
@@ -222,8 +221,8 @@ private Q_SLOTS:
         QCOMPARE(s.view->drooping(), drooping);
         QCOMPARE(s.buddy().isDrooping(), drooping);
         QCOMPARE(s.buddy().colour(), drooping ? palette::muted : palette::ink);
-        QCOMPARE(s.buddy().toolTip(), drooping ? QStringLiteral("You skipped the last one")
-                                               : QStringLiteral("Keep it up"));
+        QCOMPARE(s.buddy().toolTip(),
+                 drooping ? QStringLiteral("You skipped the last one") : QStringLiteral("Keep it up"));
         // One dot for the round, however many exercises it had.
         QCOMPARE(s.hero().recentBreaks()->dots()->pattern(), QList<bool>({true, !drooping}));
         QCOMPARE(s.tileValues().at(2), drooping ? QStringLiteral("1") : QStringLiteral("0"));
@@ -260,7 +259,7 @@ private Q_SLOTS:
         QVERIFY(s.buddy().isDrooping());
         s.store().setPending(Pending{600000, 0, 5});
         s.store().resolve(5);
-        s.view->refresh(); // at once, so no animation frame has run yet
+        s.view->refresh();  // at once, so no animation frame has run yet
         QVERIFY(!s.buddy().isDrooping());
         QCOMPARE(s.buddy().toolTip(), QStringLiteral("Keep it up"));
         QCOMPARE(s.buddy().colour(), palette::ink);
@@ -300,7 +299,7 @@ private Q_SLOTS:
         s.store().setPending(Pending{600000, 0, 5});
         s.store().resolve(0);
         QCoreApplication::processEvents();
-        QVERIFY(!s.buddy().isDrooping()); // not refreshed while hidden
+        QVERIFY(!s.buddy().isDrooping());  // not refreshed while hidden
         hidden->show();
         QCoreApplication::processEvents();
         QVERIFY(s.buddy().isDrooping());
@@ -323,7 +322,7 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("values");
         QTest::newRow("nothing") << QList<LogEntry>{} << QStringList{"0", "0", "0", "0 min"};
         LogEntry byHand = entry(1, 12);
-        byHand.awayMs = 0; // a set logged by hand: no time away
+        byHand.awayMs = 0;  // a set logged by hand: no time away
         QTest::newRow("no time away") << QList<LogEntry>{byHand} << QStringList{"12", "1", "0", "0 min"};
         QTest::newRow("a skipped break") << QList<LogEntry>{entry(0, 0)} << QStringList{"0", "0", "1", "5 min"};
         LogEntry shortOne = entry(1, 10);
@@ -344,10 +343,14 @@ private Q_SLOTS:
 
     void narrowLayout()
     {
-        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 12, "dips"), entry(2, 0, "pullups")}; },
-                false, NARROW);
+        Stats s(
+            tuesday(),
+            [](AppData& data) {
+                data.log = {entry(1, 12, "dips"), entry(2, 0, "pullups")};
+            },
+            false, NARROW);
         QVERIFY(!s.buddy().isVisible());
-        QVERIFY(s.view->drooping()); // still known, only not drawn
+        QVERIFY(s.view->drooping());  // still known, only not drawn
         const QList<StatTile*> tiles = s.view->tiles()->tiles();
         QCOMPARE(tiles[0]->y(), tiles[1]->y());
         QCOMPARE(tiles[2]->y(), tiles[3]->y());
@@ -388,7 +391,7 @@ private Q_SLOTS:
         QCOMPARE(tiles[0]->geometry(), tile);
         QCOMPARE(s.view->byExercise()->geometry(), exercises);
 
-        s.view->setWide(false); // the dashboard narrowing the window
+        s.view->setWide(false);  // the dashboard narrowing the window
         s.settle();
         QVERIFY(!s.buddy().isVisible());
         QVERIFY(tiles[2]->y() > tiles[0]->y());
@@ -403,7 +406,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<int>("width");
         QTest::addColumn<bool>("equal");
-        QTest::newRow("no breaks, 900") << "empty" << 900 << false; // the legend sets the hero's minimum
+        QTest::newRow("no breaks, 900") << "empty" << 900 << false;  // the legend sets the hero's minimum
         QTest::newRow("no breaks, 966") << "empty" << 966 << true;
         QTest::newRow("3 breaks, 966") << "streak" << 966 << true;
         QTest::newRow("10 breaks, 844") << "busy" << 844 << false;
@@ -425,7 +428,7 @@ private Q_SLOTS:
         QCOMPARE(qAbs(hero.width() - week->width()) <= 1, equal);
         QVERIFY(hero.width() >= week->width());
         if (!equal && dots->isVisible())
-            QCOMPARE(dots->height(), dots->heightForWidth(QWIDGETSIZE_MAX)); // one line
+            QCOMPARE(dots->height(), dots->heightForWidth(QWIDGETSIZE_MAX));  // one line
         for (QWidget* part : std::initializer_list<QWidget*>{hero.ring(), hero.headline(), hero.reps(),
                                                              hero.recentBreaks(), &s.buddy()})
             QVERIFY2(shownWhole(part, &hero), part->metaObject()->className());
@@ -497,13 +500,14 @@ private Q_SLOTS:
         DayColumn* today = week->columns().last();
         for (QLabel* text : {today->label(), today->value()})
             QVERIFY2(sideClearance(text, today) >= 3, qPrintable(text->text()));
-        if (!wide && state == QLatin1String("busy")) // too narrow for ten dots on a line: two lines, not cut off
+        if (!wide && state == QLatin1String("busy"))  // too narrow for ten dots on a line: two lines, not cut off
             QVERIFY(hero->recentBreaks()->dots()->height() > 2 * BreakDots::DOT);
     }
 
     void aLongValueShrinksToFit()
     {
-        Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 123456789012345)}; }, false, NARROW);
+        Stats s(
+            tuesday(), [](AppData& data) { data.log = {entry(1, 123456789012345)}; }, false, NARROW);
         FitLabel* value = s.view->tiles()->tiles().first()->value();
         QCOMPARE(value->text(), QStringLiteral("123456789012345"));
         QVERIFY(value->scale() < 1.0);
@@ -516,13 +520,13 @@ private Q_SLOTS:
         QStringList names;
         collectNames(accessible(s.view), names);
         for (const char* text : {"Keep it up", "You skipped the last one"})
-            QVERIFY2(!names.contains(QString::fromUtf8(text)), text); // the buddy is hidden
-        for (const char* text : {"12 percent of today's goal", "Warming up.", "12 of 100 reps today",
-                                 "Last 10 breaks", "1 of the last 2 breaks done", "done", "skipped",
-                                 "Reps today: 12", "Breaks taken: 1", "Skipped: 1", "Time away: 13 min", "This week",
-                                 "Hit your goal to start a streak", "Today: 12 percent of goal", "Mon: no record",
-                                 "By exercise", "Today's reps for each exercise, with sets done and skipped.",
-                                 "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
+            QVERIFY2(!names.contains(QString::fromUtf8(text)), text);  // the buddy is hidden
+        for (const char* text :
+             {"12 percent of today's goal", "Warming up.", "12 of 100 reps today", "Last 10 breaks",
+              "1 of the last 2 breaks done", "done", "skipped", "Reps today: 12", "Breaks taken: 1", "Skipped: 1",
+              "Time away: 13 min", "This week", "Hit your goal to start a streak", "Today: 12 percent of goal",
+              "Mon: no record", "By exercise", "Today's reps for each exercise, with sets done and skipped.",
+              "Dips: 12 reps, 1 set · 0 skipped", "Pull-ups: 0 reps, 0 sets · 1 skipped"})
             QVERIFY2(names.contains(QString::fromUtf8(text)), text);
         // A tile is one element: its title with its painted value.
         for (StatTile* tile : s.view->tiles()->tiles()) {
@@ -535,7 +539,8 @@ private Q_SLOTS:
                 continue;
             bool inOne = false;
             for (QWidget* up = label->parentWidget(); up && up != s.view; up = up->parentWidget())
-                inOne = inOne || (accessible(up)->childCount() == 0 && !accessible(up)->text(QAccessible::Name).isEmpty());
+                inOne =
+                    inOne || (accessible(up)->childCount() == 0 && !accessible(up)->text(QAccessible::Name).isEmpty());
             // Captions are drawn in capitals and read as written.
             QVERIFY2(inOne || names.contains(label->text(), Qt::CaseInsensitive), qPrintable(label->text()));
         }
@@ -659,7 +664,7 @@ private:
         Seen previous = Seen::Other;
         for (int x = qRound(origin.x() * dpr); x < picture.width(); ++x) {
             const QColor colour = picture.pixelColor(x, y);
-            const Seen seen = near(colour, palette::lime) ? Seen::Lime
+            const Seen seen = near(colour, palette::lime)   ? Seen::Lime
                               : near(colour, palette::rose) ? Seen::Rose
                                                             : Seen::Other;
             if (seen == Seen::Lime && previous != Seen::Lime)
@@ -683,8 +688,8 @@ private:
         data.goal = 150;
         data.custom = {Exercise{"custom-0000000b", "Single-leg Romanian lift"}};  // as long as a name can be
         data.order = {"pullups", "pressups", "dips", "squats", "custom-0000000b"};
-        const char* ex[] = {"pullups", "pressups", "dips", "squats", "custom-0000000b", "pullups",
-                            "pressups", "dips", "squats", "pullups", "pressups", "dips"};
+        const char* ex[] = {"pullups",  "pressups", "dips",   "squats",  "custom-0000000b", "pullups",
+                            "pressups", "dips",     "squats", "pullups", "pressups",        "dips"};
         const qint64 reps[] = {5, 15, 0, 20, 10, 6, 15, 10, 0, 5, 18, 0};
         for (int i = 0; i < 12; ++i)
             data.log.append(entry(i, reps[i], ex[i]));

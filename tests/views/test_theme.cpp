@@ -5,9 +5,9 @@
 
 #include "views/theme/style.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QAccessible>
 #include <QLabel>
 #include <QTest>
 
@@ -98,8 +98,7 @@ void ThemeTest::fontsAreSetInPixels()
     QFETCH(qreal, size);
     QFETCH(int, weight);
     QFETCH(int, pixels);
-    for (const QFont& font : {systemFont(size, QFont::Weight(weight)),
-                              roundedFont(size, QFont::Weight(weight))}) {
+    for (const QFont& font : {systemFont(size, QFont::Weight(weight)), roundedFont(size, QFont::Weight(weight))}) {
         QCOMPARE(font.pixelSize(), pixels);
         QCOMPARE(font.pointSizeF(), -1.0);
         QCOMPARE(int(font.weight()), weight);
@@ -161,10 +160,10 @@ void ThemeTest::smoothRoundedRectKeepsItsRect()
 void ThemeTest::capsuleEndsAreHalfCircles()
 {
     const QPainterPath track = capsule(QRectF(0, 0, 50, 30));
-    QVERIFY(track.contains(QPointF(15, 1)));          // top of the left half circle
-    QVERIFY(!track.contains(QPointF(2, 3)));          // outside it, near the corner
-    QVERIFY(track.contains(QPointF(25, 0.5)));        // the straight top edge
-    QVERIFY(track.contains(QPointF(49.5, 15)));       // the right end's apex
+    QVERIFY(track.contains(QPointF(15, 1)));     // top of the left half circle
+    QVERIFY(!track.contains(QPointF(2, 3)));     // outside it, near the corner
+    QVERIFY(track.contains(QPointF(25, 0.5)));   // the straight top edge
+    QVERIFY(track.contains(QPointF(49.5, 15)));  // the right end's apex
 }
 
 QTEST_MAIN(ThemeTest)

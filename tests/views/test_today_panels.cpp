@@ -62,8 +62,7 @@ private Q_SLOTS:
         QVERIFY(d.shows(subtitle));
         ProgressBar* bar = d.view->todayPanel()->progressBar();
         QCOMPARE(bar->fraction(), fraction);
-        QCOMPARE(bar->accessibleName(),
-                 QStringLiteral("%1 of %2 reps today").arg(done).arg(std::max<qint64>(goal, 1)));
+        QCOMPARE(bar->accessibleName(), QStringLiteral("%1 of %2 reps today").arg(done).arg(std::max<qint64>(goal, 1)));
     }
 
     void aGoalNearTheLimitStillReads()

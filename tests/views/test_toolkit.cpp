@@ -213,8 +213,7 @@ void ToolkitTest::dropTargetReportsPlainText_data()
     QTest::addColumn<int>("offered");
     QTest::addColumn<int>("answer");
     QTest::newRow("a row moved within the list") << int(Qt::MoveAction) << int(Qt::MoveAction);
-    QTest::newRow("text that may be moved or copied")
-        << int(Qt::MoveAction | Qt::CopyAction) << int(Qt::MoveAction);
+    QTest::newRow("text that may be moved or copied") << int(Qt::MoveAction | Qt::CopyAction) << int(Qt::MoveAction);
     QTest::newRow("text that may only be copied") << int(Qt::CopyAction) << int(Qt::CopyAction);
 }
 
@@ -254,12 +253,12 @@ void ToolkitTest::dropTargetRefusesOtherData()
 {
     QWidget row;
     int calls = 0;
-    DropTarget target(&row, {[&](const QString&) { ++calls; }, [&](const QString&) { ++calls; },
-                             [&](const QString&) { ++calls; }, {}});
+    DropTarget target(
+        &row,
+        {[&](const QString&) { ++calls; }, [&](const QString&) { ++calls; }, [&](const QString&) { ++calls; }, {}});
     QMimeData mime;
     mime.setData(QStringLiteral("image/png"), QByteArray("png"));
-    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton,
-                          Qt::NoModifier);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::MoveAction | Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     enter.accept();
     QApplication::sendEvent(&row, &enter);
     QVERIFY(!enter.isAccepted());
@@ -299,13 +298,12 @@ void ToolkitTest::dragSourceOffersItsTextAfterAMove()
     QTest::mouseClick(&row, Qt::LeftButton, {}, QPoint(10, 10));
     QCOMPARE(starts, 0);
     QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(10, 10));
-    QMouseEvent small(QEvent::MouseMove, QPointF(11, 10), row.mapToGlobal(QPointF(11, 10)),
-                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent small(QEvent::MouseMove, QPointF(11, 10), row.mapToGlobal(QPointF(11, 10)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&row, &small);
     QCOMPARE(starts, 0);
     const QPointF far(10 + QApplication::startDragDistance() + 2, 10);
-    QMouseEvent moved(QEvent::MouseMove, far, row.mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent moved(QEvent::MouseMove, far, row.mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&row, &moved);
     QCOMPARE(starts, 1);
 }
@@ -332,8 +330,7 @@ void ToolkitTest::viewHostReportsTheFittingSize()
     view->setFixedWidth(400);
     QVBoxLayout* stack = vstack(16, view);
     stack->setContentsMargins(28, 30, 28, 24);
-    QLabel* text = makeWrappingText(QString(40, QLatin1Char('x')).replace(QLatin1Char('x'),
-                                                                           QStringLiteral("word ")),
+    QLabel* text = makeWrappingText(QString(40, QLatin1Char('x')).replace(QLatin1Char('x'), QStringLiteral("word ")),
                                     systemFont(13.5), palette::muted);
     stack->addWidget(text);
     auto* button = new FilledButton(QStringLiteral("Done"), 52, 16);
@@ -376,8 +373,7 @@ void ToolkitTest::refreshRunsOnlyWhileShown()
 void ToolkitTest::accessibilityTraits()
 {
     QWidget tabs;
-    auto* today = new PlainButton(QStringLiteral("Today"), systemFont(13, weight::SEMIBOLD),
-                                  palette::bg, &tabs);
+    auto* today = new PlainButton(QStringLiteral("Today"), systemFont(13, weight::SEMIBOLD), palette::bg, &tabs);
     today->setAccessibleName(QStringLiteral("Today tab"));
     setAccessibleSelected(today, true);
     int clicks = 0;
@@ -391,8 +387,7 @@ void ToolkitTest::accessibilityTraits()
 
     auto* minus = new RoundIconButton(QStringLiteral("minus"), 52, &tabs);
     minus->setAccessibleName(QStringLiteral("Fewer reps"));
-    QCOMPARE(QAccessible::queryAccessibleInterface(minus)->text(QAccessible::Name),
-             QStringLiteral("Fewer reps"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(minus)->text(QAccessible::Name), QStringLiteral("Fewer reps"));
 
     QWidget chip;
     new QLabel(QStringLiteral("Squats"), &chip);
@@ -449,8 +444,7 @@ void ToolkitTest::animationEndsOnItsTarget()
     QFETCH(bool, spring);
     QObject owner;
     QList<qreal> steps;
-    const AnimationSpec spec =
-        spring ? AnimationSpec::spring(0.28, 0.78) : AnimationSpec::easeInOut(0.2);
+    const AnimationSpec spec = spring ? AnimationSpec::spring(0.28, 0.78) : AnimationSpec::easeInOut(0.2);
     animateValue(&owner, "slide", 0, 20, spec, [&](qreal v) { steps << v; });
     QTRY_VERIFY(!steps.isEmpty() && steps.last() == 20.0);
     QVERIFY(steps.size() > 2);
@@ -465,8 +459,7 @@ void ToolkitTest::animationEndsOnItsTarget()
 
 void ToolkitTest::fitLabelShrinksDownToItsMinimumScale()
 {
-    FitLabel label(QStringLiteral("Keep it up, you are doing well"), systemFont(20, weight::BOLD),
-                   palette::ink, 0.6);
+    FitLabel label(QStringLiteral("Keep it up, you are doing well"), systemFont(20, weight::BOLD), palette::ink, 0.6);
     const int full = label.sizeHint().width();
     label.resize(full + 10, 30);
     QCOMPARE(label.scale(), 1.0);
@@ -511,13 +504,12 @@ void ToolkitTest::keyedRowsKeepTheirWidgets()
     QWidget list;
     QVBoxLayout* stack = vstack(0, &list);
     QStringList made;
-    KeyedRows<QLabel> rows([&](const QString& key) {
-        made << key;
-        return new QLabel(key, &list);
-    },
-                           [&](const QList<QLabel*>& placed) {
-                               placeInStack(stack, 0, QList<QWidget*>(placed.begin(), placed.end()));
-                           });
+    KeyedRows<QLabel> rows(
+        [&](const QString& key) {
+            made << key;
+            return new QLabel(key, &list);
+        },
+        [&](const QList<QLabel*>& placed) { placeInStack(stack, 0, QList<QWidget*>(placed.begin(), placed.end())); });
     QVERIFY(rows.sync({"a", "b", "c"}));
     QPointer<QLabel> a = rows.row("a");
     QPointer<QLabel> b = rows.row("b");
@@ -542,17 +534,18 @@ void ToolkitTest::dragSourceTellsWhenTheDragIsOver()
     QWidget row;
     row.resize(200, 40);
     QStringList seen;
-    DragSource source(&row, [&] {
-        seen << QStringLiteral("start");
-        return QStringLiteral("dips");
-    },
-                      [&] { seen << QStringLiteral("over"); });
+    DragSource source(
+        &row,
+        [&] {
+            seen << QStringLiteral("start");
+            return QStringLiteral("dips");
+        },
+        [&] { seen << QStringLiteral("over"); });
     row.show();
     QVERIFY(QTest::qWaitForWindowExposed(&row));
     QTest::mousePress(&row, Qt::LeftButton, {}, QPoint(10, 10));
     const QPointF far(10 + QApplication::startDragDistance() + 2, 10);
-    QMouseEvent moved(QEvent::MouseMove, far, row.mapToGlobal(far), Qt::NoButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent moved(QEvent::MouseMove, far, row.mapToGlobal(far), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&row, &moved);
     // Offscreen there is no one to drop on: the drag ends at once, and says so.
     QCOMPARE(seen, QStringList({"start", "over"}));

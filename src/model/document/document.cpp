@@ -49,4 +49,4 @@ bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* erro
     return file.commit() || failed(error, file.errorString());
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -30,8 +30,8 @@ struct AppData {
     bool paused = false;
     QMap<QString, qint64> history;
     bool allInOne = false;
-    QStringList order = {QStringLiteral("pullups"), QStringLiteral("pressups"),
-                         QStringLiteral("dips"), QStringLiteral("squats")};
+    QStringList order = {QStringLiteral("pullups"), QStringLiteral("pressups"), QStringLiteral("dips"),
+                         QStringLiteral("squats")};
     QMap<QString, DaySummary> days;
     QList<Exercise> custom;
     QStringList hidden;
@@ -61,4 +61,4 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes, QString* 
 // The same through a given save file (not yet open), so a test can hand in one whose writes fail.
 bool writeFileAtomically(QSaveFile& file, const QByteArray& bytes, QString* error = nullptr);
 
-} // namespace tarvolin
+}  // namespace tarvolin

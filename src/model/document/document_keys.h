@@ -58,10 +58,8 @@ struct DocumentKeys<LogEntry> {
 template <>
 struct DocumentKeys<DaySummary> {
     static constexpr std::tuple all{
-        documentKey("breaks", &DaySummary::breaks),
-        documentKey("byEx", &DaySummary::byEx),
-        documentKey("goal", &DaySummary::goal),
-        documentKey("reps", &DaySummary::reps),
+        documentKey("breaks", &DaySummary::breaks), documentKey("byEx", &DaySummary::byEx),
+        documentKey("goal", &DaySummary::goal),     documentKey("reps", &DaySummary::reps),
         documentKey("skips", &DaySummary::skips),
     };
 };
@@ -88,7 +86,10 @@ struct DocumentKeys<AppData> {
 
 // A record the document holds as a JSON object of its keys.
 template <typename Record>
-concept DocumentRecord = requires { DocumentKeys<Record>::all; };
+concept DocumentRecord = requires
+{
+    DocumentKeys<Record>::all;
+};
 
 template <DocumentRecord Record>
 inline constexpr std::size_t documentKeyCount = std::tuple_size_v<decltype(DocumentKeys<Record>::all)>;
@@ -98,9 +99,11 @@ template <DocumentRecord Record, typename Visit>
 constexpr void forEachDocumentKey(Visit&& visit)
 {
     constexpr auto& keys = DocumentKeys<Record>::all;
-    [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+    [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
         (visit(std::get<Index>(keys), Index), ...);
-    }(std::make_index_sequence<documentKeyCount<Record>>());
+    }
+    (std::make_index_sequence<documentKeyCount<Record>>());
 }
 
 // Calls visit(key, index) for the first key of the record that `matches`; false when none does.
@@ -108,9 +111,11 @@ template <DocumentRecord Record, typename Match, typename Visit>
 constexpr bool visitDocumentKey(Match&& matches, Visit&& visit)
 {
     constexpr auto& keys = DocumentKeys<Record>::all;
-    return [&]<std::size_t... Index>(std::index_sequence<Index...>) {
+    return [&]<std::size_t... Index>(std::index_sequence<Index...>)
+    {
         return ((matches(std::get<Index>(keys).name) && (visit(std::get<Index>(keys), Index), true)) || ...);
-    }(std::make_index_sequence<documentKeyCount<Record>>());
+    }
+    (std::make_index_sequence<documentKeyCount<Record>>());
 }
 
 template <DocumentRecord Record>
@@ -123,7 +128,7 @@ constexpr bool documentKeysSorted()
     return std::adjacent_find(std::begin(names), std::end(names), std::greater_equal<>()) == std::end(names);
 }
 
-static_assert(documentKeysSorted<Exercise>() && documentKeysSorted<LogEntry>() && documentKeysSorted<DaySummary>()
-              && documentKeysSorted<AppData>());
+static_assert(documentKeysSorted<Exercise>() && documentKeysSorted<LogEntry>() && documentKeysSorted<DaySummary>() &&
+              documentKeysSorted<AppData>());
 
-} // namespace tarvolin
+}  // namespace tarvolin

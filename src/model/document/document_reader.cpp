@@ -120,7 +120,10 @@ public:
 
 private:
     template <DocumentRecord Record>
-    static constexpr unsigned allKeys() { return (1u << documentKeyCount<Record>) - 1; }
+    static constexpr unsigned allKeys()
+    {
+        return (1u << documentKeyCount<Record>)-1;
+    }
 
     template <typename T>
     static bool take(T& field, std::optional<T>&& value)
@@ -135,7 +138,10 @@ private:
     std::optional<unsigned> record(Record& record, const Record& defaults);
 
     template <typename Record, typename Field>
-    bool readField(Record& record, Field Record::*field) { return read(record.*field); }
+    bool readField(Record& record, Field Record::*field)
+    {
+        return read(record.*field);
+    }
     // A day's tallies are keyed by exercise ids, the same few in every day.
     bool readField(DaySummary& summary, QMap<QString, qint64> DaySummary::*field)
     {
@@ -237,7 +243,7 @@ std::optional<AppData> parseDocument(JsonReader& json, const QDateTime& now)
     return data;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
@@ -254,4 +260,4 @@ std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& no
     return data;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

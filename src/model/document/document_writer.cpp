@@ -59,7 +59,7 @@ public:
     void value(qint64 number)
     {
         separate();
-        char* at = room(20); // "-9223372036854775808"
+        char* at = room(20);  // "-9223372036854775808"
         done(std::to_chars(at, at + 20, number).ptr);
     }
     void value(bool flag) { scalar(flag ? QByteArrayView("true") : QByteArrayView("false")); }
@@ -200,7 +200,7 @@ private:
         return out;
     }
 
-    QByteArray out_; // sized ahead; the first used_ bytes are written
+    QByteArray out_;  // sized ahead; the first used_ bytes are written
     qsizetype used_ = 0;
     int depth_ = 0;
     bool first_ = true;
@@ -263,7 +263,7 @@ void write(JsonWriter& json, const Record& record)
     json.endObject();
 }
 
-} // namespace
+}  // namespace
 
 QByteArray writeDocument(const AppData& data)
 {
@@ -273,4 +273,4 @@ QByteArray writeDocument(const AppData& data)
     return json.take();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -82,8 +82,7 @@ char16_t unescape(const char*& at)
             unit = char16_t(unit << 4 | hexDigit(*at++));
         return unit;
     }
-    default:
-        return uchar(c);
+    default: return uchar(c);
     }
 }
 
@@ -99,7 +98,7 @@ bool wholeNumber(QByteArrayView text, qint64& value)
     for (const char c : digits) {
         if (c < '0' || c > '9')
             return false;
-        magnitude = magnitude * 10 + quint64(c - '0'); // 19 digits cannot wrap
+        magnitude = magnitude * 10 + quint64(c - '0');  // 19 digits cannot wrap
     }
     constexpr quint64 TOP = quint64(1) << 63;
     if (magnitude > (negative ? TOP : TOP - 1))
@@ -111,8 +110,8 @@ bool wholeNumber(QByteArrayView text, qint64& value)
 // What may make up a number or a word such as true.
 bool isBare(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-           || c == '-' || c == '+' || c == '.' || c == '_';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+' ||
+           c == '.' || c == '_';
 }
 
 // The number Qt reads from the whole of `text`, when it reads one: its number runs as far as it
@@ -160,7 +159,7 @@ bool readNumber(QByteArrayView text, JsonNumber& number, bool& standard)
     const double real = text.toDouble(&ok);
     if (!ok)
         return false;
-    constexpr double LIMIT = 9223372036854775808.0; // 2^63
+    constexpr double LIMIT = 9223372036854775808.0;  // 2^63
     if (real >= -LIMIT && real < LIMIT && double(qint64(real)) == real) {
         number.isInteger = true;
         number.integer = qint64(real);
@@ -170,7 +169,7 @@ bool readNumber(QByteArrayView text, JsonNumber& number, bool& standard)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 QString JsonString::decode() const
 {
@@ -178,7 +177,7 @@ QString JsonString::decode() const
         return QString::fromLatin1(begin_, end_ - begin_);
     if (!escaped_)
         return QString::fromUtf8(begin_, end_ - begin_);
-    QString text(end_ - begin_, Qt::Uninitialized); // never more units than bytes
+    QString text(end_ - begin_, Qt::Uninitialized);  // never more units than bytes
     char16_t* out = reinterpret_cast<char16_t*>(text.data());
     char16_t* const start = out;
     for (const char* at = begin_; at != end_;) {
@@ -187,7 +186,8 @@ QString JsonString::decode() const
             continue;
         }
         char32_t point = 0;
-        const int length = utf8Sequence(reinterpret_cast<const uchar*>(at), reinterpret_cast<const uchar*>(end_), point);
+        const int length =
+            utf8Sequence(reinterpret_cast<const uchar*>(at), reinterpret_cast<const uchar*>(end_), point);
         // A byte that begins no sequence, which only a mending read lets through.
         if (length == 0) {
             *out++ = QChar::ReplacementCharacter;
@@ -273,7 +273,8 @@ JsonString JsonReader::stringBody()
         } else {
             text.ascii_ = false;
             char32_t point = 0;
-            const int length = utf8Sequence(reinterpret_cast<const uchar*>(at_), reinterpret_cast<const uchar*>(end_), point);
+            const int length =
+                utf8Sequence(reinterpret_cast<const uchar*>(at_), reinterpret_cast<const uchar*>(end_), point);
             if (length > 0) {
                 at_ += length;
             } else if (mend()) {
@@ -432,4 +433,4 @@ void JsonReader::fail()
     at_ = end_;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

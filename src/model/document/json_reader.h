@@ -44,7 +44,7 @@ private:
     friend class JsonReader;
     const char* begin_ = nullptr;
     const char* end_ = nullptr;
-    bool ascii_ = true;   // neither escapes nor bytes past 0x7f
+    bool ascii_ = true;  // neither escapes nor bytes past 0x7f
     bool escaped_ = false;
 };
 
@@ -93,7 +93,7 @@ public:
     void skip();
 
 private:
-    static constexpr int MAX_DEPTH = 1024; // QJsonDocument's limit on nested arrays and objects
+    static constexpr int MAX_DEPTH = 1024;  // QJsonDocument's limit on nested arrays and objects
 
     // A value outside quotes and brackets: a number or a word, up to the first character that
     // cannot be part of one.
@@ -121,7 +121,7 @@ private:
 
     const char* at_;
     const char* end_;
-    Bare bare_; // the last bare value met, read when it was first looked at
+    Bare bare_;  // the last bare value met, read when it was first looked at
     int depth_ = 0;
     bool failed_ = false;
     bool mending_ = false;
@@ -141,11 +141,8 @@ bool JsonReader::document(Member member)
         objectBody(member);
         isObject = true;
         break;
-    case '[':
-        arrayBody([this] { skip(); });
-        break;
-    default:
-        fail();
+    case '[': arrayBody([this] { skip(); }); break;
+    default: fail();
     }
     if (skipSpace())
         fail();
@@ -216,4 +213,4 @@ void JsonReader::arrayBody(Element element)
     --depth_;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -19,7 +19,10 @@ PersistedText setting()
 
 BreakHold::BreakHold(Store& store, const NotNowSource& notNow, std::function<void(double)> raise, int settleMs,
                      QObject* parent)
-    : QObject(parent), store_(store), notNow_(notNow), raise_(std::move(raise)),
+    : QObject(parent),
+      store_(store),
+      notNow_(notNow),
+      raise_(std::move(raise)),
       enabled_(setting().value() != QLatin1String("false"))
 {
     settle_.setSingleShot(true);

@@ -25,12 +25,14 @@ double awayThreshold(qint64 idleMin)
     return static_cast<double>(std::max<qint64>(idleMin, 1) * 60);
 }
 
-} // namespace
+}  // namespace
 
-PresenceMonitor::PresenceMonitor(Store& store, IdleSource& idle,
-                                 std::function<void(double)> showPrompt,
+PresenceMonitor::PresenceMonitor(Store& store, IdleSource& idle, std::function<void(double)> showPrompt,
                                  std::function<void()> hideMainWindow, QObject* parent)
-    : QObject(parent), store_(store), idle_(idle), showPrompt_(std::move(showPrompt)),
+    : QObject(parent),
+      store_(store),
+      idle_(idle),
+      showPrompt_(std::move(showPrompt)),
       hideMainWindow_(std::move(hideMainWindow))
 {
 }
@@ -83,4 +85,4 @@ void PresenceMonitor::simulate()
     simulated_ = true;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -33,4 +33,4 @@ private:
     bool simulated_ = false;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -42,8 +42,7 @@ public:
     static constexpr int SHADOW = 14;
 
     PanelWindow(QWidget* view, bool shadow)
-        : ViewHost(view, palette::card, nullptr,
-                   Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+        : ViewHost(view, palette::card, nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
           margin_(OUTLINE + (shadow ? SHADOW : 0))
     {
         if (shadow) {
@@ -105,8 +104,7 @@ protected:
             return ViewHost::mousePressEvent(event);
         // The window manager moves it where it can; otherwise follow the pointer ourselves.
         const bool systemMove = windowHandle() && windowHandle()->startSystemMove();
-        dragFrom_ = systemMove ? std::nullopt
-                               : std::optional<QPoint>(event->globalPosition().toPoint() - pos());
+        dragFrom_ = systemMove ? std::nullopt : std::optional<QPoint>(event->globalPosition().toPoint() - pos());
         event->accept();
     }
     void mouseMoveEvent(QMouseEvent* event) override
@@ -125,7 +123,7 @@ private:
     int margin_;
 };
 
-} // namespace
+}  // namespace
 
 Pending pendingFor(const Store& store, double awayMs)
 {
@@ -279,4 +277,4 @@ void PromptPanel::giveFocusBack()
     returnTo_ = 0;
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -72,4 +72,4 @@ private:
     QSet<int> keysHeld_;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

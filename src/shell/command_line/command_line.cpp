@@ -3,8 +3,8 @@
 
 #include "shell/command_line/command_line.h"
 
-#include "shell/command_line/status_report.h"
 #include "shell/breaks/timed_pause.h"
+#include "shell/command_line/status_report.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -28,16 +28,17 @@ struct Parser {
         QStringLiteral("status"),
         QCoreApplication::translate("tarvolin::CommandLine",
                                     "Print today's figures on one line and exit (read from data.json).")};
-    QCommandLineOption json{QStringLiteral("json"),
-                            QCoreApplication::translate("tarvolin::CommandLine",
-                                                        "With --status: print them as a JSON object.")};
-    QCommandLineOption pauseFor{
-        QString(ACTION_PAUSE_FOR),
-        QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders for a while: 30m, 1h, 1h30m (up to 24h)."),
-        QStringLiteral("duration")};
+    QCommandLineOption json{
+        QStringLiteral("json"),
+        QCoreApplication::translate("tarvolin::CommandLine", "With --status: print them as a JSON object.")};
+    QCommandLineOption pauseFor{QString(ACTION_PAUSE_FOR),
+                                QCoreApplication::translate("tarvolin::CommandLine",
+                                                            "Pause reminders for a while: 30m, 1h, 1h30m (up to 24h)."),
+                                QStringLiteral("duration")};
     QCommandLineOption pauseUntil{
         QString(ACTION_PAUSE_UNTIL),
-        QCoreApplication::translate("tarvolin::CommandLine", "Pause reminders until a time of day (HH:MM), or tomorrow."),
+        QCoreApplication::translate("tarvolin::CommandLine",
+                                    "Pause reminders until a time of day (HH:MM), or tomorrow."),
         QStringLiteral("time")};
     QCommandLineOption exportHistory{
         QStringLiteral("export"),
@@ -110,8 +111,8 @@ CommandLine timedPauseCommand(bool forDuration, const QString& text)
 {
     const QDateTime now = QDateTime::currentDateTime();
     if (forDuration && !pauseForEnd(text, now))
-        return failed(QCoreApplication::translate("tarvolin::CommandLine",
-                                                  "--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m"));
+        return failed(QCoreApplication::translate(
+            "tarvolin::CommandLine", "--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m"));
     if (!forDuration && !pauseUntilEnd(text, now))
         return failed(QCoreApplication::translate("tarvolin::CommandLine",
                                                   "--pause-until takes a time of day as HH:MM, or tomorrow"));
@@ -129,7 +130,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (!p.parser.parse(arguments))
         return failed(p.parser.errorText());
     if (!p.parser.positionalArguments().isEmpty())
-        return failed(QCoreApplication::translate("tarvolin::CommandLine", "unexpected argument '%1'").arg(p.parser.positionalArguments().first()));
+        return failed(QCoreApplication::translate("tarvolin::CommandLine", "unexpected argument '%1'")
+                          .arg(p.parser.positionalArguments().first()));
     if (p.parser.isSet(p.help))
         return CommandLine{CommandLine::Mode::Help, QString(), false, p.helpText()};
     if (p.parser.isSet(p.version))
@@ -157,7 +159,8 @@ CommandLine parseCommandLine(const QStringList& arguments)
     if (history || log)
         return exportCommand(p.parser.value(log ? p.exportLog : p.exportHistory), log);
     if (p.parser.isSet(p.pauseFor) || p.parser.isSet(p.pauseUntil))
-        return timedPauseCommand(p.parser.isSet(p.pauseFor), p.parser.value(p.parser.isSet(p.pauseFor) ? p.pauseFor : p.pauseUntil));
+        return timedPauseCommand(p.parser.isSet(p.pauseFor),
+                                 p.parser.value(p.parser.isSet(p.pauseFor) ? p.pauseFor : p.pauseUntil));
     return CommandLine{CommandLine::Mode::Run, actions.value(0), false, QString()};
 }
 
@@ -173,12 +176,9 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
                                      const std::optional<QString>& held, const std::optional<QDateTime>& pausedUntil)
 {
     switch (command.mode) {
-    case CommandLine::Mode::Run:
-        return std::nullopt;
-    case CommandLine::Mode::Help:
-        return Reply{0, command.message.toUtf8(), {}};
-    case CommandLine::Mode::Version:
-        return Reply{0, QByteArrayLiteral("tarvolin " TARVOLIN_VERSION "\n"), {}};
+    case CommandLine::Mode::Run: return std::nullopt;
+    case CommandLine::Mode::Help: return Reply{0, command.message.toUtf8(), {}};
+    case CommandLine::Mode::Version: return Reply{0, QByteArrayLiteral("tarvolin " TARVOLIN_VERSION "\n"), {}};
     case CommandLine::Mode::Error:
         // The usual code for a command used wrongly.
         return Reply{2,
@@ -195,8 +195,7 @@ std::optional<Reply> replyWithoutApp(const CommandLine& command, const QString& 
             return Reply{1, {}, "tarvolin: " + why.toUtf8() + '\n'};
         return Reply{0, *exported, {}};
     }
-    case CommandLine::Mode::Status:
-        break;
+    case CommandLine::Mode::Status: break;
     }
     QString why;
     std::optional<TodayStatus> status = readTodayStatus(dataFolder, now, &why);

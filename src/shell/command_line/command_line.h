@@ -34,12 +34,12 @@ inline constexpr QLatin1String ACTION_QUIT("quit");
 
 struct CommandLine {
     enum class Mode {
-        Run,      // start, or hand `action` to the running copy
-        Status,   // print today's figures
-        Export,   // write the history or today's log
+        Run,     // start, or hand `action` to the running copy
+        Status,  // print today's figures
+        Export,  // write the history or today's log
         Help,
         Version,
-        Error,    // a usage error, said in `message`
+        Error,  // a usage error, said in `message`
     };
     Mode mode = Mode::Run;
     // Run: one of the actions above, or empty to just come forward, and its parameter.

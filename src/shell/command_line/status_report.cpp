@@ -23,7 +23,8 @@ namespace {
 std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bool missingIsNew, QString* error)
 {
     if (folder.isEmpty()) {
-        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder"));
+        failed(error,
+               QCoreApplication::translate("tarvolin::StatusReport", "cannot tell where data.json is: no home folder"));
         return nullptr;
     }
     const QString path = QDir(folder).filePath(QStringLiteral("data.json"));
@@ -32,10 +33,14 @@ std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bo
     if (!file.exists() && missingIsNew) {
         data = defaultDocument(now);
     } else if (!file.open(QIODevice::ReadOnly)) {
-        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString()));
+        failed(
+            error,
+            QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: %2").arg(path, file.errorString()));
         return nullptr;
     } else if (!(data = readDocument(file.readAll(), now))) {
-        failed(error, QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path));
+        failed(
+            error,
+            QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path));
         return nullptr;
     }
     return std::make_unique<Store>(std::move(*data), [now] { return now; });
@@ -48,8 +53,13 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
     const std::unique_ptr<Store> store = readStore(folder, now, true, error);
     if (!store)
         return std::nullopt;
-    return TodayStatus{store->total(), store->data().goal, store->percent(store->data().day).value_or(0),
-                       store->nextExercise().name, store->data().paused, std::nullopt, std::nullopt};
+    return TodayStatus{store->total(),
+                       store->data().goal,
+                       store->percent(store->data().day).value_or(0),
+                       store->nextExercise().name,
+                       store->data().paused,
+                       std::nullopt,
+                       std::nullopt};
 }
 
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
@@ -83,7 +93,7 @@ QString statusLine(const TodayStatus& status)
 
 QByteArray statusJson(const TodayStatus& status)
 {
-    const QString state = status.paused              ? QStringLiteral("paused")
+    const QString state = status.paused                ? QStringLiteral("paused")
                           : status.reps >= status.goal ? QStringLiteral("done")
                                                        : QStringLiteral("active");
     const QJsonObject object{

@@ -18,4 +18,4 @@ public:
 // The chime this build has: libcanberra's, or none.
 std::unique_ptr<Chime> makeChime();
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -6,8 +6,8 @@
 #include "shell/platform/startup/single_instance.h"
 
 #include <QDBusAbstractAdaptor>
-#include <QDBusMetaType>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QVariantMap>
 
@@ -86,7 +86,7 @@ QVariantMap changes(const PublishedStatus& before, const PublishedStatus& after)
     return changed;
 }
 
-} // namespace
+}  // namespace
 
 StatusService::StatusService(QDBusConnection bus, SingleInstance& instance, std::function<PublishedStatus()> read)
     : bus_(std::move(bus)), read_(std::move(read)), status_(read_())

@@ -39,11 +39,11 @@ struct PublishedStatus {
     QString toolTip;  // as the tray's, lines and all
     qint64 reps = 0;
     qint64 goal = 0;
-    QString next;     // the next exercise's name
+    QString next;  // the next exercise's name
     bool paused = false;
     QString pausedUntil;  // ISO 8601 with its offset; empty without a timed pause
     bool launchAtLogin = false;
-    QString held;     // why a break is held, as a word of holdReasonKey(); empty when none is
+    QString held;  // why a break is held, as a word of holdReasonKey(); empty when none is
     QList<BusMenuItem> menu;
     bool operator==(const PublishedStatus&) const = default;
 };

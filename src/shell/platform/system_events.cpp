@@ -37,24 +37,22 @@ constexpr ScreenSaverSignal SCREENSAVERS[] = {
     {"org.gnome.Shell.ScreenShield", "/org/gnome/ScreenSaver", "org.gnome.ScreenSaver"},
 };
 
-} // namespace
+}  // namespace
 
-DBusSystemEvents::DBusSystemEvents(QDBusConnection session, QDBusConnection system,
-                                   QObject* parent)
+DBusSystemEvents::DBusSystemEvents(QDBusConnection session, QDBusConnection system, QObject* parent)
     : SystemEvents(parent), session_(std::move(session)), system_(std::move(system))
 {
     // Naming the service makes Qt follow its owner, so a signal from any other sender is dropped,
     // and a screensaver that starts after us is heard as well.
     if (session_.isConnected()) {
         for (const auto& saver : SCREENSAVERS) {
-            session_.connect(QLatin1String(saver.service), QLatin1String(saver.path),
-                             QLatin1String(saver.interface), QStringLiteral("ActiveChanged"), this,
-                             SLOT(onScreenSaverActiveChanged(bool)));
+            session_.connect(QLatin1String(saver.service), QLatin1String(saver.path), QLatin1String(saver.interface),
+                             QStringLiteral("ActiveChanged"), this, SLOT(onScreenSaverActiveChanged(bool)));
         }
     }
     if (system_.isConnected()) {
-        system_.connect(LOGIND, LOGIND_PATH, LOGIND_MANAGER, QStringLiteral("PrepareForSleep"),
-                        this, SLOT(onPrepareForSleep(bool)));
+        system_.connect(LOGIND, LOGIND_PATH, LOGIND_MANAGER, QStringLiteral("PrepareForSleep"), this,
+                        SLOT(onPrepareForSleep(bool)));
         // "auto" (systemd 243 and later) is this process's session or else the user's graphical
         // one, which also covers a tray started as a user service outside any session; older
         // logind and elogind know only the PID look-up.
@@ -75,23 +73,20 @@ void DBusSystemEvents::askLogindForSession(const QString& method, const QVariant
     QDBusMessage call = QDBusMessage::createMethodCall(LOGIND, LOGIND_PATH, LOGIND_MANAGER, method);
     call << argument;
     call.setAutoStartService(false);
-    auto* watcher = new QDBusPendingCallWatcher(
-        system_.asyncCall(call, LOGIND_LOOKUP_TIMEOUT_MS), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this,
-            [this, orElse](QDBusPendingCallWatcher* finished) {
-                finished->deleteLater();
-                const QDBusPendingReply<QDBusObjectPath> reply = *finished;
-                if (reply.isValid() && !reply.value().path().isEmpty())
-                    listenToSession(reply.value().path());
-                else if (orElse)
-                    (this->*orElse)();
-            });
+    auto* watcher = new QDBusPendingCallWatcher(system_.asyncCall(call, LOGIND_LOOKUP_TIMEOUT_MS), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, orElse](QDBusPendingCallWatcher* finished) {
+        finished->deleteLater();
+        const QDBusPendingReply<QDBusObjectPath> reply = *finished;
+        if (reply.isValid() && !reply.value().path().isEmpty())
+            listenToSession(reply.value().path());
+        else if (orElse)
+            (this->*orElse)();
+    });
 }
 
 void DBusSystemEvents::listenToSession(const QString& path)
 {
-    if (system_.connect(LOGIND, path, LOGIND_SESSION, QStringLiteral("Lock"), this,
-                        SLOT(onSessionLock())))
+    if (system_.connect(LOGIND, path, LOGIND_SESSION, QStringLiteral("Lock"), this, SLOT(onSessionLock())))
         logindSession_ = path;
 }
 
@@ -112,4 +107,4 @@ void DBusSystemEvents::onPrepareForSleep(bool starting)
         emit aboutToSleep();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -40,8 +40,7 @@ private slots:
     void onPrepareForSleep(bool starting);
 
 private:
-    void askLogindForSession(const QString& method, const QVariant& argument,
-                             void (DBusSystemEvents::*orElse)());
+    void askLogindForSession(const QString& method, const QVariant& argument, void (DBusSystemEvents::*orElse)());
     void askForSessionByPid();
     void listenToSession(const QString& path);
 
@@ -50,4 +49,4 @@ private:
     QString logindSession_;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -12,7 +12,8 @@
 namespace tarvolin {
 
 BusTopBar::BusTopBar(QDBusConnection bus, QObject* parent)
-    : TopBar(parent), bus_(std::move(bus)),
+    : TopBar(parent),
+      bus_(std::move(bus)),
       watcher_(std::make_unique<QDBusServiceWatcher>(QString::fromLatin1(NAME), bus_,
                                                      QDBusServiceWatcher::WatchForOwnerChange))
 {
@@ -21,10 +22,9 @@ BusTopBar::BusTopBar(QDBusConnection bus, QObject* parent)
     if (!bus_.isConnected())
         return;
     // Whether it is there already: asked once, answered through the event loop.
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
-                                                       QStringLiteral("/org/freedesktop/DBus"),
-                                                       QStringLiteral("org.freedesktop.DBus"),
-                                                       QStringLiteral("NameHasOwner"));
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("NameHasOwner"));
     call << QString::fromLatin1(NAME);
     auto* pending = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
     connect(pending, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* finished) {
@@ -50,4 +50,4 @@ void BusTopBar::set(bool shown)
     emit changed();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

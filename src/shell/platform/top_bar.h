@@ -48,4 +48,4 @@ private:
     bool shown_ = false;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -37,4 +37,4 @@ bool isComposited();
 // managers on X11; elsewhere (Wayland, offscreen) nothing happens.
 void showOnAllDesktops(QWidget* window);
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -8,8 +8,8 @@
 #include "views/theme/symbols.h"
 
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QPainter>
 #include <QShortcut>
@@ -97,8 +97,7 @@ QSizeF PaintedButton::labelSize(const QFont& font) const
     return {w, h};
 }
 
-void PaintedButton::paintLabel(QPainter& painter, const QRectF& rect, const QFont& font,
-                               const QColor& color) const
+void PaintedButton::paintLabel(QPainter& painter, const QRectF& rect, const QFont& font, const QColor& color) const
 {
     const QSizeF size = labelSize(font);
     // A label wider than its room starts at the leading edge and its text ends in an ellipsis.
@@ -230,8 +229,7 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     // The symbol takes the exact size; the font's whole pixels are only for a text label.
     const qreal side = labelSizeForButton();
     if (text().isEmpty()) {
-        paintSymbol(painter, symbol(), QRectF(frame.center().x() - side / 2,
-                                              frame.center().y() - side / 2, side, side),
+        paintSymbol(painter, symbol(), QRectF(frame.center().x() - side / 2, frame.center().y() - side / 2, side, side),
                     palette::ink, weight::MEDIUM);
     } else {
         paintLabel(painter, frame, font, palette::ink);
@@ -239,16 +237,14 @@ void RoundIconButton::paintEvent(QPaintEvent*)
     paintFocus(painter, frame, cornerRadius());
 }
 
-PlainButton::PlainButton(const QString& text, const QFont& font, const QColor& color,
-                         QWidget* parent)
+PlainButton::PlainButton(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
     : PaintedButton(parent), font_(font), color_(color)
 {
     setText(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-PlainButton* PlainButton::symbolButton(const QString& symbol, qreal size, const QColor& color,
-                                       QWidget* parent)
+PlainButton* PlainButton::symbolButton(const QString& symbol, qreal size, const QColor& color, QWidget* parent)
 {
     auto* button = new PlainButton(QString(), systemFont(size), color, parent);
     button->setSymbol(symbol);

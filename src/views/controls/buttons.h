@@ -29,8 +29,7 @@ public:
 protected:
     // The label's extent in `font`; a symbol is as tall as the font's pixel size.
     QSizeF labelSize(const QFont& font) const;
-    void paintLabel(QPainter& painter, const QRectF& rect, const QFont& font,
-                    const QColor& color) const;
+    void paintLabel(QPainter& painter, const QRectF& rect, const QFont& font, const QColor& color) const;
     // The focus ring over the button's shape, while it has keyboard focus.
     void paintFocus(QPainter& painter, const QRectF& rect, qreal radius) const;
     void changeEvent(QEvent* event) override;
@@ -46,8 +45,7 @@ private:
 class FilledButton : public PaintedButton {
     Q_OBJECT
 public:
-    explicit FilledButton(const QString& text, qreal height = 44, qreal fontSize = 14,
-                          QWidget* parent = nullptr);
+    explicit FilledButton(const QString& text, qreal height = 44, qreal fontSize = 14, QWidget* parent = nullptr);
     qreal buttonHeight() const { return height_; }
     qreal fontSize() const { return fontSize_; }
     QFont labelFont() const;
@@ -107,11 +105,9 @@ private:
 class PlainButton : public PaintedButton {
     Q_OBJECT
 public:
-    PlainButton(const QString& text, const QFont& font, const QColor& color,
-                QWidget* parent = nullptr);
+    PlainButton(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
     // A symbol-only button, the symbol set at font size `size`.
-    static PlainButton* symbolButton(const QString& symbol, qreal size, const QColor& color,
-                                     QWidget* parent = nullptr);
+    static PlainButton* symbolButton(const QString& symbol, qreal size, const QColor& color, QWidget* parent = nullptr);
     void setLabelFont(const QFont& font);
     void setLabelColor(const QColor& color);
     QColor labelColor() const { return color_; }

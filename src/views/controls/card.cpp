@@ -3,8 +3,8 @@
 
 #include "views/controls/card.h"
 
-#include "views/toolkit/layout.h"
 #include "views/theme/style.h"
+#include "views/toolkit/layout.h"
 
 #include <QPainter>
 #include <QResizeEvent>

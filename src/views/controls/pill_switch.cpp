@@ -83,8 +83,8 @@ void PillSwitch::display(bool on)
         update();
         return;
     }
-    animateValue(this, KNOB_SLIDE, position_, target,
-                 AnimationSpec::spring(RESPONSE, DAMPING_FRACTION), [this](qreal p) {
+    animateValue(this, KNOB_SLIDE, position_, target, AnimationSpec::spring(RESPONSE, DAMPING_FRACTION),
+                 [this](qreal p) {
                      position_ = p;
                      update();
                  });
@@ -122,8 +122,7 @@ void PillSwitch::paintEvent(QPaintEvent*)
     }
 
     // The spring may carry the knob a little past its end; the colours stop at the ends.
-    const QPointF centre(KNOB_INSET + KNOB / 2 + position_ * (WIDTH - KNOB - 2 * KNOB_INSET),
-                         HEIGHT / 2);
+    const QPointF centre(KNOB_INSET + KNOB / 2 + position_ * (WIDTH - KNOB - 2 * KNOB_INSET), HEIGHT / 2);
     const qreal radius = KNOB / 2;
     const qreal shadow = SHADOW_OPACITY * (1 - qBound(0.0, position_, 1.0));
     if (shadow > 0) {

@@ -6,8 +6,8 @@
 #include "views/controls/buttons.h"
 #include "views/controls/pill_switch.h"
 #include "views/interaction/accessibility.h"
-#include "views/toolkit/fit_label.h"
 #include "views/theme/style.h"
+#include "views/toolkit/fit_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -59,9 +59,8 @@ void applyHint(QLabel* label, const std::optional<QString>& hint)
 
 }  // namespace
 
-StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
-                       const QString& value, std::function<void()> dec, std::function<void()> inc,
-                       TitleFit fit, QWidget* parent)
+StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint, const QString& value,
+                       std::function<void()> dec, std::function<void()> inc, TitleFit fit, QWidget* parent)
     : QWidget(parent),
       // Title and hint break onto more lines, or the title is cut short, rather than push the
       // buttons out of a narrow window.
@@ -139,8 +138,7 @@ QString StepperRow::value() const
     return value_->text();
 }
 
-SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn,
-                     QWidget* parent)
+SwitchRow::SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn, QWidget* parent)
     : QWidget(parent),
       title_(makeWrappingText(title, systemFont(14, weight::SEMIBOLD), palette::ink)),
       hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),

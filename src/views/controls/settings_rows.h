@@ -58,8 +58,7 @@ private:
 class SwitchRow : public QWidget {
     Q_OBJECT
 public:
-    SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn,
-              QWidget* parent = nullptr);
+    SwitchRow(const QString& title, const std::optional<QString>& hint, Binding<bool> isOn, QWidget* parent = nullptr);
 
     void setTitle(const QString& title);
     void setHint(const std::optional<QString>& hint);

@@ -9,10 +9,10 @@
 namespace tarvolin {
 
 struct Actions {
-    std::function<void()> simulate;            // "Test it: simulate stepping away"
-    std::function<void()> logNow;              // "Log a set now"
-    std::function<void(bool on)> setLogin;     // "Launch at login": sets, saves and applies
-    std::function<void()> quit;                // "Quit Tarvolin"
+    std::function<void()> simulate;         // "Test it: simulate stepping away"
+    std::function<void()> logNow;           // "Log a set now"
+    std::function<void(bool on)> setLogin;  // "Launch at login": sets, saves and applies
+    std::function<void()> quit;             // "Quit Tarvolin"
 };
 
 }  // namespace tarvolin

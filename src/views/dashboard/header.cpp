@@ -88,8 +88,7 @@ QColor statusColor(const Store& store)
     return store.away() ? palette::amber : palette::lime;
 }
 
-StatusPill::StatusPill(QWidget* parent)
-    : QWidget(parent), dot_(new StatusDot), label_(new ElidedLabel)
+StatusPill::StatusPill(QWidget* parent) : QWidget(parent), dot_(new StatusDot), label_(new ElidedLabel)
 {
     label_->setFont(systemFont(12.5, weight::SEMIBOLD));
     setTextColor(label_, palette::lime);

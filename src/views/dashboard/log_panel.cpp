@@ -51,9 +51,7 @@ QString logWhatText(const LogEntry& entry, const QString& name)
 }
 
 LogRow::LogRow(QWidget* parent)
-    : QWidget(parent),
-      when_(makeText(QString(), systemFont(13.5), palette::soft)),
-      what_(new ElidedLabel)
+    : QWidget(parent), when_(makeText(QString(), systemFont(13.5), palette::soft)), what_(new ElidedLabel)
 {
     // A long name is cut short rather than widen the page; the row reads it whole.
     what_->setFont(whatFont(false));
@@ -89,8 +87,8 @@ void LogRow::showEntry(const LogEntry& entry, const QString& name)
 LogPanel::LogPanel(Store& store, QWidget* parent)
     : Card(false, parent),
       store_(store),
-      empty_(makeWrappingText(tr("No breaks yet. Get up, walk past the bar, come back."),
-                              systemFont(13.5), palette::muted)),
+      empty_(makeWrappingText(tr("No breaks yet. Get up, walk past the bar, come back."), systemFont(13.5),
+                              palette::muted)),
       entries_(new QWidget),
       entriesStack_(vstack(0, entries_)),
       rows_([this](const QString&) { return new LogRow(entries_); },

@@ -16,26 +16,26 @@ namespace {
 
 QString fullRoundTitle(const Store& store)
 {
-    return SettingsPanel::tr("All %1 every break", nullptr, int(store.exercises().size())).arg(store.exercises().size());
+    return SettingsPanel::tr("All %1 every break", nullptr, int(store.exercises().size()))
+        .arg(store.exercises().size());
 }
 
 }  // namespace
 
-SettingsPanel::SettingsPanel(Store& store, const Actions& actions,
-                             Binding<std::optional<QString>> dragging, QWidget* parent)
+SettingsPanel::SettingsPanel(Store& store, const Actions& actions, Binding<std::optional<QString>> dragging,
+                             QWidget* parent)
     : Card(false, parent),
       store_(store),
-      awayAfter_(new StepperRow(tr("Away after"), tr("Minutes with no keyboard or mouse"),
-                                QString(), [&store] { store.step(IDLE_MIN_STEPS, -1); },
-                                [&store] { store.step(IDLE_MIN_STEPS, +1); })),
-      dailyGoal_(new StepperRow(tr("Daily goal"), tr("Total reps, all exercises"),
-                                QString(), [&store] { store.step(GOAL_STEPS, -1); },
-                                [&store] { store.step(GOAL_STEPS, +1); })),
+      awayAfter_(new StepperRow(
+          tr("Away after"), tr("Minutes with no keyboard or mouse"), QString(),
+          [&store] { store.step(IDLE_MIN_STEPS, -1); }, [&store] { store.step(IDLE_MIN_STEPS, +1); })),
+      dailyGoal_(new StepperRow(
+          tr("Daily goal"), tr("Total reps, all exercises"), QString(), [&store] { store.step(GOAL_STEPS, -1); },
+          [&store] { store.step(GOAL_STEPS, +1); })),
       editor_(new ExerciseEditor(store, std::move(dragging))),
-      fullRound_(new SwitchRow(fullRoundTitle(store),
-                               tr("Do a full round of every exercise each time you come back"),
-                               {[&store] { return store.data().allInOne; },
-                                [&store](const bool& on) { store.setAllInOne(on); }})),
+      fullRound_(new SwitchRow(
+          fullRoundTitle(store), tr("Do a full round of every exercise each time you come back"),
+          {[&store] { return store.data().allInOne; }, [&store](const bool& on) { store.setAllInOne(on); }})),
       launchAtLogin_(new SwitchRow(tr("Launch at login"), std::nullopt,
                                    {[&store] { return store.data().launchAtLogin; },
                                     // The shell sets, saves and applies the login item together.
@@ -43,9 +43,9 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions,
                                         if (setLogin)
                                             setLogin(on);
                                     }})),
-      pause_(new SwitchRow(tr("Pause reminders"), std::nullopt,
-                           {[&store] { return store.data().paused; },
-                            [&store](const bool& on) { store.setPaused(on); }}))
+      pause_(
+          new SwitchRow(tr("Pause reminders"), std::nullopt,
+                        {[&store] { return store.data().paused; }, [&store](const bool& on) { store.setPaused(on); }}))
 {
     addWidget(makeText(tr("Settings"), roundedFont(16, weight::BOLD), palette::ink));
     addWidget(awayAfter_);

@@ -20,8 +20,7 @@ constexpr qreal TAB_PADDING = 16;
 
 }  // namespace
 
-TabButton::TabButton(const QString& title, const QString& value, QWidget* parent)
-    : PaintedButton(parent), value_(value)
+TabButton::TabButton(const QString& title, const QString& value, QWidget* parent) : PaintedButton(parent), value_(value)
 {
     setText(title);
     setAccessibleName(tr("%1 tab").arg(title));

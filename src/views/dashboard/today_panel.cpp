@@ -24,11 +24,23 @@ constexpr qreal CHIP_PADDING_Y = 12;
 constexpr qreal CHIP_LINE_GAP = 2;
 constexpr qreal CHIP_MIN_HEIGHT = 64;
 
-QFont chipNameFont() { return systemFont(12.5); }
-QFont chipNextFont() { return systemFont(12.5, weight::SEMIBOLD); }
-QFont chipRepsFont() { return roundedFont(24, weight::HEAVY); }
+QFont chipNameFont()
+{
+    return systemFont(12.5);
+}
+QFont chipNextFont()
+{
+    return systemFont(12.5, weight::SEMIBOLD);
+}
+QFont chipRepsFont()
+{
+    return roundedFont(24, weight::HEAVY);
+}
 //: The badge on the exercise that comes next.
-QString nextBadge() { return ExerciseChip::tr("Next"); }
+QString nextBadge()
+{
+    return ExerciseChip::tr("Next");
+}
 
 QString nextLabel(const Store& store)
 {
@@ -42,7 +54,8 @@ QString breaksText(qint64 breaks)
 {
     //: %1 is the number of breaks, drawn bold.
     return TodayPanel::tr("%1 breaks", nullptr, plural(breaks))
-        .arg(QStringLiteral("<span style=\"font-weight:700; color:%1\">%2</span>").arg(palette::ink.name()).arg(breaks));
+        .arg(
+            QStringLiteral("<span style=\"font-weight:700; color:%1\">%2</span>").arg(palette::ink.name()).arg(breaks));
 }
 
 }  // namespace
@@ -270,7 +283,8 @@ bool TodayPanel::refresh()
     total_->setText(QString::number(total));
     goal_->setText(tr("/ %1 reps", nullptr, plural(goal)).arg(goal));
     updateAccessibleName(numbers_, tr("%1 of %2 reps", nullptr, plural(goal)).arg(total).arg(goal));
-    bar_->setProgress(double(total) / double(goal), tr("%1 of %2 reps today", nullptr, plural(goal)).arg(total).arg(goal));
+    bar_->setProgress(double(total) / double(goal),
+                      tr("%1 of %2 reps today", nullptr, plural(goal)).arg(total).arg(goal));
     const QString subtitle = progressSubtitle(store_);
     subtitle_->setText(subtitle);
     updateAccessibleName(subtitle_, spokenForm(subtitle));

@@ -148,8 +148,7 @@ void AddExerciseRow::reset()
 bool AddExerciseRow::canAdd() const
 {
     const QString name = typed().trimmed();
-    return !name.isEmpty() && !store_.hasExerciseNamed(name) && store_.canAddExercise() &&
-           !store_.pending();
+    return !name.isEmpty() && !store_.hasExerciseNamed(name) && store_.canAddExercise() && !store_.pending();
 }
 
 QString AddExerciseRow::message() const

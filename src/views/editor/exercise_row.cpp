@@ -9,8 +9,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QBoxLayout>
-#include <QShortcut>
 #include <QPainter>
+#include <QShortcut>
 
 namespace tarvolin {
 
@@ -53,9 +53,9 @@ void ReorderDropDelegate::performDrop() const
 ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding dragging, QWidget* parent)
     : QWidget(parent),
       id_(id),
-      stepper_(new StepperRow(QString(), std::nullopt, QString(),
-                              [&store, id] { store.adjustReps(id, -1); },
-                              [&store, id] { store.adjustReps(id, +1); }, TitleFit::Elide)),
+      stepper_(new StepperRow(
+          QString(), std::nullopt, QString(), [&store, id] { store.adjustReps(id, -1); },
+          [&store, id] { store.adjustReps(id, +1); }, TitleFit::Elide)),
       remove_(new RoundIconButton(QStringLiteral("xmark"), 30)),
       handle_(PlainButton::symbolButton(QStringLiteral("line.3.horizontal"), 12, palette::muted))
 {
@@ -96,8 +96,8 @@ void ExerciseRow::addMoveKey(Store& store, Qt::Key key, int by)
         if (from < 0)
             return;
         store.moveExercise(from, from + by);
-        if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused) &&
-                                                             QAccessible::isActive()) {
+        if (QWidget* focused = QApplication::focusWidget();
+            focused && isAncestorOf(focused) && QAccessible::isActive()) {
             QAccessibleEvent event(focused, QAccessible::Focus);
             QAccessible::updateAccessibility(&event);
         }
@@ -116,8 +116,7 @@ void ExerciseRow::refresh(const Exercise& exercise, const ExerciseRowState& stat
     remove_->setEnabled(several && !state.pending);
     updateAccessibleName(remove_, tr("Remove %1").arg(exercise.name));
     updateToolTip(remove_,
-                  several ? tr("Remove %1 from the rotation").arg(exercise.name)
-                          : tr("Keep at least one exercise"));
+                  several ? tr("Remove %1 from the rotation").arg(exercise.name) : tr("Keep at least one exercise"));
     if (highlighted_ != state.dragged) {
         highlighted_ = state.dragged;
         update();

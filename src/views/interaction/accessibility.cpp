@@ -50,8 +50,7 @@ bool isHidden(const QObject* object)
 
 class ViewAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
-    explicit ViewAccessible(QWidget* widget)
-        : QAccessibleWidget(widget, roleFor(widget)) {}
+    explicit ViewAccessible(QWidget* widget) : QAccessibleWidget(widget, roleFor(widget)) {}
 
     static QAccessible::Role roleFor(QWidget* widget)
     {
@@ -79,10 +78,8 @@ public:
             if (auto* button = qobject_cast<QAbstractButton*>(widget()))
                 return button->text();
             return QAccessibleWidget::text(t);
-        case QAccessible::Value:
-            return widget()->property(VALUE).toString();
-        default:
-            return QAccessibleWidget::text(t);
+        case QAccessible::Value: return widget()->property(VALUE).toString();
+        default: return QAccessibleWidget::text(t);
         }
     }
 
@@ -145,10 +142,7 @@ public:
     }
 
 private:
-    bool isLeaf() const
-    {
-        return widget()->property(LEAF).toBool() || isHidden(widget()) || isOurControl(widget());
-    }
+    bool isLeaf() const { return widget()->property(LEAF).toBool() || isHidden(widget()) || isOurControl(widget()); }
 
     QList<QAccessibleInterface*> shownChildren() const
     {

@@ -55,14 +55,12 @@ QEasingCurve easeInOutCurve()
     return curve;
 }
 
-ValueAnimation::ValueAnimation(const AnimationSpec& spec, QObject* parent)
-    : QVariantAnimation(parent), spec_(spec)
+ValueAnimation::ValueAnimation(const AnimationSpec& spec, QObject* parent) : QVariantAnimation(parent), spec_(spec)
 {
     if (spec_.kind == AnimationSpec::Kind::Spring) {
         // The spring shapes the motion itself; time runs linearly through it.
         setEasingCurve(QEasingCurve::Linear);
-        setDuration(qMax(1, int(std::lround(
-                                springSettlingTime(spec_.response, spec_.dampingFraction) * 1000))));
+        setDuration(qMax(1, int(std::lround(springSettlingTime(spec_.response, spec_.dampingFraction) * 1000))));
     } else {
         setEasingCurve(easeInOutCurve());
         setDuration(qMax(1, int(std::lround(spec_.duration * 1000))));
@@ -92,8 +90,8 @@ void stopAnimation(QObject* owner, const char* key)
     }
 }
 
-ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
-                             const AnimationSpec& spec, std::function<void(qreal)> step)
+ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to, const AnimationSpec& spec,
+                             std::function<void(qreal)> step)
 {
     stopAnimation(owner, key);
     const QString name = QString::fromLatin1(key);

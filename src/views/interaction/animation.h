@@ -55,8 +55,8 @@ private:
 // Starts an animation of a number from `from` to `to`, calling `step` on each frame (and with
 // `to` at the end). The animation belongs to `owner`; a new call for the same `owner` and `key`
 // takes over from an unfinished one, starting where it had got to.
-ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to,
-                             const AnimationSpec& spec, std::function<void(qreal)> step);
+ValueAnimation* animateValue(QObject* owner, const char* key, qreal from, qreal to, const AnimationSpec& spec,
+                             std::function<void(qreal)> step);
 // Slides `widget` from the height `fromY` in its parent to `restingY()`, e.g. a row its layout has
 // just moved. The resting place is asked again on every frame, so the slide ends where the layouts
 // put the widget even when they settle while it runs.

@@ -28,8 +28,7 @@ QPixmap dragImage(QWidget* widget)
     return image;
 }
 
-DragSource::DragSource(QWidget* widget, std::function<QString()> start,
-                       std::function<void()> finished)
+DragSource::DragSource(QWidget* widget, std::function<QString()> start, std::function<void()> finished)
     : QObject(widget), widget_(widget), start_(std::move(start)), finished_(std::move(finished))
 {
     widget->installEventFilter(this);
@@ -51,19 +50,15 @@ bool DragSource::eventFilter(QObject* object, QEvent* event)
     case QEvent::MouseMove: {
         auto* mouse = static_cast<QMouseEvent*>(event);
         if (pressed_ && (mouse->buttons() & Qt::LeftButton) &&
-            (mouse->position().toPoint() - pressedAt_).manhattanLength() >=
-                QApplication::startDragDistance()) {
+            (mouse->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
             pressed_ = false;
             drag();
             return true;
         }
         break;
     }
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        break;
-    default:
-        break;
+    case QEvent::MouseButtonRelease: pressed_ = false; break;
+    default: break;
     }
     return QObject::eventFilter(object, event);
 }
@@ -127,8 +122,7 @@ bool DropTarget::eventFilter(QObject* object, QEvent* event)
             handlers_.exited();
         event->accept();
         return true;
-    default:
-        return QObject::eventFilter(object, event);
+    default: return QObject::eventFilter(object, event);
     }
 }
 

@@ -27,8 +27,7 @@ class DragSource : public QObject {
 public:
     // `start` is called when a drag begins and returns the text to offer; `finished` when the
     // drag is over, wherever it was dropped or abandoned.
-    DragSource(QWidget* widget, std::function<QString()> start,
-               std::function<void()> finished = {});
+    DragSource(QWidget* widget, std::function<QString()> start, std::function<void()> finished = {});
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

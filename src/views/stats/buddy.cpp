@@ -38,7 +38,7 @@ void Buddy::setDrooping(bool drooping, bool animated)
         return;
     }
     animateValue(this, "pose", pose_, target, POSE_SPRING, [this](qreal pose) { setPose(pose); });
-    if (parentWidget()) // the colour changes at once
+    if (parentWidget())  // the colour changes at once
         parentWidget()->update(reach());
 }
 
@@ -50,7 +50,7 @@ QColor Buddy::colour() const
 void Buddy::setPose(qreal pose)
 {
     pose_ = pose;
-    if (parentWidget()) // the reach covers every pose, the old one included
+    if (parentWidget())  // the reach covers every pose, the old one included
         parentWidget()->update(reach());
 }
 

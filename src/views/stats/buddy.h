@@ -42,7 +42,7 @@ private:
 
     std::optional<bool> drooping_;
     qreal pose_ = 0;
-    QIcon glyph_; // in colour()
+    QIcon glyph_;  // in colour()
 };
 
 }  // namespace tarvolin

@@ -70,8 +70,8 @@ ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
     setTextColor(detail_, palette::muted);
     detail_->setFixedWidth(DETAIL_WIDTH);
     detail_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (QWidget* child : {static_cast<QWidget*>(name_), static_cast<QWidget*>(bar_),
-                           static_cast<QWidget*>(count_), static_cast<QWidget*>(detail_)})
+    for (QWidget* child : {static_cast<QWidget*>(name_), static_cast<QWidget*>(bar_), static_cast<QWidget*>(count_),
+                           static_cast<QWidget*>(detail_)})
         row->addWidget(child, 0, Qt::AlignVCenter);
     detail_->hide();
     readAsOneElement(this, QString());
@@ -114,8 +114,8 @@ ExerciseCard::ExerciseCard(QWidget* parent) : Card(false, parent)
 {
     setObjectName(QStringLiteral("byExercise"));
     addWidget(makeText(tr("By exercise"), roundedFont(16, weight::BOLD), palette::ink));
-    addWidget(makeWrappingText(tr("Today's reps for each exercise, with sets done and skipped."),
-                               systemFont(12.5), palette::muted));
+    addWidget(makeWrappingText(tr("Today's reps for each exercise, with sets done and skipped."), systemFont(12.5),
+                               palette::muted));
     auto* rows = new QWidget;
     rowsLayout_ = vstack(14, rows);
     rowsLayout_->setContentsMargins(0, 4, 0, 0);

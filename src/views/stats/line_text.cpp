@@ -11,8 +11,7 @@
 
 namespace tarvolin {
 
-LineText::LineText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
-    : QLabel(text, parent)
+LineText::LineText(const QString& text, const QFont& font, const QColor& color, QWidget* parent) : QLabel(text, parent)
 {
     setTextFormat(Qt::PlainText);
     setFont(font);

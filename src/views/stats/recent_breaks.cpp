@@ -121,8 +121,7 @@ void BreakDots::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int per = perLine(width());
     for (int i = 0; i < done_.size(); ++i) {
-        const QRectF frame(OVERHANG + (i % per) * (DOT + SPACING), OVERHANG + (i / per) * (DOT + SPACING),
-                           DOT, DOT);
+        const QRectF frame(OVERHANG + (i % per) * (DOT + SPACING), OVERHANG + (i / per) * (DOT + SPACING), DOT, DOT);
         paintBreakDot(painter, frame, done_.at(i));
     }
 }

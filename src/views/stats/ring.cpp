@@ -19,8 +19,7 @@ ProgressRing::ProgressRing(QWidget* parent) : QWidget(parent)
     value_ = makeText(QString(), roundedFont(32, weight::HEAVY), palette::ink);
     centre->addStretch();
     centre->addWidget(value_, 0, Qt::AlignHCenter);
-    centre->addWidget(makeText(tr("of goal"), systemFont(11.5), palette::muted), 0,
-                      Qt::AlignHCenter);
+    centre->addWidget(makeText(tr("of goal"), systemFont(11.5), palette::muted), 0, Qt::AlignHCenter);
     centre->addStretch();
     value_->setText(centreText());
     readAsOneElement(this, accessibleLabel(percent_));
@@ -65,7 +64,7 @@ void ProgressRing::paintRing(QPainter& painter) const
         painter.setPen(QPen(palette::lime, STROKE, Qt::SolidLine, Qt::RoundCap));
         if (fraction >= 1)
             painter.drawEllipse(circle);
-        else // from twelve o'clock, clockwise: Qt counts angles anticlockwise in 1/16 degree
+        else  // from twelve o'clock, clockwise: Qt counts angles anticlockwise in 1/16 degree
             painter.drawArc(circle, 90 * 16, -qRound(fraction * 360 * 16));
     }
     painter.restore();

@@ -34,15 +34,15 @@ void StatTile::setValue(const QString& value)
 
 TileSet::TileSet(QWidget* parent) : QWidget(parent)
 {
-    for (const char* title : {QT_TR_NOOP("Reps today"), QT_TR_NOOP("Breaks taken"), QT_TR_NOOP("Skipped"),
-                              QT_TR_NOOP("Time away")})
+    for (const char* title :
+         {QT_TR_NOOP("Reps today"), QT_TR_NOOP("Breaks taken"), QT_TR_NOOP("Skipped"), QT_TR_NOOP("Time away")})
         tiles_.append(new StatTile(tr(title), this));
     setWide(false);
 }
 
 void TileSet::setWide(bool wide)
 {
-    delete layout(); // the tiles stay; only their arrangement changes
+    delete layout();  // the tiles stay; only their arrangement changes
     QGridLayout* grid = wide ? columnGrid(4, 0, 16, 0, this) : columnGrid(2, 10, 12, 12, this);
     for (StatTile* tile : std::as_const(tiles_))
         addToGrid(grid, tile, wide ? Qt::AlignVCenter : Qt::Alignment());

@@ -75,8 +75,7 @@ QString DayColumn::percentText(std::optional<qint64> percent)
 
 QString DayColumn::accessibleLabel(const DayCell& cell, std::optional<qint64> percent)
 {
-    return cell.label + QStringLiteral(": ")
-           + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
+    return cell.label + QStringLiteral(": ") + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
 }
 
 void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)
@@ -109,10 +108,9 @@ WeekCard::WeekCard(QWidget* parent) : Card(true, parent)
     setObjectName(QStringLiteral("week"));
     QHBoxLayout* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(makeText(tr("This week"), roundedFont(16, weight::BOLD), palette::ink),
-                      0, Qt::AlignVCenter);
+    header->addWidget(makeText(tr("This week"), roundedFont(16, weight::BOLD), palette::ink), 0, Qt::AlignVCenter);
     addSpacer(header);
-    streak_ = new LineText(QString(), systemFont(12), palette::muted); // beside a hero in a tight row
+    streak_ = new LineText(QString(), systemFont(12), palette::muted);  // beside a hero in a tight row
     streak_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     header->addWidget(streak_, 0, Qt::AlignVCenter);
     addLayout(header);

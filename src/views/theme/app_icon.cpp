@@ -31,18 +31,10 @@ QString pathData(const QPainterPath& path)
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         switch (e.type) {
-        case QPainterPath::MoveToElement:
-            d += QStringLiteral("M");
-            break;
-        case QPainterPath::LineToElement:
-            d += QStringLiteral("L");
-            break;
-        case QPainterPath::CurveToElement:
-            d += QStringLiteral("C");
-            break;
-        case QPainterPath::CurveToDataElement:
-            d += QStringLiteral(" ");
-            break;
+        case QPainterPath::MoveToElement: d += QStringLiteral("M"); break;
+        case QPainterPath::LineToElement: d += QStringLiteral("L"); break;
+        case QPainterPath::CurveToElement: d += QStringLiteral("C"); break;
+        case QPainterPath::CurveToDataElement: d += QStringLiteral(" "); break;
         }
         d += number(e.x) + QLatin1Char(' ') + number(e.y);
     }

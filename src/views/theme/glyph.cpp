@@ -111,8 +111,8 @@ public:
         const qreal dpr = deviceScale(*painter);
         const int side = qMin(rect.width(), rect.height());
         const QImage image = renderGlyphPixels(size_, color_, int(std::ceil(side * dpr)));
-        const QRectF target(rect.x() + (rect.width() - side) / 2.0,
-                            rect.y() + (rect.height() - side) / 2.0, side, side);
+        const QRectF target(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0, side,
+                            side);
         painter->drawImage(target, image);
     }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
@@ -126,8 +126,7 @@ public:
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal scale) override
     {
-        QPixmap pixmap = QPixmap::fromImage(
-            renderGlyphPixels(size_, color_, qMin(size.width(), size.height())));
+        QPixmap pixmap = QPixmap::fromImage(renderGlyphPixels(size_, color_, qMin(size.width(), size.height())));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     }

@@ -22,11 +22,11 @@ inline constexpr qreal GLYPH_GRID = 84.0;
 
 // The glyph as shapes on its grid, for whoever draws it in other than pixels (the scalable icon).
 struct GlyphShapes {
-    QPainterPath body;            // filled in the glyph's colour
-    QList<QPainterPath> bands;    // erased, as lines of bandWidth with flat ends
+    QPainterPath body;          // filled in the glyph's colour
+    QList<QPainterPath> bands;  // erased, as lines of bandWidth with flat ends
     qreal bandWidth = 0;
-    QList<QRectF> eyes;           // erased ellipses
-    QList<QRectF> pupils;         // ellipses filled again, from GLYPH_PUPILS_FROM up
+    QList<QRectF> eyes;    // erased ellipses
+    QList<QRectF> pupils;  // ellipses filled again, from GLYPH_PUPILS_FROM up
 };
 const GlyphShapes& glyphShapes();
 

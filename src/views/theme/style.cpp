@@ -90,8 +90,7 @@ QLabel* makeText(const QString& text, const QFont& font, const QColor& color, QW
     return label;
 }
 
-QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color,
-                         QWidget* parent)
+QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color, QWidget* parent)
 {
     QLabel* label = makeText(text, font, color, parent);
     label->setWordWrap(true);
@@ -147,12 +146,14 @@ struct CornerPoint {
     qreal across;
 };
 constexpr qreal CORNER_EXTENT = 1.52866483;
+// clang-format off
 constexpr std::array<CornerPoint, 10> CORNER_CURVE = {{
     {1.08849323, 0.0}, {0.86840689, 0.0}, {0.66993427, 0.06549600},  // cubic
     {0.63149399, 0.07491100},                                          // line
     {0.37282392, 0.16905899}, {0.16906013, 0.37282401}, {0.07491176, 0.63149399},  // cubic
     {0.0, 0.86840701}, {0.0, 1.08849299}, {0.0, CORNER_EXTENT},                    // cubic
 }};
+// clang-format on
 
 }  // namespace
 
@@ -178,9 +179,7 @@ QPainterPath smoothRoundedRect(const QRectF& rect, qreal radius)
         {rect.topLeft(), {0, -1}, {1, 0}},
     }};
     for (const Corner& c : corners) {
-        auto point = [&](const CornerPoint& p) {
-            return c.at - c.in * (p.along * r) + c.out * (p.across * r);
-        };
+        auto point = [&](const CornerPoint& p) { return c.at - c.in * (p.along * r) + c.out * (p.across * r); };
         const QPointF start = point({CORNER_EXTENT, 0.0});
         if (path.isEmpty())
             path.moveTo(start);

@@ -62,11 +62,9 @@ inline constexpr const char* ROUNDED_FAMILY = "Quicksand";
 bool hasRoundedFamily();
 
 // A one-line or wrapping text in a font and colour (the label's WindowText).
-QLabel* makeText(const QString& text, const QFont& font, const QColor& color,
-                 QWidget* parent = nullptr);
+QLabel* makeText(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
 // A text that wraps onto as many lines as it needs and takes the width it is offered.
-QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color,
-                         QWidget* parent = nullptr);
+QLabel* makeWrappingText(const QString& text, const QFont& font, const QColor& color, QWidget* parent = nullptr);
 void setTextColor(QWidget* widget, const QColor& color);
 
 // A count as Qt's translations take it to choose a plural form.

@@ -54,9 +54,7 @@ qreal snapStroke(const QPainter& painter, qreal width, QPointF& centre)
         return width;
     const int pixels = qMax(1, int(std::lround(width * scale)));
     QPointF device = toDevice.map(centre);
-    const auto snap = [pixels](qreal v) {
-        return pixels % 2 ? std::floor(v) + 0.5 : std::round(v);
-    };
+    const auto snap = [pixels](qreal v) { return pixels % 2 ? std::floor(v) + 0.5 : std::round(v); };
     device = QPointF(snap(device.x()), snap(device.y()));
     centre = toDevice.inverted().map(device);
     return pixels / scale;
@@ -65,7 +63,9 @@ qreal snapStroke(const QPainter& painter, qreal width, QPointF& centre)
 class SymbolIconEngine : public QIconEngine {
 public:
     SymbolIconEngine(QString name, QColor color, QFont::Weight weight)
-        : name_(std::move(name)), color_(color), weight_(weight) {}
+        : name_(std::move(name)), color_(color), weight_(weight)
+    {
+    }
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
@@ -102,11 +102,13 @@ private:
 
 const QStringList& symbolNames()
 {
+    // clang-format off
     static const QStringList names = {
         QStringLiteral("minus"),  QStringLiteral("plus"),
         QStringLiteral("xmark"),  QStringLiteral("circle"),
         QStringLiteral("checkmark.circle.fill"), QStringLiteral("line.3.horizontal"),
     };
+    // clang-format on
     return names;
 }
 
@@ -115,16 +117,15 @@ bool isSymbol(const QString& name)
     return symbolNames().contains(name);
 }
 
-void paintSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& color,
-                 QFont::Weight weight)
+void paintSymbol(QPainter& painter, const QString& name, const QRectF& box, const QColor& color, QFont::Weight weight)
 {
     const qreal s = qMin(box.height(), box.width() / aspect(name));
     if (s <= 0 || !isSymbol(name))
         return;
     QPointF c = box.center();
     qreal stroke = s * strokeFactor(weight);
-    const bool straight = name == QLatin1String("minus") || name == QLatin1String("plus") ||
-                          name == QLatin1String("line.3.horizontal");
+    const bool straight =
+        name == QLatin1String("minus") || name == QLatin1String("plus") || name == QLatin1String("line.3.horizontal");
     if (straight)
         stroke = snapStroke(painter, stroke, c);
 

@@ -14,8 +14,7 @@
 
 namespace tarvolin {
 
-FitLabel::FitLabel(const QString& text, const QFont& font, const QColor& color, qreal minimumScale,
-                   QWidget* parent)
+FitLabel::FitLabel(const QString& text, const QFont& font, const QColor& color, qreal minimumScale, QWidget* parent)
     : QWidget(parent), text_(text), color_(color), minimumScale_(qBound(0.01, minimumScale, 1.0))
 {
     setFont(font);
@@ -81,8 +80,7 @@ void FitLabel::paintEvent(QPaintEvent*)
     // Scaling the painter keeps the sizes between whole font pixels.
     const QRectF area(0, 0, width() / s, height() / s);
     painter.scale(s, s);
-    const QString shown =
-        QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, area.width());
+    const QString shown = QFontMetricsF(font()).elidedText(text_, Qt::ElideRight, area.width());
     painter.drawText(area, int(alignment_) | Qt::TextSingleLine, shown);
 }
 

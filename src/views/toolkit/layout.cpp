@@ -90,8 +90,7 @@ void addLayer(QGridLayout* layers, QWidget* child, Qt::Alignment alignment)
     child->raise();
 }
 
-QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing,
-                        QWidget* parent)
+QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent)
 {
     QGridLayout* grid = layers(parent);
     grid->setHorizontalSpacing(columnSpacing);
@@ -111,12 +110,8 @@ void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment)
     grid->addWidget(child, index / columns, index % columns, alignment);
 }
 
-AdaptiveGridLayout::AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing,
-                                       QWidget* parent)
-    : QLayout(parent),
-      minColumnWidth_(qMax(1, minColumnWidth)),
-      columnSpacing_(columnSpacing),
-      rowSpacing_(rowSpacing)
+AdaptiveGridLayout::AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent)
+    : QLayout(parent), minColumnWidth_(qMax(1, minColumnWidth)), columnSpacing_(columnSpacing), rowSpacing_(rowSpacing)
 {
     setContentsMargins(0, 0, 0, 0);
 }
@@ -171,8 +166,7 @@ QSize AdaptiveGridLayout::sizeHint() const
         ++columns;
     }
     const QMargins m = contentsMargins();
-    const int width = qMax(1, columns) * columnWidth + qMax(0, columns - 1) * columnSpacing_ +
-                      m.left() + m.right();
+    const int width = qMax(1, columns) * columnWidth + qMax(0, columns - 1) * columnSpacing_ + m.left() + m.right();
     return QSize(width, heightForWidth(width));
 }
 
@@ -211,7 +205,7 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const
         for (int i = first; i < last; ++i) {
             QLayoutItem* item = visible.at(i);
             int w = item->expandingDirections() & Qt::Horizontal ? columnWidth
-                                                                   : qMin(columnWidth, item->sizeHint().width());
+                                                                 : qMin(columnWidth, item->sizeHint().width());
             // Never wider than the column, even for an item that asks more: it would run into the
             // next column's item.
             w = qMin(qMax(item->minimumSize().width(), w), qMin(columnWidth, item->maximumSize().width()));
@@ -244,13 +238,13 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     // stop, as it has nothing to say or press.
     area->setFocusPolicy(Qt::NoFocus);
     // A slim indicator in the theme's colours rather than the style's grey bar with arrows.
-    area->verticalScrollBar()->setStyleSheet(QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
-        "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
-        "QScrollBar::handle:vertical:hover { background: %2; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
-        .arg(palette::line2.name(), palette::muted.name()));
+    area->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
+                       "QScrollBar::handle:vertical:hover { background: %2; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }")
+            .arg(palette::line2.name(), palette::muted.name()));
     // The window's background shows through; the content paints only what it draws.
     area->setAutoFillBackground(false);
     area->viewport()->setAutoFillBackground(false);

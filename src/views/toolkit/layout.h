@@ -37,8 +37,7 @@ void addLayer(QGridLayout* layers, QWidget* child, Qt::Alignment alignment = Qt:
 
 // A grid of `columns` equal flexible columns (at least `minColumnWidth`, no maximum).
 // addToGrid fills it row by row.
-QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing,
-                        QWidget* parent = nullptr);
+QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent = nullptr);
 void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment = {});
 
 // As many columns as fit at `minColumnWidth`, sharing the width equally; rows as tall as their
@@ -47,8 +46,7 @@ void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment = {});
 // one row; the height at a given width comes from heightForWidth.
 class AdaptiveGridLayout : public QLayout {
 public:
-    AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing,
-                       QWidget* parent = nullptr);
+    AdaptiveGridLayout(int minColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent = nullptr);
     ~AdaptiveGridLayout() override;
 
     int columnsForWidth(int width) const;

@@ -18,8 +18,7 @@ namespace {
 // is hidden: it catches up when shown.
 class Refresher : public QObject {
 public:
-    Refresher(QWidget* view, std::function<void()> refresh)
-        : QObject(view), view_(view), refresh_(std::move(refresh))
+    Refresher(QWidget* view, std::function<void()> refresh) : QObject(view), view_(view), refresh_(std::move(refresh))
     {
         view->installEventFilter(this);
     }
@@ -66,9 +65,9 @@ QSize fittingSize(const QWidget* view)
 {
     // A hidden window ignores its children's layout requests, so what its layouts remember may
     // predate the last change: forget it all before measuring.
-    const_cast<QWidget*>(view)->ensurePolished(); // fonts and margins as they will be drawn
+    const_cast<QWidget*>(view)->ensurePolished();  // fonts and margins as they will be drawn
     for (QWidget* child : view->findChildren<QWidget*>())
-        child->updateGeometry(); // drops the size its layout item remembers
+        child->updateGeometry();  // drops the size its layout item remembers
     for (QLayout* nested : view->findChildren<QLayout*>())
         nested->invalidate();
     if (QLayout* layout = view->layout()) {
@@ -78,8 +77,7 @@ QSize fittingSize(const QWidget* view)
     QSize size = view->sizeHint().expandedTo(view->minimumSizeHint()).expandedTo(view->minimumSize());
     size = size.boundedTo(view->maximumSize());
     if (view->hasHeightForWidth())
-        size.setHeight(qBound(view->minimumHeight(), view->heightForWidth(size.width()),
-                              view->maximumHeight()));
+        size.setHeight(qBound(view->minimumHeight(), view->heightForWidth(size.width()), view->maximumHeight()));
     return size;
 }
 

@@ -24,8 +24,7 @@ QSize fittingSize(const QWidget* view);
 class ViewHost : public QWidget {
     Q_OBJECT
 public:
-    ViewHost(QWidget* view, const QColor& background, QWidget* parent = nullptr,
-             Qt::WindowFlags flags = {});
+    ViewHost(QWidget* view, const QColor& background, QWidget* parent = nullptr, Qt::WindowFlags flags = {});
     QWidget* view() const { return view_; }
     QSize fittingSize() const;
     // Resizes the window to fittingSize().

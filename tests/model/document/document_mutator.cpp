@@ -20,6 +20,7 @@ QString shown(const QByteArray& bytes)
     return bytes.size() > 60 ? text + QStringLiteral("...") : text;
 }
 
+// clang-format off
 const QList<QByteArray> EDGE_NUMBERS = {
     "0", "-0", "-0.0", "0.000", "-0e0", "12.0", "12.5", "1.", ".5", "-.5", "-", "+1", "01", "-01", "00",
     "1e", "1e+", "1E5", "1.e5", ".e5", "1.5e3", "1e-7", "4.9e-324", "2e-324", "1e-400", "1e308",
@@ -51,10 +52,11 @@ const QList<QByteArray> VALUES = {
     "[[[[]]]]", "{\"a\":{\"b\":[{}]}}", "", " ", "{\"reps\":1e400}", "[1e400]", "[,]", "[1,]", "{,}",
     "{\"a\":1,}", "{\"a\" 1}", "{\"a\":}", "{1:2}", "\"a\":1", "[\"pullups\",7,\"dips\"]",
 };
+// clang-format on
 
 const QByteArray PUNCTUATION = "{}[],:\"\\ \t\n\r\x0b-+.eE0";
 
-} // namespace
+}  // namespace
 
 QByteArray DocumentMutator::mutate(QByteArray bytes, Kind kind)
 {
@@ -102,7 +104,8 @@ void DocumentMutator::cut(QByteArray& bytes)
 void DocumentMutator::punctuate(QByteArray& bytes)
 {
     const qsizetype at = below(bytes.size() + 1);
-    const QByteArray what = below(20) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray(1, PUNCTUATION.at(below(PUNCTUATION.size())));
+    const QByteArray what =
+        below(20) == 0 ? QByteArray("\xef\xbb\xbf") : QByteArray(1, PUNCTUATION.at(below(PUNCTUATION.size())));
     replace(bytes, {at, at}, what);
 }
 
@@ -160,7 +163,9 @@ void DocumentMutator::copyLines(QByteArray& bytes)
 
 void DocumentMutator::replace(QByteArray& bytes, Span span, const QByteArray& with)
 {
-    log_ << QStringLiteral("at %1 \"%2\" -> \"%3\"").arg(span.from).arg(shown(bytes.mid(span.from, span.to - span.from)), shown(with));
+    log_ << QStringLiteral("at %1 \"%2\" -> \"%3\"")
+                .arg(span.from)
+                .arg(shown(bytes.mid(span.from, span.to - span.from)), shown(with));
     bytes.replace(span.from, span.to - span.from, with);
 }
 
@@ -212,4 +217,4 @@ QList<DocumentMutator::Span> DocumentMutator::strings(const QByteArray& bytes)
     return spans;
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

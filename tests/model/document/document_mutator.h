@@ -15,14 +15,14 @@ namespace tarvolin::testing {
 class DocumentMutator {
 public:
     enum Kind {
-        ByteFlips,      // a byte set to any value, or one bit of it flipped
-        Cuts,           // the text truncated, or a few bytes taken out
-        Punctuation,    // JSON's punctuation, spaces and number characters put in
-        EdgeNumbers,    // a number replaced by one at the edge of 64 bits, of a double, or of the grammar
-        EdgeStrings,    // a string or key replaced by escapes, surrogates, control characters, bad UTF-8
-        ValueSwaps,     // a value replaced by one of another type, or by arrays nested near the limit
-        LineCopies,     // lines copied elsewhere, so keys come twice
-        Mixed,          // a few of all the above
+        ByteFlips,    // a byte set to any value, or one bit of it flipped
+        Cuts,         // the text truncated, or a few bytes taken out
+        Punctuation,  // JSON's punctuation, spaces and number characters put in
+        EdgeNumbers,  // a number replaced by one at the edge of 64 bits, of a double, or of the grammar
+        EdgeStrings,  // a string or key replaced by escapes, surrogates, control characters, bad UTF-8
+        ValueSwaps,   // a value replaced by one of another type, or by arrays nested near the limit
+        LineCopies,   // lines copied elsewhere, so keys come twice
+        Mixed,        // a few of all the above
     };
 
     explicit DocumentMutator(quint64 seed) : random_(seed) {}
@@ -53,10 +53,13 @@ private:
 
     qsizetype below(qsizetype n) { return n <= 0 ? 0 : qsizetype(random_() % quint64(n)); }
     template <typename T>
-    const T& pick(const QList<T>& list) { return list.at(below(list.size())); }
+    const T& pick(const QList<T>& list)
+    {
+        return list.at(below(list.size()));
+    }
 
     std::mt19937_64 random_;
     QStringList log_;
 };
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

@@ -120,7 +120,7 @@ private:
         for (;;) {
             const int c = peek();
             if (c < 0x20)
-                return false; // the end, or a raw control character
+                return false;  // the end, or a raw control character
             if (c == '"') {
                 ++at_;
                 return true;
@@ -168,19 +168,12 @@ private:
                 space();
                 return value(d);
             });
-        case '[':
-            ++at_;
-            return sequence(']', depth, [this](int d) { return value(d); });
-        case '"':
-            return string();
-        case 't':
-            return literal("true");
-        case 'f':
-            return literal("false");
-        case 'n':
-            return literal("null");
-        default:
-            return number();
+        case '[': ++at_; return sequence(']', depth, [this](int d) { return value(d); });
+        case '"': return string();
+        case 't': return literal("true");
+        case 'f': return literal("false");
+        case 'n': return literal("null");
+        default: return number();
         }
     }
 
@@ -188,4 +181,4 @@ private:
     qsizetype at_ = 0;
 };
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

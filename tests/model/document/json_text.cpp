@@ -58,11 +58,11 @@ bool isJsonEscape(QByteArrayView rest)
 // Outside strings, what may make up a number or a word such as true.
 bool isBare(char c)
 {
-    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')
-           || c == '-' || c == '+' || c == '.' || c == '_';
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-' || c == '+' ||
+           c == '.' || c == '_';
 }
 
-} // namespace
+}  // namespace
 
 // Walks the text string by string and bare value by bare value, and says whether each is
 // written as JSON allows. Qt's parser takes a few that JSON does not ("1.", ".5", an escape like
@@ -75,7 +75,7 @@ bool checkText(const QByteArray& bytes, QByteArray* out)
 {
     bool wellFormed = true;
     bool inString = false;
-    qsizetype copied = 0; // what comes before is in `out` already
+    qsizetype copied = 0;  // what comes before is in `out` already
     for (qsizetype i = 0; i < bytes.size();) {
         const char c = bytes.at(i);
         if (inString) {
@@ -125,8 +125,7 @@ QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid)
     return valid ? bytes : text.toUtf8();
 }
 
-bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse,
-                      bool* wellFormed)
+bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse, bool* wellFormed)
 {
     bool valid = parse(bytes);
     bool textWellFormed = true;
@@ -145,4 +144,4 @@ bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QB
     return valid;
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

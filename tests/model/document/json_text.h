@@ -24,7 +24,6 @@ QByteArray replaceInvalidUtf8(const QByteArray& bytes, bool& valid);
 // bare value that is not JSON or a byte that is not UTF-8 costs only the value it is in. Returns
 // whether a parse succeeded; `wellFormed`, when given, says whether the bytes were JSON as the
 // standard writes it.
-bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse,
-                      bool* wellFormed);
+bool parseWithRepairs(const QByteArray& bytes, const std::function<bool(const QByteArray&)>& parse, bool* wellFormed);
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

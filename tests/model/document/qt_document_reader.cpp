@@ -110,9 +110,8 @@ template <DocumentRecord Record>
 bool readKeys(const QJsonObject& object, Record& record)
 {
     bool all = true;
-    forEachDocumentKey<Record>([&](const auto& key, std::size_t) {
-        all = read(object.value(key.name), record.*key.field) && all;
-    });
+    forEachDocumentKey<Record>(
+        [&](const auto& key, std::size_t) { all = read(object.value(key.name), record.*key.field) && all; });
     return all;
 }
 
@@ -177,7 +176,7 @@ bool read(const QJsonValue& value, QList<T>& field)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
@@ -195,4 +194,4 @@ std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTi
     return data;
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

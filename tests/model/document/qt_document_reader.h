@@ -11,4 +11,4 @@ namespace tarvolin::testing {
 
 std::optional<AppData> readDocumentWithQt(const QByteArray& bytes, const QDateTime& now, bool* wellFormed = nullptr);
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

@@ -5,9 +5,9 @@
 // what can be read, keeps a copy of any file that is not valid JSON before replacing it, and
 // leaves a document that reads back.
 
-#include "model/fixture.h"
-#include "model/document/document_keys.h"
 #include "json_grammar.h"
+#include "model/document/document_keys.h"
+#include "model/fixture.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -205,17 +205,20 @@ enum class Kind { Integer, Real, String, Bool, Map, List };
 // One value of every JSON type, the ones that do not fit `kind` wrong for it.
 QList<QPair<QByteArray, QJsonValue>> wrongFor(Kind kind)
 {
-    const QList<QPair<QByteArray, QJsonValue>> all = {
-        {"string", QStringLiteral("12")}, {"integer", 12}, {"fraction", 12.5}, {"bool", true},
-        {"null", QJsonValue::Null}, {"array", QJsonArray{1, QStringLiteral("dips")}},
-        {"object", QJsonObject{{"dips", QJsonArray{QJsonValue::Null}}}}};
+    const QList<QPair<QByteArray, QJsonValue>> all = {{"string", QStringLiteral("12")},
+                                                      {"integer", 12},
+                                                      {"fraction", 12.5},
+                                                      {"bool", true},
+                                                      {"null", QJsonValue::Null},
+                                                      {"array", QJsonArray{1, QStringLiteral("dips")}},
+                                                      {"object", QJsonObject{{"dips", QJsonArray{QJsonValue::Null}}}}};
     QList<QPair<QByteArray, QJsonValue>> wrong;
     for (const auto& candidate : all) {
         const QJsonValue& v = candidate.second;
-        const bool fits = (kind == Kind::Integer && v.isDouble() && v.toDouble() == 12)
-                          || (kind == Kind::Real && v.isDouble()) || (kind == Kind::String && v.isString())
-                          || (kind == Kind::Bool && v.isBool()) || (kind == Kind::Map && v.isObject())
-                          || (kind == Kind::List && v.isArray());
+        const bool fits = (kind == Kind::Integer && v.isDouble() && v.toDouble() == 12) ||
+                          (kind == Kind::Real && v.isDouble()) || (kind == Kind::String && v.isString()) ||
+                          (kind == Kind::Bool && v.isBool()) || (kind == Kind::Map && v.isObject()) ||
+                          (kind == Kind::List && v.isArray());
         if (!fits)
             wrong.append(candidate);
     }
@@ -248,8 +251,8 @@ QByteArray mutate(QByteArray& bytes, QRandomGenerator& random)
         const qsizetype i = at();
         const char old = bytes.at(i);
         bytes[i] = someByte();
-        return QByteArray("byte ") + QByteArray::number(i) + " " + QByteArray(1, old).toHex() + "->"
-               + QByteArray(1, bytes.at(i)).toHex();
+        return QByteArray("byte ") + QByteArray::number(i) + " " + QByteArray(1, old).toHex() + "->" +
+               QByteArray(1, bytes.at(i)).toHex();
     }
     case 1: {
         const qsizetype i = at();
@@ -276,12 +279,11 @@ QByteArray mutate(QByteArray& bytes, QRandomGenerator& random)
         const qsizetype n = 1 + random.bounded(64);
         const qsizetype to = at(1);
         bytes.insert(to, bytes.mid(from, n));
-        return "copy " + QByteArray::number(n) + " from " + QByteArray::number(from) + " to "
-               + QByteArray::number(to);
+        return "copy " + QByteArray::number(n) + " from " + QByteArray::number(from) + " to " + QByteArray::number(to);
     }
     case 5: {
-        static const QList<QByteArray> NUMBERS = {"1e400", "-1e999", "18446744073709551616", "1.", ".5",
-                                                  "+1", "-", "1e", "0x1f", "NaN", "-0", "1E+2"};
+        static const QList<QByteArray> NUMBERS = {
+            "1e400", "-1e999", "18446744073709551616", "1.", ".5", "+1", "-", "1e", "0x1f", "NaN", "-0", "1E+2"};
         qsizetype i = at();
         while (i < bytes.size() && !(bytes.at(i) >= '0' && bytes.at(i) <= '9'))
             ++i;
@@ -297,7 +299,7 @@ QByteArray mutate(QByteArray& bytes, QRandomGenerator& random)
     }
 }
 
-} // namespace
+}  // namespace
 
 class CorruptionTest : public QObject {
     Q_OBJECT
@@ -326,7 +328,7 @@ private Q_SLOTS:
             if (QByteArrayView("{}[],:\"").contains(c))
                 cuts << i << i + 1;
             else if (word(i) && i > 0 && !word(i - 1))
-                cuts << i + 1; // one character into a number or a word
+                cuts << i + 1;  // one character into a number or a word
         }
         std::sort(cuts.begin(), cuts.end());
         cuts.erase(std::unique(cuts.begin(), cuts.end()), cuts.end());
@@ -353,14 +355,26 @@ private Q_SLOTS:
     {
         addColumns();
         const QList<QPair<QStringList, Kind>> places = {
-            {{"allInOne"}, Kind::Bool}, {{"custom"}, Kind::List}, {{"day"}, Kind::String},
-            {{"days"}, Kind::Map}, {{"goal"}, Kind::Integer}, {{"hidden"}, Kind::List},
-            {{"history"}, Kind::Map}, {{"idleMin"}, Kind::Integer}, {{"launchAtLogin"}, Kind::Bool},
-            {{"log"}, Kind::List}, {{"next"}, Kind::Integer}, {{"order"}, Kind::List},
-            {{"paused"}, Kind::Bool}, {{"repsBy"}, Kind::Map},
-            {{"log", "4", "time"}, Kind::String}, {{"log", "0", "awayMs"}, Kind::Real},
-            {{"log", "2", "reps"}, Kind::Integer}, {{"log", "3", "ex"}, Kind::String},
-            {{"custom", "0", "id"}, Kind::String}, {{"custom", "0", "name"}, Kind::String},
+            {{"allInOne"}, Kind::Bool},
+            {{"custom"}, Kind::List},
+            {{"day"}, Kind::String},
+            {{"days"}, Kind::Map},
+            {{"goal"}, Kind::Integer},
+            {{"hidden"}, Kind::List},
+            {{"history"}, Kind::Map},
+            {{"idleMin"}, Kind::Integer},
+            {{"launchAtLogin"}, Kind::Bool},
+            {{"log"}, Kind::List},
+            {{"next"}, Kind::Integer},
+            {{"order"}, Kind::List},
+            {{"paused"}, Kind::Bool},
+            {{"repsBy"}, Kind::Map},
+            {{"log", "4", "time"}, Kind::String},
+            {{"log", "0", "awayMs"}, Kind::Real},
+            {{"log", "2", "reps"}, Kind::Integer},
+            {{"log", "3", "ex"}, Kind::String},
+            {{"custom", "0", "id"}, Kind::String},
+            {{"custom", "0", "name"}, Kind::String},
         };
         for (const auto& [path, kind] : places) {
             for (const auto& [type, value] : wrongFor(kind))
@@ -387,22 +401,36 @@ private Q_SLOTS:
         const QByteArray day = dayString(NOW.date().addDays(-5)).toUtf8();
 
         // Garbage nested inside otherwise valid JSON.
-        addRow("log: nested arrays and objects", replaced(doc, "\"log\": [", "\"log\": [[[[{}]]], {\"time\": {\"a\": [[[]]]}},"), {"log"});
-        addRow("days: a summary in pieces",
-               replaced(doc, "\"days\": {", "\"days\": {\"Sun Feb 02 2025\": {\"byEx\": {\"dips\": [[1]], \"x\": {\"y\": {}}}, \"reps\": [{}]},"),
-               {"days"});
-        addRow("history: objects for numbers", replaced(doc, "\"history\": {", "\"history\": {\"a\": {\"b\": [null]}, \"\": [],"), {"history"});
-        addRow("an unknown key 500 deep", "{\"zz\": " + QByteArray(500, '[') + QByteArray(500, ']') + "," + doc.mid(1), {});
+        addRow("log: nested arrays and objects",
+               replaced(doc, "\"log\": [", "\"log\": [[[[{}]]], {\"time\": {\"a\": [[[]]]}},"), {"log"});
+        addRow(
+            "days: a summary in pieces",
+            replaced(
+                doc, "\"days\": {",
+                "\"days\": {\"Sun Feb 02 2025\": {\"byEx\": {\"dips\": [[1]], \"x\": {\"y\": {}}}, \"reps\": [{}]},"),
+            {"days"});
+        addRow("history: objects for numbers",
+               replaced(doc, "\"history\": {", "\"history\": {\"a\": {\"b\": [null]}, \"\": [],"), {"history"});
+        addRow("an unknown key 500 deep", "{\"zz\": " + QByteArray(500, '[') + QByteArray(500, ']') + "," + doc.mid(1),
+               {});
 
         // Text that is not UTF-8: the string holding it is marred, the rest is kept.
-        addRow("custom name: a lone continuation byte", replaced(doc, name, "\"Burp\x80" "ees\""), {"custom"});
+        addRow("custom name: a lone continuation byte",
+               replaced(doc, name,
+                        "\"Burp\x80"
+                        "ees\""),
+               {"custom"});
         addRow("custom name: an overlong slash", replaced(doc, name, "\"Burpees \xc0\xaf\""), {"custom"});
         addRow("custom name: a surrogate", replaced(doc, name, "\"Burpees \xed\xa0\x80\""), {"custom"});
         addRow("custom name: past U+10FFFF", replaced(doc, name, "\"Burpees \xf4\x90\x80\x80\""), {"custom"});
         addRow("custom name: a sequence cut short", replaced(doc, name, "\"Burpees \xe2\x82\""), {"custom"});
         addRow("custom name: Latin-1", replaced(doc, name, "\"Burpees \xfc\""), {"custom"});
         addRow("a day's key", replaced(doc, "\"" + day + "\": {", "\"" + day.left(3) + "\xff\": {"), {"days"});
-        addRow("a log time", replaced(doc, "\"08:05\"", "\"08\xff""05\""), {"log"});
+        addRow("a log time",
+               replaced(doc, "\"08:05\"",
+                        "\"08\xff"
+                        "05\""),
+               {"log"});
         addRow("between values", replaced(doc, "\n    \"goal\"", "\n\xff\"goal\""), KEYS, false);
 
         // Escapes and characters JSON does not allow in a string, which Qt's reader lets through.
@@ -415,7 +443,8 @@ private Q_SLOTS:
         addRow("a byte-order mark", "\xef\xbb\xbf" + doc, {});
         addRow("two byte-order marks", "\xef\xbb\xbf\xef\xbb\xbf" + doc, KEYS, false);
         addRow("UTF-16", "\xff\xfe" + QByteArray("{\0}\0", 4), KEYS, false);
-        addRow("50 MB of whitespace inside", replaced(doc, "\n    \"goal\"", QByteArray(50 << 20, ' ').replace(4096, 3, "\n\t\r") + "\"goal\""), {});
+        addRow("50 MB of whitespace inside",
+               replaced(doc, "\n    \"goal\"", QByteArray(50 << 20, ' ').replace(4096, 3, "\n\t\r") + "\"goal\""), {});
         addRow("50 MB of whitespace alone", QByteArray(50 << 20, '\n'), KEYS, false);
     }
     void badBytes()
@@ -435,11 +464,31 @@ private Q_SLOTS:
         const QByteArray day = dayString(NOW.date().addDays(-5)).toUtf8();
         const QByteArray entry = "\"awayMs\": 630000,";
         const QByteArray summary = "\"" + day + "\": {";
-        const QList<QByteArray> values = {
-            "18446744073709551616", "-9223372036854775809", "123456789012345678901234567890",
-            "1e400", "-1e999", "4.9e-325", // beyond 64 bits, beyond a double
-            "1.", ".5", "-.5", "1.e5", "+1", "--1", "1e", "1e+", "-", "0x1f", "01", "-01", "1.2.3",
-            "1_000", "NaN", "Infinity", "-Infinity", "1e5e5", "12abc"};
+        const QList<QByteArray> values = {"18446744073709551616",
+                                          "-9223372036854775809",
+                                          "123456789012345678901234567890",
+                                          "1e400",
+                                          "-1e999",
+                                          "4.9e-325",  // beyond 64 bits, beyond a double
+                                          "1.",
+                                          ".5",
+                                          "-.5",
+                                          "1.e5",
+                                          "+1",
+                                          "--1",
+                                          "1e",
+                                          "1e+",
+                                          "-",
+                                          "0x1f",
+                                          "01",
+                                          "-01",
+                                          "1.2.3",
+                                          "1_000",
+                                          "NaN",
+                                          "Infinity",
+                                          "-Infinity",
+                                          "1e5e5",
+                                          "12abc"};
         for (const QByteArray& value : values) {
             addRow("idleMin " + value, withNumber(doc, "{", "idleMin", value), {"idleMin"});
             addRow("log reps " + value, withNumber(doc, entry, "reps", value), {"log"});
@@ -467,8 +516,8 @@ private Q_SLOTS:
             QByteArrayList said;
             for (int n = 1 + random.bounded(3); n > 0 && !bytes.isEmpty(); --n)
                 said << mutate(bytes, random);
-            const QByteArray name = "seed " + QByteArray::number(testSeed()) + " #" + QByteArray::number(i) + ": "
-                                    + said.join("; ");
+            const QByteArray name =
+                "seed " + QByteArray::number(testSeed()) + " #" + QByteArray::number(i) + ": " + said.join("; ");
             QTest::newRow(name.constData()) << bytes;
         }
     }

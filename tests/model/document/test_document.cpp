@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/fixture.h"
 #include "model/document/document.h"
+#include "model/fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -55,13 +55,10 @@ public:
     using QSaveFile::QSaveFile;
 
 protected:
-    qint64 writeData(const char* data, qint64 size) override
-    {
-        return QSaveFile::writeData(data, size / 2);
-    }
+    qint64 writeData(const char* data, qint64 size) override { return QSaveFile::writeData(data, size / 2); }
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(tarvolin::AppData)
 
@@ -85,7 +82,7 @@ private Q_SLOTS:
     {
         const QByteArray bytes = writeDocument(example());
         QCOMPARE(writeDocument(read(bytes.constData())), bytes);
-        QCOMPARE(writeDocument(example()), bytes); // equal documents, identical bytes
+        QCOMPARE(writeDocument(example()), bytes);  // equal documents, identical bytes
     }
 
     // The user's language and region change nothing in the file: no digit grouping, no local
@@ -117,12 +114,12 @@ private Q_SLOTS:
             }
             return true;
         };
-        QVERIFY(order({"allInOne", "custom", "day", "days", "goal", "hidden", "history", "idleMin",
-                       "launchAtLogin", "log", "next", "order", "paused", "repsBy"}));
+        QVERIFY(order({"allInOne", "custom", "day", "days", "goal", "hidden", "history", "idleMin", "launchAtLogin",
+                       "log", "next", "order", "paused", "repsBy"}));
         QVERIFY(order({"breaks", "byEx", "dips", "pullups", "goal", "reps", "skips"}));
         QVERIFY(order({"awayMs", "ex", "reps", "time"}));
         QVERIFY(order({"id", "name"}));
-        QVERIFY(bytes.contains("\n    \"allInOne\": false,\n")); // one member per line, indented
+        QVERIFY(bytes.contains("\n    \"allInOne\": false,\n"));  // one member per line, indented
         QCOMPARE(QJsonDocument::fromJson(bytes).object().size(), 14);
     }
 
@@ -134,8 +131,8 @@ private Q_SLOTS:
         QTest::newRow("example") << example();
         QTest::newRow("default") << defaultDocument(NOW);
         AppData odd = example();
-        odd.custom.append({QStringLiteral("custom-00000002"),
-                           QStringLiteral("Ü \"q\" \\ \n\t\u0001 ☃ 👍🏽 ") + QChar(0xD800) + QStringLiteral("x")});
+        odd.custom.append({QStringLiteral("custom-00000002"), QStringLiteral("Ü \"q\" \\ \n\t\u0001 ☃ 👍🏽 ") +
+                                                                  QChar(0xD800) + QStringLiteral("x")});
         odd.custom.append({QStringLiteral("custom-00000003"),
                            QStringLiteral("\b\f\r\u001f\u007f") + QChar(0xDC00) + QStringLiteral("y") + QChar(0xD83D)});
         odd.log.append({QStringLiteral("23:59"), 0.1, -7, QStringLiteral("custom-00000002")});
@@ -147,7 +144,8 @@ private Q_SLOTS:
         odd.days.insert(QStringLiteral("Tue Mar 04 2025"), DaySummary{});
         QTest::newRow("odd values") << odd;
         AppData lengthy = example();
-        lengthy.custom.first().name = QStringLiteral("Ü☃👍🏽\"").repeated(4000); // far more than the room foreseen
+        lengthy.custom.first().name =
+            QStringLiteral("Ü☃👍🏽\"").repeated(4000);  // far more than the room foreseen
         QTest::newRow("longer than foreseen") << lengthy;
         QTest::newRow("byte order marks") << withByteOrderMarks(QStringLiteral("\uFEFFPlank"));
     }
@@ -165,20 +163,32 @@ private Q_SLOTS:
             log.append(QJsonObject{{"time", e.time}, {"awayMs", e.awayMs}, {"reps", e.reps}, {"ex", e.ex}});
         QJsonObject days;
         for (auto it = data.days.begin(); it != data.days.end(); ++it)
-            days.insert(it.key(), QJsonObject{{"reps", it->reps}, {"goal", it->goal}, {"breaks", it->breaks},
-                                              {"skips", it->skips}, {"byEx", map(it->byEx)}});
+            days.insert(it.key(), QJsonObject{{"reps", it->reps},
+                                              {"goal", it->goal},
+                                              {"breaks", it->breaks},
+                                              {"skips", it->skips},
+                                              {"byEx", map(it->byEx)}});
         QJsonArray custom;
         for (const Exercise& e : data.custom)
             custom.append(QJsonObject{{"id", e.id}, {"name", e.name}});
-        const QJsonObject json{{"idleMin", data.idleMin}, {"repsBy", map(data.repsBy)}, {"goal", data.goal},
-                               {"next", data.next}, {"day", data.day}, {"log", log},
-                               {"launchAtLogin", data.launchAtLogin}, {"paused", data.paused},
-                               {"history", map(data.history)}, {"allInOne", data.allInOne},
-                               {"order", QJsonArray::fromStringList(data.order)}, {"days", days},
-                               {"custom", custom}, {"hidden", QJsonArray::fromStringList(data.hidden)}};
+        const QJsonObject json{{"idleMin", data.idleMin},
+                               {"repsBy", map(data.repsBy)},
+                               {"goal", data.goal},
+                               {"next", data.next},
+                               {"day", data.day},
+                               {"log", log},
+                               {"launchAtLogin", data.launchAtLogin},
+                               {"paused", data.paused},
+                               {"history", map(data.history)},
+                               {"allInOne", data.allInOne},
+                               {"order", QJsonArray::fromStringList(data.order)},
+                               {"days", days},
+                               {"custom", custom},
+                               {"hidden", QJsonArray::fromStringList(data.hidden)}};
         // But for U+FEFF, which our writer escapes so that it survives being read back: raw at the
         // start of a string, QJsonDocument's reader drops it, as ours does.
-        const QByteArray expected = QJsonDocument(json).toJson(QJsonDocument::Indented).replace("\xef\xbb\xbf", "\\ufeff");
+        const QByteArray expected =
+            QJsonDocument(json).toJson(QJsonDocument::Indented).replace("\xef\xbb\xbf", "\\ufeff");
         QCOMPARE(writeDocument(data), expected);
     }
 
@@ -234,16 +244,17 @@ private Q_SLOTS:
         QTest::newRow("null") << QByteArray(R"({"idleMin":null,"goal":true,"next":[1]})") << 5ll << 150ll << 0ll;
         QTest::newRow("largest integer") << QByteArray(R"({"goal":9223372036854775807})") << 5ll
                                          << 9223372036854775807ll << 0ll;
-        QTest::newRow("past 64 bits") << QByteArray(R"({"goal":9223372036854775808,"next":1e300})")
-                                      << 5ll << 150ll << 0ll;
-        QTest::newRow("30 digits") << QByteArray(R"({"idleMin":7,"goal":123456789012345678901234567890})")
-                                   << 7ll << 150ll << 0ll;
-        QTest::newRow("past 64 bits, negative") << QByteArray(R"({"goal":-9223372036854775809,"next":-1e19})")
-                                                << 5ll << 150ll << 0ll;
+        QTest::newRow("past 64 bits") << QByteArray(R"({"goal":9223372036854775808,"next":1e300})") << 5ll << 150ll
+                                      << 0ll;
+        QTest::newRow("30 digits") << QByteArray(R"({"idleMin":7,"goal":123456789012345678901234567890})") << 7ll
+                                   << 150ll << 0ll;
+        QTest::newRow("past 64 bits, negative")
+            << QByteArray(R"({"goal":-9223372036854775809,"next":-1e19})") << 5ll << 150ll << 0ll;
         QTest::newRow("past a double") << QByteArray("{\"idleMin\":7,\"goal\":1e400,\"next\":-1E+999,"
-                                                     "\"day\":\"1e400 \\\" 2e999\"}") << 7ll << 150ll << 0ll;
-        QTest::newRow("negative kept as read") << QByteArray(R"({"idleMin":-3,"goal":-10,"next":-7})")
-                                               << -3ll << -10ll << -7ll;
+                                                     "\"day\":\"1e400 \\\" 2e999\"}")
+                                       << 7ll << 150ll << 0ll;
+        QTest::newRow("negative kept as read")
+            << QByteArray(R"({"idleMin":-3,"goal":-10,"next":-7})") << -3ll << -10ll << -7ll;
     }
     void eachKeyFallsBackAlone()
     {
@@ -258,7 +269,7 @@ private Q_SLOTS:
     {
         const AppData data = read("{\"day\":\"x \\\"1e999\\\" -5e999\","
                                   "\"log\":[{\"awayMs\":1e999,\"reps\":3}],\"goal\":120}");
-        QCOMPARE(data.day, QStringLiteral("x \"1e999\" -5e999")); // strings are left alone
+        QCOMPARE(data.day, QStringLiteral("x \"1e999\" -5e999"));  // strings are left alone
         QCOMPARE(data.log.first().awayMs, 0.0);
         QCOMPARE(data.log.first().reps, 3);
         QCOMPARE(data.goal, 120);
@@ -287,7 +298,7 @@ private Q_SLOTS:
             "hidden": [true,"squats"]})");
 
         QCOMPARE(data.log.size(), 3);
-        QCOMPARE(data.log[0].ex, QStringLiteral("pullups")); // no "ex": a set of pull-ups
+        QCOMPARE(data.log[0].ex, QStringLiteral("pullups"));  // no "ex": a set of pull-ups
         QCOMPARE(data.log[0].awayMs, 0.0);
         QCOMPARE(data.log[1].time, QString());
         QCOMPARE(data.log[1].awayMs, 150000.0);
@@ -349,7 +360,7 @@ private Q_SLOTS:
     void aFullDiskLeavesTheOldFileWhole_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("small document") << 1000; // smaller than any write buffer
+        QTest::newRow("small document") << 1000;  // smaller than any write buffer
         QTest::newRow("large document") << 100000;
     }
     void aFullDiskLeavesTheOldFileWhole()
@@ -385,7 +396,7 @@ private Q_SLOTS:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("old"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"data.json"})); // no leftovers
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({"data.json"}));  // no leftovers
         file.close();
         QVERIFY(writeFileAtomically(path, big));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -36,7 +36,9 @@ QString exact(const QString& text)
 
 QString exact(double value)
 {
-    return QStringLiteral("%1 (%2)").arg(value, 0, 'g', 17).arg(std::bit_cast<quint64>(value), 16, 16, QLatin1Char('0'));
+    return QStringLiteral("%1 (%2)")
+        .arg(value, 0, 'g', 17)
+        .arg(std::bit_cast<quint64>(value), 16, 16, QLatin1Char('0'));
 }
 
 QString exact(const QMap<QString, qint64>& map)
@@ -62,17 +64,28 @@ QStringList lines(const AppData& data)
     QStringList lines{
         QStringLiteral("idleMin %1 goal %2 next %3").arg(data.idleMin).arg(data.goal).arg(data.next),
         QStringLiteral("day ") + exact(data.day),
-        QStringLiteral("launchAtLogin %1 paused %2 allInOne %3").arg(data.launchAtLogin).arg(data.paused).arg(data.allInOne),
+        QStringLiteral("launchAtLogin %1 paused %2 allInOne %3")
+            .arg(data.launchAtLogin)
+            .arg(data.paused)
+            .arg(data.allInOne),
         QStringLiteral("repsBy ") + exact(data.repsBy),
         QStringLiteral("history ") + exact(data.history),
         QStringLiteral("order ") + exact(data.order),
         QStringLiteral("hidden ") + exact(data.hidden),
     };
     for (const LogEntry& entry : data.log)
-        lines << QStringLiteral("log %1 %2 %3 %4").arg(exact(entry.time), exact(entry.awayMs)).arg(entry.reps).arg(exact(entry.ex));
+        lines << QStringLiteral("log %1 %2 %3 %4")
+                     .arg(exact(entry.time), exact(entry.awayMs))
+                     .arg(entry.reps)
+                     .arg(exact(entry.ex));
     for (auto it = data.days.begin(); it != data.days.end(); ++it)
-        lines << QStringLiteral("day %1: %2 %3 %4 %5 %6").arg(exact(it.key())).arg(it->reps).arg(it->goal).arg(it->breaks)
-                     .arg(it->skips).arg(exact(it->byEx));
+        lines << QStringLiteral("day %1: %2 %3 %4 %5 %6")
+                     .arg(exact(it.key()))
+                     .arg(it->reps)
+                     .arg(it->goal)
+                     .arg(it->breaks)
+                     .arg(it->skips)
+                     .arg(exact(it->byEx));
     for (const Exercise& exercise : data.custom)
         lines << QStringLiteral("custom %1 %2").arg(exact(exercise.id), exact(exercise.name));
     return lines;
@@ -135,7 +148,7 @@ QByteArray compact(const QByteArray& bytes)
     return QJsonDocument::fromJson(bytes).toJson(QJsonDocument::Compact);
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(tarvolin::testing::DocumentMutator::Kind)
 
@@ -192,8 +205,10 @@ private Q_SLOTS:
             DocumentMutator mutator(seed);
             const QByteArray bytes = mutator.mutate(originals.at(i % 2), kind);
             const QString difference = disagreement(bytes);
-            QVERIFY2(difference.isEmpty(), qPrintable(QStringLiteral("seed %1, %2 document: %3\n%4")
-                                                          .arg(seed).arg(i % 2 ? "compact" : "indented", mutator.log(), difference)));
+            QVERIFY2(difference.isEmpty(),
+                     qPrintable(QStringLiteral("seed %1, %2 document: %3\n%4")
+                                    .arg(seed)
+                                    .arg(i % 2 ? "compact" : "indented", mutator.log(), difference)));
         }
     }
 };
@@ -265,7 +280,8 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
     row("past a double, after an escaped quote", R"({"day":"\"","goal":1e999})");
     row("past a double, after an escaped backslash", R"({"day":"a\\","goal":1e999})");
     row("integer edges", R"({"goal":9223372036854775807,"idleMin":-9223372036854775807,"next":-9223372036854775808})");
-    row("integers past the edges", R"({"goal":9223372036854775808,"idleMin":-9223372036854775809,"next":18446744073709551616})");
+    row("integers past the edges",
+        R"({"goal":9223372036854775808,"idleMin":-9223372036854775809,"next":18446744073709551616})");
     row("whole doubles at the edges", R"({"goal":9.2233720368547748e18,"idleMin":-9.223372036854775808e18,)"
                                       R"("next":9223372036854775807.0})");
     row("awayMs at the edges", R"({"log":[{"awayMs":9223372036854775807},{"awayMs":9007199254740993},)"
@@ -289,8 +305,9 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
     row("UTF-8", "{\"day\":\"\xc3\xa9 \xe2\x98\x83 \xf0\x9f\x91\x8d\xf0\x9f\x8f\xbd \xf4\x8f\xbf\xbf \xef\xbf\xbe\"}");
     // A byte-order mark opening a string: Qt drops it from a string without escapes, and keeps it
     // when written as \ufeff or in a string with escapes.
-    row("byte order mark opening strings", "{\"day\":\"\xef\xbb\xbfx\",\"custom\":[{\"id\":\"c\",\"name\":\"\xef\xbb\xbfPlank\"}],"
-                                           "\"hidden\":[\"\\ufeffPlank\",\"\xef\xbb\xbf\\n\"],\"\xef\xbb\xbfgoal\":7}");
+    row("byte order mark opening strings",
+        "{\"day\":\"\xef\xbb\xbfx\",\"custom\":[{\"id\":\"c\",\"name\":\"\xef\xbb\xbfPlank\"}],"
+        "\"hidden\":[\"\\ufeffPlank\",\"\xef\xbb\xbf\\n\"],\"\xef\xbb\xbfgoal\":7}");
     row("UTF-8 and escapes", "{\"day\":\"\xc3\xa9\\n\xf0\x9f\x98\x80\\u00e9\"}");
     row("overlong two bytes", "{\"day\":\"\xc0\x80\"}");
     row("overlong three bytes", "{\"day\":\"\xe0\x80\x80\"}");
@@ -303,7 +320,8 @@ void DocumentReaderTest::readsEdgeCasesAsQtDid_data()
     row("sequence cut by the end", "{\"day\":\"\xe2\x98");
     row("bad UTF-8 outside strings", "{\"goal\":7,\xff}");
     row("bad UTF-8 with escapes", "{\"day\":\"\\n\xff\xe2\x98\\u00e9\",\"hidden\":[\"\\t\xc0\"]}");
-    row("bad UTF-8 after a byte order mark", "{\"day\":\"\xef\xbb\xbf\xff\",\"hidden\":[\"\xef\xbb\xff\",\"\xef\xbb\xbf\\n\xff\"]}");
+    row("bad UTF-8 after a byte order mark",
+        "{\"day\":\"\xef\xbb\xbf\xff\",\"hidden\":[\"\xef\xbb\xff\",\"\xef\xbb\xbf\\n\xff\"]}");
     row("bad UTF-8 in a key", "{\"go\xffl\":7,\"\xff\":8,\"goal\":9}");
 
     // Once a value needs mending, every value is read as mended, those before it too: "1." and

@@ -16,28 +16,29 @@ using namespace tarvolin;
 
 namespace {
 
-qint64 entries = 0; // of the document being saved
+qint64 entries = 0;  // of the document being saved
 
 // Unbuffered, so that what the test has read is all that was said.
 void say(const char* what)
 {
     const QByteArray line = QByteArray(what) + ' ' + QByteArray::number(entries) + '\n';
     if (::write(STDOUT_FILENO, line.constData(), size_t(line.size())) != line.size())
-        std::exit(1); // the test is gone
+        std::exit(1);  // the test is gone
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (app.arguments().size() != 2)
         return 2;
-    Store store(app.arguments().at(1), [] { return testing::saveLoopNow(); },
-                [](const QString& path, const QByteArray& bytes, QString* error) {
-                    say("writing");
-                    return writeFileAtomically(path, bytes, error);
-                });
+    Store store(
+        app.arguments().at(1), [] { return testing::saveLoopNow(); },
+        [](const QString& path, const QByteArray& bytes, QString* error) {
+            say("writing");
+            return writeFileAtomically(path, bytes, error);
+        });
     // A bound, so that a copy the test failed to kill does not run on.
     for (int saves = 0; saves < 100000; ++saves) {
         entries = store.data().log.size() + 1;

@@ -26,4 +26,4 @@ inline void answerNextBreak(Store& store)
     store.resolve(1 + n % 9);
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

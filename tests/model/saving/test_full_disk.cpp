@@ -62,13 +62,13 @@ QStringList runOnAFullDisk(qint64 limit, const std::function<void(const FullDisk
     if (child == 0) {
         close(ends[0]);
         FullDisk disk(ends[1]);
-        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead of ending the process
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
         const rlimit full{rlim_t(limit), RLIM_INFINITY};
         setrlimit(RLIMIT_FSIZE, &full);
         qInstallMessageHandler(FullDisk::toPipe);
         scenario(disk);
         disk.report(QStringLiteral("exit 0"));
-        _exit(0); // leaves the parent's temporary folders alone
+        _exit(0);  // leaves the parent's temporary folders alone
     }
     close(ends[1]);
     QByteArray said;
@@ -87,7 +87,7 @@ QStringList filesIn(const QTemporaryDir& dir)
     return names;
 }
 
-} // namespace
+}  // namespace
 
 class FullDiskTest : public QObject {
     Q_OBJECT
@@ -97,7 +97,7 @@ private Q_SLOTS:
     // `limit` bytes: below the file there already is, or above it by less than the change adds.
     void aSaveThatDoesNotFitLeavesTheFileUntilThereIsRoom_data()
     {
-        QTest::addColumn<double>("limit"); // a share of the stored file's size
+        QTest::addColumn<double>("limit");  // a share of the stored file's size
         QTest::newRow("nothing fits") << 0.0;
         QTest::newRow("half the file fits") << 0.5;
         QTest::newRow("the file fits, not the change") << 1.0;
@@ -119,7 +119,8 @@ private Q_SLOTS:
             disk.report(f.fileBytes() == before ? "as before" : "changed");
             {
                 const Store restarted(f.dir.path(), f.clock());
-                disk.report(writeDocument(restarted.data()) == before ? "a start reads it" : "a start reads something else");
+                disk.report(writeDocument(restarted.data()) == before ? "a start reads it"
+                                                                      : "a start reads something else");
             }
             FullDisk::spaceReturns();
             store.setAllInOne(true);
@@ -158,11 +159,14 @@ private Q_SLOTS:
             store.setAllInOne(true);
         });
 
-        const QString notKept = QRegularExpression::escape(
-            "warning: data.json could not be set aside as " + f.path() + ".unreadable-20250304-093000 : "
-            + QString::fromLocal8Bit(std::strerror(EFBIG)) + "; it is left as it is and nothing is saved");
-        const QStringList expected = {notKept, "as before", "data.json", notKept, "as before", notKept,
-                                      "a start reads it", "warning: data.json was not valid JSON; kept it as .+", "exit 0"};
+        const QString notKept =
+            QRegularExpression::escape("warning: data.json could not be set aside as " + f.path() +
+                                       ".unreadable-20250304-093000 : " + QString::fromLocal8Bit(std::strerror(EFBIG)) +
+                                       "; it is left as it is and nothing is saved");
+        const QStringList expected = {
+            notKept,     "as before", "data.json",        notKept,
+            "as before", notKept,     "a start reads it", "warning: data.json was not valid JSON; kept it as .+",
+            "exit 0"};
         QCOMPARE(said.size(), expected.size());
         for (int i = 0; i < said.size(); ++i)
             QVERIFY2(QRegularExpression("^" + expected[i] + "$").match(said[i]).hasMatch(), qPrintable(said[i]));

@@ -4,8 +4,8 @@
 // A program killed at any moment of its saves never leaves a damaged data.json: the file holds
 // the document before the save or the one after, and the next start is a clean one.
 
-#include "model/fixture.h"
 #include "model/document/json_grammar.h"
+#include "model/fixture.h"
 #include "save_loop.h"
 
 #include <QDir>
@@ -36,8 +36,9 @@ public:
         if (!file.open(QIODevice::WriteOnly) || file.write(start) != start.size())
             qFatal("cannot write the replay's document");
         file.close();
-        store_ = std::make_unique<Store>(dir_.path(), [] { return saveLoopNow(); },
-                                         [](const QString&, const QByteArray&, QString*) { return true; });
+        store_ = std::make_unique<Store>(
+            dir_.path(), [] { return saveLoopNow(); },
+            [](const QString&, const QByteArray&, QString*) { return true; });
     }
     // The document with `entries` log entries; never one with fewer than the last asked for.
     QByteArray document(qint64 entries)
@@ -76,13 +77,13 @@ qint64 runAndKill(const QString& folder, int announcements, bool* writing, QByte
     loop.kill();
     loop.waitForFinished(-1);
     while (loop.canReadLine())
-        last = loop.readLine(); // said before it died
+        last = loop.readLine();  // said before it died
     *errors = loop.readAllStandardError();
     *writing = last.startsWith("writing ");
     return killed && loop.exitStatus() == QProcess::CrashExit ? last.trimmed().split(' ').last().toLongLong() : -1;
 }
 
-} // namespace
+}  // namespace
 
 class KillTest : public QObject {
     Q_OBJECT
@@ -106,8 +107,8 @@ private Q_SLOTS:
 
         for (int kill = 1; kill <= KILLS; ++kill) {
             const int announcements = 1 + random.bounded(24);
-            const QString where = QStringLiteral("seed %1, kill %2 after %3 announcements")
-                                      .arg(testSeed()).arg(kill).arg(announcements);
+            const QString where =
+                QStringLiteral("seed %1, kill %2 after %3 announcements").arg(testSeed()).arg(kill).arg(announcements);
             QByteArray errors;
             bool writing = false;
             const qint64 announced = runAndKill(dir.path(), announcements, &writing, &errors);
@@ -132,10 +133,12 @@ private Q_SLOTS:
             // The next start reads it as it is, writes nothing and clears what the save left.
             int writes = 0;
             {
-                const Store store(dir.path(), [] { return saveLoopNow(); }, [&writes](const QString&, const QByteArray&, QString*) {
-                    ++writes;
-                    return false;
-                });
+                const Store store(
+                    dir.path(), [] { return saveLoopNow(); },
+                    [&writes](const QString&, const QByteArray&, QString*) {
+                        ++writes;
+                        return false;
+                    });
                 QVERIFY(!store.isFirstRun());
                 QCOMPARE(writeDocument(store.data()), bytes);
             }

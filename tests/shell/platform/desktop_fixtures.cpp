@@ -21,8 +21,8 @@
 #include <csignal>
 #include <cstring>
 
-#include <unistd.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace tarvolin::testing {
 
@@ -39,7 +39,7 @@ QString firstLine(QProcess& process, int timeoutMs)
 
 int connectionCount = 0;
 
-} // namespace
+}  // namespace
 
 void dieWithParent(QProcess& process)
 {
@@ -57,9 +57,7 @@ void stopProcess(QProcess& process)
     }
 }
 
-PrivateBus::PrivateBus() : PrivateBus(QString(), QProcessEnvironment::systemEnvironment())
-{
-}
+PrivateBus::PrivateBus() : PrivateBus(QString(), QProcessEnvironment::systemEnvironment()) {}
 
 PrivateBus::PrivateBus(const QString& serviceFolder, const QProcessEnvironment& environment)
 {
@@ -70,8 +68,9 @@ PrivateBus::PrivateBus(const QString& serviceFolder, const QProcessEnvironment& 
     if (!file.open(QIODevice::WriteOnly))
         return;
     // Without a <servicedir> nothing on this bus is ever started on demand.
-    const QString services =
-        serviceFolder.isEmpty() ? QString() : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder.toHtmlEscaped());
+    const QString services = serviceFolder.isEmpty()
+                                 ? QString()
+                                 : QStringLiteral("<servicedir>%1</servicedir>").arg(serviceFolder.toHtmlEscaped());
     file.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
  "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
 <busconfig>
@@ -93,9 +92,8 @@ PrivateBus::PrivateBus(const QString& serviceFolder, const QProcessEnvironment& 
     dieWithParent(daemon_);
     daemon_.setProcessChannelMode(QProcess::SeparateChannels);
     daemon_.setProcessEnvironment(environment);
-    daemon_.start(QStringLiteral("dbus-daemon"),
-                  {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
-                   QStringLiteral("--print-address")});
+    daemon_.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"),
+                                                  QStringLiteral("--print-address")});
     if (!daemon_.waitForStarted(10000))
         return;
     address_ = firstLine(daemon_, 10000);
@@ -173,13 +171,11 @@ public:
             }
         }
         if (!known) {
-            connection.send(message.createErrorReply(QDBusError::UnknownMethod,
-                                                     QStringLiteral("no such method here")));
+            connection.send(message.createErrorReply(QDBusError::UnknownMethod, QStringLiteral("no such method here")));
         } else if (behaviour.kind == Kind::Answer) {
             connection.send(message.createReply(behaviour.value));
         } else if (behaviour.kind == Kind::Fail) {
-            connection.send(message.createErrorReply(QDBusError::NotSupported,
-                                                     QStringLiteral("not supported here")));
+            connection.send(message.createErrorReply(QDBusError::NotSupported, QStringLiteral("not supported here")));
         }
         return true;
     }
@@ -209,8 +205,7 @@ FakeService::FakeService(PrivateBus& bus, const QString& name)
     : name_(name), connection_(bus.connect()), handler_(std::make_unique<FakeHandler>())
 {
     // Registered before the move: Qt gives the object a helper child, which must move with it.
-    connection_.registerVirtualObject(QStringLiteral("/"), handler_.get(),
-                                      QDBusConnection::SubPath);
+    connection_.registerVirtualObject(QStringLiteral("/"), handler_.get(), QDBusConnection::SubPath);
     thread_.start();
     handler_->moveToThread(&thread_);
     connection_.registerService(name_);
@@ -229,8 +224,7 @@ bool FakeService::ownsName() const
     return connection_.interface()->serviceOwner(name_).value() == connection_.baseService();
 }
 
-void FakeService::answer(const QString& path, const QString& interface, const QString& member,
-                         const QVariant& value)
+void FakeService::answer(const QString& path, const QString& interface, const QString& member, const QVariant& value)
 {
     handler_->set(FakeHandler::key(path, interface, member), {FakeHandler::Kind::Answer, value});
 }
@@ -285,7 +279,7 @@ namespace {
 const QString PROBE_PATH = QStringLiteral("/org/tarvolin/Test");
 const QString PROBE_INTERFACE = QStringLiteral("org.tarvolin.Test");
 const QString PROBE_SIGNAL = QStringLiteral("Probe");
-} // namespace
+}  // namespace
 
 SignalProbe::SignalProbe(QDBusConnection listener) : listener_(std::move(listener))
 {
@@ -295,8 +289,7 @@ SignalProbe::SignalProbe(QDBusConnection listener) : listener_(std::move(listene
 
 SignalProbe::~SignalProbe()
 {
-    listener_.disconnect(QString(), PROBE_PATH, PROBE_INTERFACE, PROBE_SIGNAL, this,
-                         SLOT(caught()));
+    listener_.disconnect(QString(), PROBE_PATH, PROBE_INTERFACE, PROBE_SIGNAL, this, SLOT(caught()));
 }
 
 bool SignalProbe::drain(FakeService& service)
@@ -319,8 +312,8 @@ XServer::XServer(QSize screen)
     // program connecting during that moment (a window manager after a test's own look at the
     // root window) is turned away and ends.
     server_.start(QStringLiteral("Xvfb"),
-                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"), QStringLiteral("-nolisten"),
-                   QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-noreset"),
+                   QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
                    QStringLiteral("%1x%2x24").arg(screen.width()).arg(screen.height())});
     if (!server_.waitForStarted(10000))
         return;
@@ -343,8 +336,7 @@ bool XServer::pressKey(const QString& key)
     env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display_));
     xdotool.setProcessEnvironment(env);
     xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit
-           && xdotool.exitCode() == 0;
+    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
 }
 
 SwayCompositor::SwayCompositor()
@@ -372,10 +364,11 @@ SwayCompositor::SwayCompositor()
         };
         if (!owned(runtime_.path()) || !owned(config))
             return;
-        server_.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
-                                                             QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig"),
-                                                             QStringLiteral("SIGKILL")} +
-                                                     sway);
+        server_.start(QStringLiteral("setpriv"),
+                      QStringList{QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"),
+                                  QStringLiteral("--clear-groups"), QStringLiteral("--pdeathsig"),
+                                  QStringLiteral("SIGKILL")} +
+                          sway);
     }
     if (!server_.waitForStarted(10000))
         return;
@@ -431,7 +424,8 @@ KWinCompositor::KWinCompositor(bool xwayland)
     const QString x11 = runtime_.filePath(QStringLiteral("x11"));
     if (xwayland)
         arguments << QStringLiteral("--xwayland")
-                  << QStringLiteral("sh -c 'echo $DISPLAY $XAUTHORITY > %1.new && mv %1.new %1 && exec sleep 100000'").arg(x11);
+                  << QStringLiteral("sh -c 'echo $DISPLAY $XAUTHORITY > %1.new && mv %1.new %1 && exec sleep 100000'")
+                         .arg(x11);
     server_.start(binary, arguments);
     const QString socket = runtime_.filePath(QStringLiteral("wayland-test"));
     const auto up = [&] { return QFile::exists(socket) && (!xwayland || QFile::exists(x11)); };
@@ -441,7 +435,8 @@ KWinCompositor::KWinCompositor(bool xwayland)
         return;
     if (xwayland) {
         QFile file(x11);
-        const QList<QByteArray> said = file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ') : QList<QByteArray>();
+        const QList<QByteArray> said =
+            file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().split(' ') : QList<QByteArray>();
         x11Display_ = said.value(0);
         xauthority_ = said.value(1);
     }
@@ -462,15 +457,15 @@ struct FakeInputGlobals {
 void onFakeInputGlobal(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t)
 {
     if (std::strcmp(interface, org_kde_kwin_fake_input_interface.name) == 0)
-        static_cast<FakeInputGlobals*>(data)->input =
-            static_cast<org_kde_kwin_fake_input*>(wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 1));
+        static_cast<FakeInputGlobals*>(data)->input = static_cast<org_kde_kwin_fake_input*>(
+            wl_registry_bind(registry, name, &org_kde_kwin_fake_input_interface, 1));
 }
 
 void onFakeInputGlobalRemove(void*, wl_registry*, uint32_t) {}
 
 const wl_registry_listener FAKE_INPUT_REGISTRY = {onFakeInputGlobal, onFakeInputGlobalRemove};
 
-} // namespace
+}  // namespace
 
 bool KWinCompositor::movePointer()
 {
@@ -492,4 +487,4 @@ bool KWinCompositor::movePointer()
     return moved;
 }
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

@@ -60,8 +60,7 @@ public:
 
     bool ownsName() const;
     // How the service meets a call of path/interface.member; unknown calls get UnknownMethod.
-    void answer(const QString& path, const QString& interface, const QString& member,
-                const QVariant& value);
+    void answer(const QString& path, const QString& interface, const QString& member, const QVariant& value);
     void fail(const QString& path, const QString& interface, const QString& member);
     // How org.freedesktop.DBus.Properties.Get meets `property` of `interface` at path: with the
     // value in a variant. Properties it was not told about get an error.
@@ -71,8 +70,8 @@ public:
     QVariantList lastArguments(const QString& member) const;
     void emitSignal(const QString& path, const QString& interface, const QString& name,
                     const QVariantList& arguments = {});
-    void leave(); // gives up the name
-    void join();  // takes it again
+    void leave();  // gives up the name
+    void join();   // takes it again
 
 private:
     QString name_;
@@ -157,4 +156,4 @@ private:
     QByteArray xauthority_;
 };
 
-} // namespace tarvolin::testing
+}  // namespace tarvolin::testing

@@ -30,7 +30,8 @@ constexpr int START_MS = 20000;
 
 xcb_atom_t atomOf(xcb_connection_t* c, const char* name)
 {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return found;
@@ -111,8 +112,7 @@ bool PipeWireSession::start()
         p->setStandardOutputFile(QProcess::nullDevice());
     }
     daemon_.start(QStringLiteral("pipewire"), {});
-    if (!daemon_.waitForStarted(START_MS) ||
-        !QTest::qWaitFor([&] { return QFileInfo::exists(socket()); }, START_MS))
+    if (!daemon_.waitForStarted(START_MS) || !QTest::qWaitFor([&] { return QFileInfo::exists(socket()); }, START_MS))
         return false;
     // The microphone: a virtual source that stays when the command that made it ends.
     if (run({QStringLiteral("pw-cli"), QStringLiteral("create-node"), QStringLiteral("adapter"),
@@ -121,10 +121,14 @@ bool PipeWireSession::start()
         return false;
     manager_.start(QStringLiteral("wireplumber"), {});
     QString clients;
-    return manager_.waitForStarted(START_MS) && QTest::qWaitFor([&] {
-               return run({QStringLiteral("pw-cli"), QStringLiteral("ls"), QStringLiteral("Client")}, &clients) == 0 &&
-                      clients.contains(QStringLiteral("\"WirePlumber\""));
-           }, START_MS);
+    return manager_.waitForStarted(START_MS) &&
+           QTest::qWaitFor(
+               [&] {
+                   return run({QStringLiteral("pw-cli"), QStringLiteral("ls"), QStringLiteral("Client")}, &clients) ==
+                              0 &&
+                          clients.contains(QStringLiteral("\"WirePlumber\""));
+               },
+               START_MS);
 }
 
 void PipeWireSession::keepCapturing()
@@ -138,8 +142,9 @@ void PipeWireSession::keepCapturing()
     capture_.setProcessEnvironment(environment());
     capture_.setStandardOutputFile(QProcess::nullDevice());
     capture_.setStandardErrorFile(QProcess::nullDevice());
-    capture_.start(QStringLiteral("pw-record"), {QStringLiteral("--rate"), QStringLiteral("8000"),
-                                                 QStringLiteral("--channels"), QStringLiteral("1"), QStringLiteral("-")});
+    capture_.start(QStringLiteral("pw-record"),
+                   {QStringLiteral("--rate"), QStringLiteral("8000"), QStringLiteral("--channels"), QStringLiteral("1"),
+                    QStringLiteral("-")});
     capture_.waitForStarted(START_MS);
 }
 
@@ -180,9 +185,10 @@ DconfService::DconfService(QString home, QString busAddress) : home_(std::move(h
     const QString connection = QStringLiteral("tarvolin-dconf-probe");
     {
         const QDBusConnection bus = QDBusConnection::connectToBus(bus_, connection);
-        ready_ = service_.waitForStarted(START_MS) && bus.isConnected() && QTest::qWaitFor([&] {
-                     return bus.interface()->isServiceRegistered(QStringLiteral("ca.desrt.dconf")).value();
-                 }, START_MS);
+        ready_ = service_.waitForStarted(START_MS) && bus.isConnected() &&
+                 QTest::qWaitFor(
+                     [&] { return bus.interface()->isServiceRegistered(QStringLiteral("ca.desrt.dconf")).value(); },
+                     START_MS);
     }
     QDBusConnection::disconnectFromBus(connection);
 }
@@ -220,7 +226,8 @@ QString DconfService::get(const QString& schema, const QString& key) const
     dieWithParent(gsettings);
     gsettings.setProcessEnvironment(environment());
     gsettings.start(QStringLiteral("gsettings"), {QStringLiteral("get"), schema, key});
-    return gsettings.waitForFinished(START_MS) ? QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed() : QString();
+    return gsettings.waitForFinished(START_MS) ? QString::fromUtf8(gsettings.readAllStandardOutput()).trimmed()
+                                               : QString();
 }
 
 WindowManager::WindowManager(const QByteArray& display)
@@ -237,9 +244,14 @@ WindowManager::WindowManager(const QByteArray& display)
     // then.
     for (int attempt = 0; attempt < 3 && !ready_; ++attempt) {
         wm_.start(QStringLiteral("openbox"), {QStringLiteral("--sm-disable")});
-        ready_ = wm_.waitForStarted(START_MS) && QTest::qWaitFor([&] {
-                     return rootHasProperty(display, "_NET_SUPPORTING_WM_CHECK") || wm_.state() != QProcess::Running;
-                 }, START_MS) && wm_.state() == QProcess::Running;
+        ready_ =
+            wm_.waitForStarted(START_MS) &&
+            QTest::qWaitFor(
+                [&] {
+                    return rootHasProperty(display, "_NET_SUPPORTING_WM_CHECK") || wm_.state() != QProcess::Running;
+                },
+                START_MS) &&
+            wm_.state() == QProcess::Running;
     }
 }
 
@@ -279,24 +291,26 @@ XWindow::XWindow(const QByteArray& display) : x_(std::make_unique<Connection>())
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_->c)).data;
     x_->root = screen->root;
     const xcb_window_t window = xcb_generate_id(x_->c);
-    xcb_create_window(x_->c, XCB_COPY_FROM_PARENT, window, x_->root, 10, 10, 200, 150, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+    xcb_create_window(x_->c, XCB_COPY_FROM_PARENT, window, x_->root, 10, 10, 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen->root_visual, 0, nullptr);
     // Named as a program of its own, so that window managers that group windows by application
     // (KWin) do not take it for one of the app's.
     const char wmClass[] = "editor\0Editor";
-    xcb_change_property(x_->c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8,
-                        sizeof(wmClass), wmClass);
+    xcb_change_property(x_->c, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof(wmClass),
+                        wmClass);
     const uint32_t pid = uint32_t(QCoreApplication::applicationPid());
     xcb_change_property(x_->c, XCB_PROP_MODE_REPLACE, window, x_->atom("_NET_WM_PID"), XCB_ATOM_CARDINAL, 32, 1, &pid);
     // Managed once the window manager has put WM_STATE on it. A window mapped while the window
     // manager was still starting may have been missed: mapped again, it is asked for.
     const xcb_atom_t wmState = x_->atom("WM_STATE");
-    const bool managed = QTest::qWaitFor([&] {
-        xcb_unmap_window(x_->c, window);
-        xcb_map_window(x_->c, window);
-        xcb_flush(x_->c);
-        return QTest::qWaitFor([&] { return property32(x_->c, window, "WM_STATE", wmState).has_value(); }, 1000);
-    }, START_MS);
+    const bool managed = QTest::qWaitFor(
+        [&] {
+            xcb_unmap_window(x_->c, window);
+            xcb_map_window(x_->c, window);
+            xcb_flush(x_->c);
+            return QTest::qWaitFor([&] { return property32(x_->c, window, "WM_STATE", wmState).has_value(); }, 1000);
+        },
+        START_MS);
     if (managed)
         id_ = window;
 }

@@ -24,7 +24,7 @@ struct HeldPlay {
     std::mutex mutex;
     std::condition_variable changed;
     bool released = false;
-    bool endOnStop = true; // a play that gives up when the chime goes, or one stuck regardless
+    bool endOnStop = true;  // a play that gives up when the chime goes, or one stuck regardless
     std::atomic<int> started{0};
     std::atomic<int> releasedByTest{0};
     std::atomic<int> threadsEnded{0};
@@ -63,15 +63,13 @@ CanberraChime::PlayFunction heldPlay(std::shared_ptr<HeldPlay> held)
             held.changed.notify_all();
         });
         // Bounded, so a play that runs on the caller's thread fails the test instead of hanging.
-        held->changed.wait_for(lock, 60s, [&] {
-            return held->released || (endOnStop && stop.stop_requested());
-        });
+        held->changed.wait_for(lock, 60s, [&] { return held->released || (endOnStop && stop.stop_requested()); });
         if (held->released)
             ++held->releasedByTest;
     };
 }
 
-} // namespace
+}  // namespace
 
 class TestChime : public QObject {
     Q_OBJECT

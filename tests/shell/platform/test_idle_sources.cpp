@@ -58,8 +58,7 @@ IdleMethod methodNamed(const QString& name)
 }
 
 // A fake service for `method` that meets its idle call as `reply` says; none when Absent.
-std::unique_ptr<FakeService> serve(PrivateBus& bus, const IdleMethod& method, Reply reply,
-                                   const QVariant& value)
+std::unique_ptr<FakeService> serve(PrivateBus& bus, const IdleMethod& method, Reply reply, const QVariant& value)
 {
     if (reply == Reply::Absent)
         return nullptr;
@@ -141,7 +140,7 @@ private:
     int openings_ = 0;
 };
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Reply)
 
@@ -184,10 +183,10 @@ private slots:
         QTest::addColumn<QString>("chosen");
         QTest::addColumn<QStringList>("tried");
         const auto one = [](const char* step) { return QStringList{QString::fromLatin1(step)}; };
-        QTest::newRow("the first that answers") << QList<QStringList>{one("answers"), one("answers")} << "c0"
-                                                << QStringList{"c0"};
-        QTest::newRow("past one that cannot be had") << QList<QStringList>{one("none"), one("answers")} << "c1"
-                                                     << QStringList{"c0", "c1"};
+        QTest::newRow("the first that answers")
+            << QList<QStringList>{one("answers"), one("answers")} << "c0" << QStringList{"c0"};
+        QTest::newRow("past one that cannot be had")
+            << QList<QStringList>{one("none"), one("answers")} << "c1" << QStringList{"c0", "c1"};
         QTest::newRow("past one that is not available")
             << QList<QStringList>{one("unavailable"), one("answers")} << "c1" << QStringList{"c0", "c1"};
         QTest::newRow("one that answers its first question")
@@ -250,17 +249,11 @@ private slots:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<double>("seconds");
-        QTest::newRow("mutter, uint64") << "mutter" << QVariant::fromValue(qulonglong(123456))
-                                        << 123.456;
-        QTest::newRow("mutter, just typed") << "mutter" << QVariant::fromValue(qulonglong(0))
-                                            << 0.0;
-        QTest::newRow("mutter, a month") << "mutter"
-                                         << QVariant::fromValue(qulonglong(2592000000ULL))
-                                         << 2592000.0;
-        QTest::newRow("screensaver, uint32") << "screensaver" << QVariant::fromValue(uint(90000))
-                                             << 90.0;
-        QTest::newRow("screensaver, int32") << "screensaver" << QVariant::fromValue(int(2900))
-                                            << 2.9;
+        QTest::newRow("mutter, uint64") << "mutter" << QVariant::fromValue(qulonglong(123456)) << 123.456;
+        QTest::newRow("mutter, just typed") << "mutter" << QVariant::fromValue(qulonglong(0)) << 0.0;
+        QTest::newRow("mutter, a month") << "mutter" << QVariant::fromValue(qulonglong(2592000000ULL)) << 2592000.0;
+        QTest::newRow("screensaver, uint32") << "screensaver" << QVariant::fromValue(uint(90000)) << 90.0;
+        QTest::newRow("screensaver, int32") << "screensaver" << QVariant::fromValue(int(2900)) << 2.9;
     }
 
     void readsMillisecondsAsSeconds()
@@ -335,57 +328,43 @@ private slots:
     {
         QTest::addColumn<Reply>("mutter");
         QTest::addColumn<Reply>("screensaver");
-        QTest::addColumn<QByteArray>("display"); // "xvfb": the test's X server
+        QTest::addColumn<QByteArray>("display");  // "xvfb": the test's X server
         QTest::addColumn<QByteArray>("waylandDisplay");
         QTest::addColumn<QByteArray>("sessionType");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<double>("seconds"); // negative: whatever X11 says
+        QTest::addColumn<double>("seconds");  // negative: whatever X11 says
         QTest::addColumn<int>("probeTimeout");
 
         const QByteArray xvfb = "xvfb";
         QTest::newRow("GNOME: Mutter before ScreenSaver and X11")
-            << Reply::Answers << Reply::Answers << xvfb << QByteArray() << QByteArray("x11")
-            << "mutter" << MUTTER_MS / 1000.0
-            << PATIENT_PROBE_MS;
+            << Reply::Answers << Reply::Answers << xvfb << QByteArray() << QByteArray("x11") << "mutter"
+            << MUTTER_MS / 1000.0 << PATIENT_PROBE_MS;
         QTest::newRow("GNOME on Wayland: Mutter")
-            << Reply::Answers << Reply::Absent << QByteArray(":0") << QByteArray("wayland-0")
-            << QByteArray("wayland") << "mutter" << MUTTER_MS / 1000.0
-            << PATIENT_PROBE_MS;
+            << Reply::Answers << Reply::Absent << QByteArray(":0") << QByteArray("wayland-0") << QByteArray("wayland")
+            << "mutter" << MUTTER_MS / 1000.0 << PATIENT_PROBE_MS;
         QTest::newRow("KDE: only ScreenSaver")
-            << Reply::Absent << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0
-            << PATIENT_PROBE_MS;
+            << Reply::Absent << Reply::Answers << xvfb << QByteArray() << QByteArray() << "screensaver"
+            << SCREENSAVER_MS / 1000.0 << PATIENT_PROBE_MS;
         QTest::newRow("Mutter refuses, ScreenSaver answers")
-            << Reply::Fails << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0
-            << PATIENT_PROBE_MS;
+            << Reply::Fails << Reply::Answers << xvfb << QByteArray() << QByteArray() << "screensaver"
+            << SCREENSAVER_MS / 1000.0 << PATIENT_PROBE_MS;
         QTest::newRow("Mutter hangs, ScreenSaver answers")
-            << Reply::Silent << Reply::Answers << xvfb << QByteArray() << QByteArray()
-            << "screensaver" << SCREENSAVER_MS / 1000.0
-            << HANG_TIMEOUT_MS;
-        QTest::newRow("ScreenSaver refuses, X11 session")
-            << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("x11") << "x11"
-            << -1.0
-            << PATIENT_PROBE_MS;
-        QTest::newRow("no service, X11") << Reply::Absent << Reply::Absent << xvfb << QByteArray()
-                                         << QByteArray() << "x11" << -1.0
-            << PATIENT_PROBE_MS;
-        QTest::newRow("no service, no display")
-            << Reply::Absent << Reply::Absent << QByteArray() << QByteArray() << QByteArray()
-            << "null" << 0.0
-            << PATIENT_PROBE_MS;
+            << Reply::Silent << Reply::Answers << xvfb << QByteArray() << QByteArray() << "screensaver"
+            << SCREENSAVER_MS / 1000.0 << HANG_TIMEOUT_MS;
+        QTest::newRow("ScreenSaver refuses, X11 session") << Reply::Absent << Reply::Fails << xvfb << QByteArray()
+                                                          << QByteArray("x11") << "x11" << -1.0 << PATIENT_PROBE_MS;
+        QTest::newRow("no service, X11") << Reply::Absent << Reply::Absent << xvfb << QByteArray() << QByteArray()
+                                         << "x11" << -1.0 << PATIENT_PROBE_MS;
+        QTest::newRow("no service, no display") << Reply::Absent << Reply::Absent << QByteArray() << QByteArray()
+                                                << QByteArray() << "null" << 0.0 << PATIENT_PROBE_MS;
         QTest::newRow("no service, display unreachable")
-            << Reply::Absent << Reply::Absent << QByteArray(":65000") << QByteArray()
-            << QByteArray() << "null" << 0.0
+            << Reply::Absent << Reply::Absent << QByteArray(":65000") << QByteArray() << QByteArray() << "null" << 0.0
             << PATIENT_PROBE_MS;
         QTest::newRow("no service, Wayland with XWayland")
-            << Reply::Absent << Reply::Absent << xvfb << QByteArray("wayland-0") << QByteArray()
-            << "null" << 0.0
+            << Reply::Absent << Reply::Absent << xvfb << QByteArray("wayland-0") << QByteArray() << "null" << 0.0
             << PATIENT_PROBE_MS;
-        QTest::newRow("no service, Wayland session type")
-            << Reply::Absent << Reply::Fails << xvfb << QByteArray() << QByteArray("wayland")
-            << "null" << 0.0
-            << PATIENT_PROBE_MS;
+        QTest::newRow("no service, Wayland session type") << Reply::Absent << Reply::Fails << xvfb << QByteArray()
+                                                          << QByteArray("wayland") << "null" << 0.0 << PATIENT_PROBE_MS;
     }
 
     void factoryTakesFirstSourceThatAnswers()
@@ -399,8 +378,7 @@ private slots:
         QFETCH(double, seconds);
         QFETCH(int, probeTimeout);
 
-        const auto mutterService =
-            serve(*bus_, mutterIdleMonitor(), mutter, QVariant::fromValue(MUTTER_MS));
+        const auto mutterService = serve(*bus_, mutterIdleMonitor(), mutter, QVariant::fromValue(MUTTER_MS));
         const auto screensaverService =
             serve(*bus_, freedesktopScreenSaver(), screensaver, QVariant::fromValue(SCREENSAVER_MS));
         qputenv("DISPLAY", display == "xvfb" ? x_->display() : display);
@@ -445,8 +423,7 @@ private slots:
         QTest::addColumn<QVariant>("reply");
         QTest::addColumn<double>("seconds");
         QTest::newRow("Mutter") << "mutter" << QVariant::fromValue(MUTTER_MS) << MUTTER_MS / 1000.0;
-        QTest::newRow("ScreenSaver") << "screensaver" << QVariant::fromValue(SCREENSAVER_MS)
-                                     << SCREENSAVER_MS / 1000.0;
+        QTest::newRow("ScreenSaver") << "screensaver" << QVariant::fromValue(SCREENSAVER_MS) << SCREENSAVER_MS / 1000.0;
     }
 
     // The desktop was too busy to answer at login: the session must not go without idle time.
@@ -480,11 +457,9 @@ private slots:
         QTest::addColumn<Reply>("screensaver");
         QTest::addColumn<bool>("x11");
         QTest::addColumn<QString>("chosen");
-        QTest::addColumn<double>("seconds"); // negative: whatever X11 says
-        QTest::newRow("Mutter leaves, nothing else") << "gone" << Reply::Absent << false << "null"
-                                                     << 0.0;
-        QTest::newRow("Mutter refuses, nothing else") << "error" << Reply::Absent << false
-                                                      << "null" << 0.0;
+        QTest::addColumn<double>("seconds");  // negative: whatever X11 says
+        QTest::newRow("Mutter leaves, nothing else") << "gone" << Reply::Absent << false << "null" << 0.0;
+        QTest::newRow("Mutter refuses, nothing else") << "error" << Reply::Absent << false << "null" << 0.0;
         QTest::newRow("Mutter leaves, ScreenSaver answers")
             << "gone" << Reply::Answers << false << "screensaver" << SCREENSAVER_MS / 1000.0;
         QTest::newRow("Mutter leaves, X11") << "gone" << Reply::Absent << true << "x11" << -1.0;
@@ -556,8 +531,7 @@ private slots:
             mutter.fail(idle.path, idle.interface, idle.method);
             for (int i = 1; i < REPROBE_AFTER; ++i)
                 QCOMPARE(sample(), MUTTER_MS / 1000.0);
-            mutter.answer(idle.path, idle.interface, idle.method,
-                          QVariant::fromValue(qulonglong(1000 + round)));
+            mutter.answer(idle.path, idle.interface, idle.method, QVariant::fromValue(qulonglong(1000 + round)));
             sample();
             QCOMPARE(sample(), (1000 + round) / 1000.0);
             QCOMPARE(kindOf(source), QStringLiteral("mutter"));

@@ -11,9 +11,9 @@
 #include "shell/platform/not_now/bus_flag_source.h"
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"
-#include "shell/platform/x11/x11_fullscreen_source.h"
 #include "shell/platform/settings/contrast.h"
 #include "shell/platform/settings/event_sounds.h"
+#include "shell/platform/x11/x11_fullscreen_source.h"
 
 #include <QDBusVariant>
 #include <QDir>
@@ -122,7 +122,10 @@ private slots:
         if (server) {
             // Once only.
             server->emitSignal(NOTIFICATIONS_PATH, PROPERTIES, QStringLiteral("PropertiesChanged"),
-                               {QStringLiteral("org.freedesktop.Notifications"), QVariantMap{{QStringLiteral("Inhibited"), answer.isValid() ? answer.value<QDBusVariant>().variant() : QVariant(0)}}, QStringList()});
+                               {QStringLiteral("org.freedesktop.Notifications"),
+                                QVariantMap{{QStringLiteral("Inhibited"),
+                                             answer.isValid() ? answer.value<QDBusVariant>().variant() : QVariant(0)}},
+                                QStringList()});
             SignalProbe probe(bus.connect());
             QVERIFY(probe.drain(*server));
             QCOMPARE(source.reason(), NOTHING);
@@ -158,7 +161,7 @@ private slots:
         };
         WAIT_FOR(turnOn());
         QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.notifications"), QStringLiteral("show-banners"),
-                          QStringLiteral("true")));
+                           QStringLiteral("true")));
         WAIT_FOR(source.reason() == NOTHING);
 
         // High contrast is kept the same way, by GNOME's accessibility switch.
@@ -178,8 +181,10 @@ private slots:
         std::unique_ptr<EventSoundSettings> sounds = makeEventSoundSettings();
         QVERIFY(sounds->current().on);
         QCOMPARE(sounds->current().theme, QByteArray("freedesktop"));
-        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("theme-name"), QStringLiteral("'ocean'")));
-        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"), QStringLiteral("false")));
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("theme-name"),
+                           QStringLiteral("'ocean'")));
+        QVERIFY(dconf->set(QStringLiteral("org.gnome.desktop.sound"), QStringLiteral("event-sounds"),
+                           QStringLiteral("false")));
         WAIT_FOR(!sounds->current().on && sounds->current().theme == "ocean");
         qputenv("XDG_CURRENT_DESKTOP", "KDE");
         const EventSounds elsewhere = makeEventSoundSettings()->current();

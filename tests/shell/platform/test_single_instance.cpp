@@ -33,19 +33,22 @@ struct RunningCopy {
         thread.start();
         instance = new SingleInstance(bus);
         instance->moveToThread(&thread);
-        QObject::connect(instance, &SingleInstance::activateRequested, instance, [this] { ++activations; },
-                         Qt::DirectConnection);
-        QObject::connect(instance, &SingleInstance::actionRequested, instance,
-                         [this](const QString& name) {
-                             QMutexLocker lock(&mutex);
-                             actions << name;
-                         },
-                         Qt::DirectConnection);
-        QMetaObject::invokeMethod(instance, [this] { claim = instance->claim(); }, Qt::BlockingQueuedConnection);
+        QObject::connect(
+            instance, &SingleInstance::activateRequested, instance, [this] { ++activations; }, Qt::DirectConnection);
+        QObject::connect(
+            instance, &SingleInstance::actionRequested, instance,
+            [this](const QString& name) {
+                QMutexLocker lock(&mutex);
+                actions << name;
+            },
+            Qt::DirectConnection);
+        QMetaObject::invokeMethod(
+            instance, [this] { claim = instance->claim(); }, Qt::BlockingQueuedConnection);
     }
     ~RunningCopy()
     {
-        QMetaObject::invokeMethod(instance, [this] { delete instance; }, Qt::BlockingQueuedConnection);
+        QMetaObject::invokeMethod(
+            instance, [this] { delete instance; }, Qt::BlockingQueuedConnection);
         thread.quit();
         thread.wait();
     }

@@ -37,13 +37,20 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("exec");
-        QTest::newRow("plain") << "/usr/bin/tarvolin" << "\"/usr/bin/tarvolin\"";
-        QTest::newRow("spaces") << "/home/me/My Apps/tarvolin" << "\"/home/me/My Apps/tarvolin\"";
-        QTest::newRow("double quote") << "/opt/a\"b/tarvolin" << "\"/opt/a\\\\\"b/tarvolin\"";
-        QTest::newRow("dollar and backtick") << "/opt/$HOME`x`/tarvolin" << "\"/opt/\\\\$HOME\\\\`x\\\\`/tarvolin\"";
-        QTest::newRow("backslash") << "/opt/a\\b/tarvolin" << "\"/opt/a\\\\\\\\b/tarvolin\"";
-        QTest::newRow("percent") << "/opt/100%/tarvolin" << "\"/opt/100%%/tarvolin\"";
-        QTest::newRow("single quote and semicolon") << "/opt/it's;ok/tarvolin" << "\"/opt/it's;ok/tarvolin\"";
+        QTest::newRow("plain") << "/usr/bin/tarvolin"
+                               << "\"/usr/bin/tarvolin\"";
+        QTest::newRow("spaces") << "/home/me/My Apps/tarvolin"
+                                << "\"/home/me/My Apps/tarvolin\"";
+        QTest::newRow("double quote") << "/opt/a\"b/tarvolin"
+                                      << "\"/opt/a\\\\\"b/tarvolin\"";
+        QTest::newRow("dollar and backtick") << "/opt/$HOME`x`/tarvolin"
+                                             << "\"/opt/\\\\$HOME\\\\`x\\\\`/tarvolin\"";
+        QTest::newRow("backslash") << "/opt/a\\b/tarvolin"
+                                   << "\"/opt/a\\\\\\\\b/tarvolin\"";
+        QTest::newRow("percent") << "/opt/100%/tarvolin"
+                                 << "\"/opt/100%%/tarvolin\"";
+        QTest::newRow("single quote and semicolon") << "/opt/it's;ok/tarvolin"
+                                                    << "\"/opt/it's;ok/tarvolin\"";
     }
     void execKeepsTheProgramOneArgument()
     {
@@ -87,7 +94,8 @@ private slots:
         QTest::addColumn<QByteArray>("old");
         QTest::addColumn<bool>("removed");
         QTest::newRow("written by an earlier version")
-            << QByteArray("[Desktop Entry]\nName=Tarvolin\nIcon=org.tarvolin.Tarvolin\nExec=\"/old/tarvolin\"\n") << true;
+            << QByteArray("[Desktop Entry]\nName=Tarvolin\nIcon=org.tarvolin.Tarvolin\nExec=\"/old/tarvolin\"\n")
+            << true;
         QTest::newRow("starts this program") << QByteArray("[Desktop Entry]\nExec=\"/usr/bin/tarvolin\"\n") << true;
         QTest::newRow("the user's own") << QByteArray("[Desktop Entry]\nExec=/home/me/bin/tarvolin --pause\n") << false;
     }
@@ -155,7 +163,8 @@ private slots:
         QTest::newRow("Wayland with XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0"} << "xcb";
         QTest::newRow("Wayland by session type") << QStringList{"XDG_SESSION_TYPE=wayland", "DISPLAY=:1"} << "xcb";
         QTest::newRow("Wayland without XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QString();
-        QTest::newRow("the user chose") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"}
+        QTest::newRow("the user chose") << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0",
+                                                       "QT_QPA_PLATFORM=wayland"}
                                         << QString();
     }
     void waylandSessionsDrawThroughXWayland()

@@ -44,9 +44,8 @@ public:
 
     QDBusMessage call(const QString& interface, const QString& method, const QVariantList& arguments)
     {
-        QDBusMessage message = QDBusMessage::createMethodCall(QString::fromLatin1(SingleInstance::SERVICE),
-                                                              QString::fromLatin1(SingleInstance::PATH), interface,
-                                                              method);
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            QString::fromLatin1(SingleInstance::SERVICE), QString::fromLatin1(SingleInstance::PATH), interface, method);
         message.setArguments(arguments);
         QDBusPendingCallWatcher watcher(bus_.asyncCall(message, WAIT_MS));
         if (!QTest::qWaitFor([&] { return watcher.isFinished(); }, WAIT_MS))
@@ -143,10 +142,10 @@ private slots:
         QTest::newRow("a property it has not") << properties << "Get" << QVariantList{status, "Secret"};
         QTest::newRow("a method it has not") << status << "SetReps" << QVariantList{qlonglong(999)};
         QTest::newRow("an action with a number for its name")
-            << "org.freedesktop.Application" << "ActivateAction"
-            << QVariantList{42, QVariantList{}, QVariantMap{}};
-        QTest::newRow("an action without its arguments")
-            << "org.freedesktop.Application" << "ActivateAction" << QVariantList{"quit"};
+            << "org.freedesktop.Application"
+            << "ActivateAction" << QVariantList{42, QVariantList{}, QVariantMap{}};
+        QTest::newRow("an action without its arguments") << "org.freedesktop.Application"
+                                                         << "ActivateAction" << QVariantList{"quit"};
     }
     void callsThatTryToChangeItChangeNothing()
     {

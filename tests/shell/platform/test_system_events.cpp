@@ -40,7 +40,7 @@ QVariant path(const QString& p)
     return QVariant::fromValue(QDBusObjectPath(p));
 }
 
-} // namespace
+}  // namespace
 
 class TestSystemEvents : public QObject {
     Q_OBJECT
@@ -138,8 +138,7 @@ private slots:
         DBusSystemEvents events(noBus(), system_);
         QSignalSpy locked(&events, &SystemEvents::screenLocked);
         QTRY_COMPARE(events.logindSession(), OUR_SESSION);
-        QCOMPARE(logind.lastArguments(QStringLiteral("GetSession")),
-                 QVariantList{QStringLiteral("auto")});
+        QCOMPARE(logind.lastArguments(QStringLiteral("GetSession")), QVariantList{QStringLiteral("auto")});
         if (!knowsAuto) {
             QCOMPARE(logind.lastArguments(QStringLiteral("GetSessionByPID")),
                      QVariantList{QVariant::fromValue(quint32(QCoreApplication::applicationPid()))});
@@ -185,14 +184,11 @@ private slots:
         QTest::newRow("ActiveChanged from a sender without the name")
             << false << true << FDO_SAVER_PATH << FDO_SAVER << ACTIVE_CHANGED << QVariantList{true};
         QTest::newRow("ActiveChanged on another object")
-            << false << false << FDO_SAVER_PATH + "/Other" << FDO_SAVER << ACTIVE_CHANGED
-            << QVariantList{true};
+            << false << false << FDO_SAVER_PATH + "/Other" << FDO_SAVER << ACTIVE_CHANGED << QVariantList{true};
         QTest::newRow("ActiveChanged of another interface")
-            << false << false << FDO_SAVER_PATH << "org.example.ScreenSaver" << ACTIVE_CHANGED
-            << QVariantList{true};
+            << false << false << FDO_SAVER_PATH << "org.example.ScreenSaver" << ACTIVE_CHANGED << QVariantList{true};
         QTest::newRow("ActiveChanged with a text argument")
-            << false << false << FDO_SAVER_PATH << FDO_SAVER << ACTIVE_CHANGED
-            << QVariantList{QStringLiteral("true")};
+            << false << false << FDO_SAVER_PATH << FDO_SAVER << ACTIVE_CHANGED << QVariantList{QStringLiteral("true")};
         QTest::newRow("Lock from a sender without logind's name")
             << true << true << OUR_SESSION << SESSION << "Lock" << QVariantList{};
         QTest::newRow("Lock of another session")
@@ -217,8 +213,7 @@ private slots:
         QSignalSpy sleeping(&events, &SystemEvents::aboutToSleep);
         QTRY_COMPARE(events.logindSession(), OUR_SESSION);
         flush(system_);
-        FakeService impostor(onSystemBus ? *systemBus_ : *sessionBus_,
-                             QStringLiteral("org.example.Impostor"));
+        FakeService impostor(onSystemBus ? *systemBus_ : *sessionBus_, QStringLiteral("org.example.Impostor"));
         FakeService& genuine = onSystemBus ? *login : saver;
         SignalProbe probe(onSystemBus ? system_ : session_);
 

@@ -19,7 +19,7 @@ namespace {
 constexpr quint32 TIMEOUT_MS = 400;
 constexpr int WAIT_MS = 20000;
 
-} // namespace
+}  // namespace
 
 class TestWaylandIdle : public QObject {
     Q_OBJECT
@@ -86,9 +86,10 @@ private slots:
             qputenv("WAYLAND_DISPLAY", sway.socket());
             qputenv("XDG_SESSION_TYPE", "wayland");
             // Said once, so a user can tell what their desktop offers.
-            QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral(
-                                                "^idle time from org_kde_kwin_idle \\(tried org.gnome.Mutter.IdleMonitor, "
-                                                "Wayland idle protocols\\)$")));
+            QTest::ignoreMessage(QtInfoMsg,
+                                 QRegularExpression(QStringLiteral(
+                                     "^idle time from org_kde_kwin_idle \\(tried org.gnome.Mutter.IdleMonitor, "
+                                     "Wayland idle protocols\\)$")));
             SessionIdleSource session(bus.connect(), IdleProbeTiming{200, 100, 15});
             QVERIFY(QTest::qWaitFor([&] { return !session.isAsking(); }, WAIT_MS));
             QCOMPARE(session.name(), QStringLiteral("org_kde_kwin_idle"));

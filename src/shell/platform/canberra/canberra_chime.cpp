@@ -32,8 +32,8 @@ public:
                 context_ = nullptr;
                 return;
             }
-            ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarvolin",
-                                    CA_PROP_APPLICATION_ID, "tarvolin", nullptr);
+            ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Tarvolin", CA_PROP_APPLICATION_ID, "tarvolin",
+                                    nullptr);
         }
         // Errors (no device, no sound server, no theme) mean silence; libcanberra opens the
         // device again on the next play, so a sound server that comes up later is found.
@@ -49,7 +49,7 @@ private:
     ca_context* context_ = nullptr;
 };
 
-} // namespace
+}  // namespace
 
 // Shared with the worker, so that a worker left behind at destruction still has it.
 struct CanberraChime::State {
@@ -59,8 +59,8 @@ struct CanberraChime::State {
     std::mutex mutex;
     std::condition_variable_any wake;
     std::condition_variable stopped;
-    bool requested = false; // one slot: plays asked for while one is pending coalesce
-    QByteArray theme;       // the one asked for last
+    bool requested = false;  // one slot: plays asked for while one is pending coalesce
+    QByteArray theme;        // the one asked for last
     bool done = false;
     std::atomic<int> finished{0};
 
@@ -145,4 +145,4 @@ std::unique_ptr<Chime> makeChime()
     return std::make_unique<CanberraChime>(CanberraChime::canberraPlay(), [settings] { return settings->current(); });
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

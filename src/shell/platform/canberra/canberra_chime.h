@@ -55,4 +55,4 @@ private:
     std::jthread worker_;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -13,11 +13,11 @@ public:
     void play() override {}
 };
 
-} // namespace
+}  // namespace
 
 std::unique_ptr<Chime> makeChime()
 {
     return std::make_unique<SilentChime>();
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

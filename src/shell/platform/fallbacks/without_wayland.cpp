@@ -12,4 +12,4 @@ std::vector<IdleCandidate> waylandIdleCandidates(const QByteArray&)
     return {};
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -17,7 +17,7 @@ public:
     void activate(quintptr) override {}
 };
 
-} // namespace
+}  // namespace
 
 std::vector<IdleCandidate> x11IdleCandidates(const QByteArray&)
 {
@@ -41,4 +41,4 @@ bool isComposited()
 
 void showOnAllDesktops(QWidget*) {}
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -11,15 +11,13 @@ namespace tarvolin {
 
 IdleMethod mutterIdleMonitor()
 {
-    return {QStringLiteral("org.gnome.Mutter.IdleMonitor"),
-            QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+    return {QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
             QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime")};
 }
 
 IdleMethod freedesktopScreenSaver()
 {
-    return {QStringLiteral("org.freedesktop.ScreenSaver"),
-            QStringLiteral("/org/freedesktop/ScreenSaver"),
+    return {QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("/org/freedesktop/ScreenSaver"),
             QStringLiteral("org.freedesktop.ScreenSaver"), QStringLiteral("GetSessionIdleTime")};
 }
 
@@ -46,14 +44,17 @@ void DBusIdleSource::ask()
     asking_ = true;
     if (!bus_.isConnected()) {
         // No bus, no answer: it fails as a question that came back empty, in the event loop.
-        QMetaObject::invokeMethod(this, [this] {
-            asking_ = false;
-            take(QDBusMessage());
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                asking_ = false;
+                take(QDBusMessage());
+            },
+            Qt::QueuedConnection);
         return;
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(method_.service, method_.path,
-                                                       method_.interface, method_.method);
+    QDBusMessage call =
+        QDBusMessage::createMethodCall(method_.service, method_.path, method_.interface, method_.method);
     // Asking for the idle time is no reason to launch a screensaver.
     call.setAutoStartService(false);
     auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, timeoutMs()), this);
@@ -89,16 +90,14 @@ std::optional<double> idleSecondsFromReply(const QDBusMessage& reply)
     const QVariant value = reply.arguments().constFirst();
     switch (value.metaType().id()) {
     case QMetaType::UInt:
-    case QMetaType::ULongLong:
-        return double(value.toULongLong()) / 1000.0;
+    case QMetaType::ULongLong: return double(value.toULongLong()) / 1000.0;
     case QMetaType::Int:
     case QMetaType::LongLong:
         if (value.toLongLong() < 0)
             return std::nullopt;
         return double(value.toLongLong()) / 1000.0;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

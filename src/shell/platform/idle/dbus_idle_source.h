@@ -85,4 +85,4 @@ private:
 // The idle time in a D-Bus answer: milliseconds as a non-negative integer.
 std::optional<double> idleSecondsFromReply(const QDBusMessage& reply);
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -41,4 +41,4 @@ public:
     QString name() const override { return QStringLiteral("none"); }
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -14,8 +14,8 @@ namespace {
 
 bool waylandSession()
 {
-    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-           || qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
 }
 
 IdleCandidate busCandidate(const QDBusConnection& session, const IdleMethod& method, const IdleProbeTiming& timing)
@@ -28,7 +28,7 @@ IdleCandidate busCandidate(const QDBusConnection& session, const IdleMethod& met
             }};
 }
 
-} // namespace
+}  // namespace
 
 std::vector<IdleCandidate> sessionIdleCandidates(const QDBusConnection& session, const IdleProbeTiming& timing)
 {
@@ -45,12 +45,15 @@ std::vector<IdleCandidate> sessionIdleCandidates(const QDBusConnection& session,
 }
 
 SessionIdleSource::SessionIdleSource(std::vector<IdleCandidate> candidates, IdleProbeTiming timing, QObject* parent)
-    : IdleSource(parent), candidates_(std::move(candidates)), timing_(timing),
+    : IdleSource(parent),
+      candidates_(std::move(candidates)),
+      timing_(timing),
       current_(std::make_unique<NullIdleSource>())
 {
     // Once the event loop runs: start-up never waits on a busy desktop.
     probing_ = true;
-    QMetaObject::invokeMethod(this, [this] { probe(timing_.probeTimeoutMs); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { probe(timing_.probeTimeoutMs); }, Qt::QueuedConnection);
 }
 
 SessionIdleSource::SessionIdleSource(const QDBusConnection& session, IdleProbeTiming timing, QObject* parent)
@@ -110,8 +113,8 @@ void SessionIdleSource::choose(std::unique_ptr<IdleSource> source)
     probing_ = false;
     if (!announced_) {
         announced_ = true;
-        qCInfo(lcIdle).noquote() << "idle time from" << name() << "(tried" << tried_.join(QStringLiteral(", "))
-                                 + QLatin1Char(')');
+        qCInfo(lcIdle).noquote() << "idle time from" << name() << "(tried"
+                                 << tried_.join(QStringLiteral(", ")) + QLatin1Char(')');
     }
     emit chosen();
 }
@@ -137,4 +140,4 @@ std::unique_ptr<IdleSource> makeIdleSource(const QDBusConnection& session)
     return std::make_unique<SessionIdleSource>(session);
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -21,8 +21,8 @@
 namespace tarvolin {
 
 struct IdleProbeTiming {
-    int probeTimeoutMs = IDLE_PROBE_TIMEOUT_MS; // the probe at start-up
-    int queryTimeoutMs = IDLE_QUERY_TIMEOUT_MS; // every sample, and the probes between them
+    int probeTimeoutMs = IDLE_PROBE_TIMEOUT_MS;  // the probe at start-up
+    int queryTimeoutMs = IDLE_QUERY_TIMEOUT_MS;  // every sample, and the probes between them
     int reprobeAfterSamples = IDLE_REPROBE_AFTER_SAMPLES;
 };
 
@@ -78,16 +78,16 @@ private:
     std::vector<IdleCandidate> candidates_;
     IdleProbeTiming timing_;
     std::unique_ptr<IdleSource> current_;
-    std::unique_ptr<IdleSource> settling_; // the candidate of a probe under way, until it settles
+    std::unique_ptr<IdleSource> settling_;  // the candidate of a probe under way, until it settles
     QStringList tried_;
     int probeTimeoutMs_ = 0;
     bool probing_ = false;
     bool lost_ = false;
     bool announced_ = false;
-    int samplesSinceProbe_ = 0; // without a source
+    int samplesSinceProbe_ = 0;  // without a source
 };
 
 // The session's idle source, with the production timing.
 std::unique_ptr<IdleSource> makeIdleSource(const QDBusConnection& session);
 
-} // namespace tarvolin
+}  // namespace tarvolin

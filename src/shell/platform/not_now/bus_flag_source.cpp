@@ -21,7 +21,8 @@ constexpr int ASK_TIMEOUT_MS = 5000;
 bool isAbsence(const QDBusError& error)
 {
     // Not running (yet): it is asked again when it comes.
-    return error.type() == QDBusError::ServiceUnknown || error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
+    return error.type() == QDBusError::ServiceUnknown ||
+           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
 }
 
 }  // namespace

@@ -15,12 +15,9 @@ namespace tarvolin {
 QString holdReasonKey(HoldReason reason)
 {
     switch (reason) {
-    case HoldReason::Call:
-        return QStringLiteral("call");
-    case HoldReason::Presenting:
-        return QStringLiteral("presenting");
-    case HoldReason::DoNotDisturb:
-        break;
+    case HoldReason::Call: return QStringLiteral("call");
+    case HoldReason::Presenting: return QStringLiteral("presenting");
+    case HoldReason::DoNotDisturb: break;
     }
     return QStringLiteral("do-not-disturb");
 }

@@ -23,8 +23,8 @@ namespace tarvolin {
 // What the sources say once: a facility that is missing or answers nonsense.
 
 enum class HoldReason {
-    Call,          // a microphone or camera in use, or the screen being recorded
-    Presenting,    // a fullscreen window is the active one
+    Call,        // a microphone or camera in use, or the screen being recorded
+    Presenting,  // a fullscreen window is the active one
     DoNotDisturb,
 };
 

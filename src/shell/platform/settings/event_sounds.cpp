@@ -14,7 +14,8 @@ const QString SCHEMA = QStringLiteral("org.gnome.desktop.sound");
 class GnomeEventSounds : public EventSoundSettings {
 public:
     GnomeEventSounds()
-        : on_(SCHEMA, QStringLiteral("event-sounds")), theme_(SCHEMA, QStringLiteral("theme-name"), GSettingsKey::Type::Text)
+        : on_(SCHEMA, QStringLiteral("event-sounds")),
+          theme_(SCHEMA, QStringLiteral("theme-name"), GSettingsKey::Type::Text)
     {
     }
     EventSounds current() const override

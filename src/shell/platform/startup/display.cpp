@@ -28,7 +28,8 @@ std::optional<QString> missingDisplay(const QProcessEnvironment& environment)
 {
     const QString platform = environment.value(QStringLiteral("QT_QPA_PLATFORM"));
     // A platform chosen by hand (offscreen, a VNC server...) knows where it draws.
-    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")) && !platform.startsWith(QLatin1String("wayland")))
+    if (!platform.isEmpty() && !platform.startsWith(QLatin1String("xcb")) &&
+        !platform.startsWith(QLatin1String("wayland")))
         return std::nullopt;
     if (!environment.value(QStringLiteral("DISPLAY")).isEmpty() ||
         !environment.value(QStringLiteral("WAYLAND_DISPLAY")).isEmpty())

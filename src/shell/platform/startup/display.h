@@ -21,6 +21,7 @@ QString preferredPlatform(const QProcessEnvironment& environment);
 void choosePlatform();
 
 // One line for the user when there is no display to draw on (Qt would abort), or nothing.
-std::optional<QString> missingDisplay(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
+std::optional<QString>
+missingDisplay(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 
 }  // namespace tarvolin

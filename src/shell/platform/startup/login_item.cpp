@@ -123,7 +123,8 @@ bool AutostartEntry::removeOldEntry(QString* error) const
     file.close();
     if (entryValue(text, "Icon") != QLatin1String(ICON) && entryValue(text, "Exec") != desktopEntryExec(program_))
         return true;
-    return file.remove() || failed(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
+    return file.remove() ||
+           failed(error, QStringLiteral("cannot remove %1: %2").arg(file.fileName(), file.errorString()));
 }
 
 bool AutostartEntry::registerItem(QString* error)

@@ -66,9 +66,9 @@ SingleInstance::Claim SingleInstance::claim(const QString& action, const QString
     // Twice at most: a copy that holds the name but does not answer may be quitting.
     bool answered = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
-        const auto reply = bus_.interface()->registerService(QString::fromLatin1(SERVICE),
-                                                             QDBusConnectionInterface::DontQueueService,
-                                                             QDBusConnectionInterface::DontAllowReplacement);
+        const auto reply =
+            bus_.interface()->registerService(QString::fromLatin1(SERVICE), QDBusConnectionInterface::DontQueueService,
+                                              QDBusConnectionInterface::DontAllowReplacement);
         if (!reply.isValid()) {
             qCWarning(lcInstance) << "cannot check for a running copy:" << reply.error().message();
             return Claim::NoBus;
@@ -98,8 +98,7 @@ bool SingleInstance::handOver(const QString& action, const QString& parameter)
     if (action.isEmpty())
         call << QVariantMap();
     else
-        call << action << (parameter.isEmpty() ? QVariantList() : QVariantList{parameter})
-             << QVariantMap();
+        call << action << (parameter.isEmpty() ? QVariantList() : QVariantList{parameter}) << QVariantMap();
     // This launch has no window yet: waiting here holds up nothing.
     QDBusPendingCall pending = bus_.asyncCall(call, HAND_OVER_TIMEOUT_MS);
     pending.waitForFinished();

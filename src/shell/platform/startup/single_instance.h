@@ -22,10 +22,10 @@ public:
     static constexpr const char* INTERFACE = "org.freedesktop.Application";
 
     enum class Claim {
-        First,        // this copy runs, and serves the others
-        HandedOver,   // another copy runs and was asked to come forward: end this one
-        NoAnswer,     // another copy holds the name but did not answer: end this one, it failed
-        NoBus,        // no session bus: nothing to check, this copy runs
+        First,       // this copy runs, and serves the others
+        HandedOver,  // another copy runs and was asked to come forward: end this one
+        NoAnswer,    // another copy holds the name but did not answer: end this one, it failed
+        NoBus,       // no session bus: nothing to check, this copy runs
     };
 
     explicit SingleInstance(QDBusConnection bus, QObject* parent = nullptr);

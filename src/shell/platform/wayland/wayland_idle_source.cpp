@@ -52,8 +52,8 @@ void onGlobal(void* data, wl_registry* registry, uint32_t name, const char* inte
     if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat)
         globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
     else if (std::strcmp(interface, ext_idle_notifier_v1_interface.name) == 0 && !globals->notifier)
-        globals->notifier = static_cast<ext_idle_notifier_v1*>(
-            wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
+        globals->notifier =
+            static_cast<ext_idle_notifier_v1*>(wl_registry_bind(registry, name, &ext_idle_notifier_v1_interface, 1));
     else if (std::strcmp(interface, org_kde_kwin_idle_interface.name) == 0 && !globals->kdeIdle)
         globals->kdeIdle =
             static_cast<org_kde_kwin_idle*>(wl_registry_bind(registry, name, &org_kde_kwin_idle_interface, 1));
@@ -70,10 +70,7 @@ struct WaylandIdleCallbacks {
     static void idled(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdleSource*>(data)->idled(); }
     static void resumed(void* data, ext_idle_notification_v1*) { static_cast<WaylandIdleSource*>(data)->resumed(); }
     static void kdeIdled(void* data, org_kde_kwin_idle_timeout*) { static_cast<WaylandIdleSource*>(data)->idled(); }
-    static void kdeResumed(void* data, org_kde_kwin_idle_timeout*)
-    {
-        static_cast<WaylandIdleSource*>(data)->resumed();
-    }
+    static void kdeResumed(void* data, org_kde_kwin_idle_timeout*) { static_cast<WaylandIdleSource*>(data)->resumed(); }
 };
 
 std::unique_ptr<WaylandIdleSource> WaylandIdleSource::open(const QByteArray& display, quint32 timeoutMs)
@@ -106,7 +103,7 @@ WaylandIdleSource::WaylandIdleSource(wl_display* display, std::unique_ptr<Global
         ext_idle_notification_v1_add_listener(globals_->notification, &listener, this);
     } else {
         static const org_kde_kwin_idle_timeout_listener listener = {WaylandIdleCallbacks::kdeIdled,
-                                                                   WaylandIdleCallbacks::kdeResumed};
+                                                                    WaylandIdleCallbacks::kdeResumed};
         globals_->kdeTimeout = org_kde_kwin_idle_get_idle_timeout(globals_->kdeIdle, globals_->seat, timeoutMs_);
         org_kde_kwin_idle_timeout_add_listener(globals_->kdeTimeout, &listener, this);
     }

@@ -79,8 +79,8 @@ XSyncAlarm crossingAlarm(Display* display, XSyncCounter counter, XSyncTestType t
     XSyncIntToValue(&attributes.trigger.wait_value, ms);
     XSyncIntToValue(&attributes.delta, 0);
     attributes.events = True;
-    const unsigned long fields = XSyncCACounter | XSyncCAValueType | XSyncCATestType | XSyncCAValue
-                                 | XSyncCADelta | XSyncCAEvents;
+    const unsigned long fields =
+        XSyncCACounter | XSyncCAValueType | XSyncCATestType | XSyncCAValue | XSyncCADelta | XSyncCAEvents;
     return XSyncCreateAlarm(display, fields, &attributes);
 }
 
@@ -89,12 +89,12 @@ double millisecondsOf(const XSyncValue& value)
     return double(XSyncValueHigh32(value)) * 4294967296.0 + double(XSyncValueLow32(value));
 }
 
-} // namespace
+}  // namespace
 
 struct XSyncIdleSource::Alarms {
     int eventBase = 0;
-    XSyncAlarm idle = 0;   // input stopped a second ago
-    XSyncAlarm active = 0; // input again
+    XSyncAlarm idle = 0;    // input stopped a second ago
+    XSyncAlarm active = 0;  // input again
 };
 
 std::unique_ptr<XSyncIdleSource> XSyncIdleSource::open(const QByteArray& displayName)
@@ -108,10 +108,10 @@ std::unique_ptr<XSyncIdleSource> XSyncIdleSource::open(const QByteArray& display
     int errorBase = 0;
     int major = 0;
     int minor = 0;
-    const XSyncCounter counter = XSyncQueryExtension(display, &alarms->eventBase, &errorBase)
-                                         && XSyncInitialize(display, &major, &minor)
-                                     ? idleCounter(display)
-                                     : 0;
+    const XSyncCounter counter =
+        XSyncQueryExtension(display, &alarms->eventBase, &errorBase) && XSyncInitialize(display, &major, &minor)
+            ? idleCounter(display)
+            : 0;
     if (!counter) {
         XCloseDisplay(display);
         return nullptr;
@@ -132,7 +132,8 @@ std::unique_ptr<XSyncIdleSource> XSyncIdleSource::open(const QByteArray& display
 }
 
 XSyncIdleSource::XSyncIdleSource(_XDisplay* display, std::unique_ptr<Alarms> alarms)
-    : display_(display), alarms_(std::move(alarms)),
+    : display_(display),
+      alarms_(std::move(alarms)),
       notifier_(std::make_unique<QSocketNotifier>(ConnectionNumber(display), QSocketNotifier::Read))
 {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readAlarms(true); });
@@ -158,7 +159,8 @@ void XSyncIdleSource::readAlarms(bool fromConnection)
             continue;
         const auto& alarm = reinterpret_cast<const XSyncAlarmNotifyEvent&>(event);
         if (alarm.alarm == alarms_->idle)
-            idleSince_ = std::chrono::steady_clock::now() - std::chrono::milliseconds(qint64(millisecondsOf(alarm.counter_value)));
+            idleSince_ = std::chrono::steady_clock::now() -
+                         std::chrono::milliseconds(qint64(millisecondsOf(alarm.counter_value)));
         else if (alarm.alarm == alarms_->active)
             idleSince_.reset();
     }
@@ -174,9 +176,10 @@ double XSyncIdleSource::secondsSinceLastInput()
 
 std::vector<IdleCandidate> x11IdleCandidates(const QByteArray& display)
 {
-    return {{QStringLiteral("X Sync IDLETIME"), [display](int) -> std::unique_ptr<IdleSource> { return XSyncIdleSource::open(display); }},
+    return {{QStringLiteral("X Sync IDLETIME"),
+             [display](int) -> std::unique_ptr<IdleSource> { return XSyncIdleSource::open(display); }},
             {QStringLiteral("XScreenSaver"),
              [display](int) -> std::unique_ptr<IdleSource> { return XScreenSaverIdleSource::open(display); }}};
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -62,4 +62,4 @@ private:
     std::optional<std::chrono::steady_clock::time_point> idleSince_;
 };
 
-} // namespace tarvolin
+}  // namespace tarvolin

@@ -105,10 +105,9 @@ void showOnAllDesktops(QWidget* window)
     event.xclient.message_type = desktop;
     event.xclient.format = 32;
     event.xclient.data.l[0] = static_cast<long>(everyDesktop);
-    event.xclient.data.l[1] = 1; // from an ordinary application
-    XSendEvent(display, DefaultRootWindow(display), False,
-               SubstructureRedirectMask | SubstructureNotifyMask, &event);
+    event.xclient.data.l[1] = 1;  // from an ordinary application
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
     XFlush(display);
 }
 
-} // namespace tarvolin
+}  // namespace tarvolin
