@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -240,6 +241,12 @@ QJsonObject AppSession::data() const
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+double AppSession::firstAwayMs() const
+{
+    const QJsonArray log = data().value(QStringLiteral("log")).toArray();
+    return log.isEmpty() ? 0 : log.first().toObject().value(QStringLiteral("awayMs")).toDouble();
 }
 
 }  // namespace tarvolin::testing

@@ -83,6 +83,8 @@ public:
     bool writeData(const QByteArray& json) const;
     QString dataPath() const;
     QJsonObject data() const;
+    // The away time of the first entry in today's log, in milliseconds; 0 without one.
+    double firstAwayMs() const;
     // A new connection to the session's bus, closed with the session.
     QDBusConnection connectToBus() { return bus_.connect(); }
 

@@ -112,13 +112,7 @@ private slots:
         // if the first came too soon.
         const auto logged = [&] { return session.data().value(QStringLiteral("log")).toArray().size() == 1; };
         WAIT_FOR(logged() || (session.pressKeys({KEYSYM_RETURN}) && QTest::qWaitFor(logged, 1000)));
-        QVERIFY(session.data()
-                    .value(QStringLiteral("log"))
-                    .toArray()
-                    .first()
-                    .toObject()
-                    .value(QStringLiteral("awayMs"))
-                    .toDouble() >= 60000);
+        QVERIFY(session.firstAwayMs() >= 60000);
     }
 
     // Tarvolin's window open behind another program's: the prompt stays in sight while the user
@@ -174,6 +168,7 @@ private slots:
         session.startApp();
         WAIT_FOR(topBarItem(session.shellNames()) == QStringLiteral("35/150, Tarvolin — next up: Squats"));
         QVERIFY(session.shellNames().contains(QStringLiteral("35/150")));  // what the label shows
+        QVERIFY(session.screenshot(QStringLiteral("gnome-top-bar")));
 
         // A set logged in the app's prompt.
         QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
@@ -188,6 +183,7 @@ private slots:
         // Resumed from the top bar's menu, which offers what the copy offers now.
         QVERIFY(session.clickInShell(topBarItem(session.shellNames())));
         WAIT_FOR(session.shellNames().contains(QStringLiteral("Resume reminders")));
+        QVERIFY(session.screenshot(QStringLiteral("gnome-top-bar-menu")));
         QVERIFY(session.clickInShell(QStringLiteral("Resume reminders")));
         WAIT_FOR(!session.data().value(QStringLiteral("paused")).toBool());
         WAIT_FOR(topBarItem(session.shellNames()).startsWith(QStringLiteral("55/150, Tarvolin — next up: ")));

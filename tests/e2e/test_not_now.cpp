@@ -191,13 +191,7 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.press(QStringLiteral("Done — log 5")));
         WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
-        QVERIFY(session.data()
-                    .value(QStringLiteral("log"))
-                    .toArray()
-                    .first()
-                    .toObject()
-                    .value(QStringLiteral("awayMs"))
-                    .toDouble() >= 60000);
+        QVERIFY(session.firstAwayMs() >= 60000);
     }
 };
 

@@ -175,13 +175,7 @@ private slots:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
         WAIT_FOR(answeredWithReturn(session, 1));
-        QVERIFY(session.data()
-                    .value(QStringLiteral("log"))
-                    .toArray()
-                    .first()
-                    .toObject()
-                    .value(QStringLiteral("awayMs"))
-                    .toDouble() >= 60000);
+        QVERIFY(session.firstAwayMs() >= 60000);
     }
 
     void aRestartKeepsTheLogTheTabAndTheFrame()
