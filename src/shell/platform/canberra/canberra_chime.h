@@ -36,7 +36,7 @@ public:
                            std::chrono::milliseconds stopWait = DEFAULT_STOP_WAIT);
     // libcanberra's play.
     static PlayFunction canberraPlay();
-    // Stops the worker and joins it; see chime.cpp for the one case where it is left behind.
+    // Stops the worker and joins it; see canberra_chime.cpp for the one case where it is left behind.
     ~CanberraChime() override;
     CanberraChime(const CanberraChime&) = delete;
     CanberraChime& operator=(const CanberraChime&) = delete;
