@@ -79,7 +79,10 @@ void AppSession::stopApp()
 
 QString AppSession::appLog() const
 {
-    return app_ ? QString::fromUtf8(app_->readAllStandardError()) : QString();
+    // Kept: reading the channel empties it, and a second reader must see it all too.
+    if (app_)
+        appLog_ += QString::fromUtf8(app_->readAllStandardError());
+    return appLog_;
 }
 
 QProcessEnvironment AppSession::environment() const

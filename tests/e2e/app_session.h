@@ -103,6 +103,7 @@ protected:
 
 private:
     std::unique_ptr<QProcess> app_;
+    mutable QString appLog_;
     QProcess a11y_;
     QProcessEnvironment extra_;
 };

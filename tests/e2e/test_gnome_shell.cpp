@@ -72,7 +72,9 @@ private slots:
         GnomeSession session;
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
-        WAIT_FOR(idleSeconds(pill(session)) >= 0);
+        // Once in five runs this was not read in time: say what was, and what the app said.
+        QVERIFY2(QTest::qWaitFor([&] { return idleSeconds(pill(session)) >= 0; }, WAIT_MS),
+                 qPrintable(QStringLiteral("pill \"%1\", app log:\n%2").arg(pill(session), session.appLog())));
         QVERIFY2(session.appLog().contains(QStringLiteral("idle time from org.gnome.Mutter.IdleMonitor")),
                  "the app did not take Mutter's idle time");
         // It grows with no input...
