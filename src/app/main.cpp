@@ -140,7 +140,7 @@ int main(int argc, char* argv[])
     QObject::connect(&delegate, &AppDelegate::quitRequested, &app, &QApplication::quit, Qt::QueuedConnection);
     delegate.start();
     StatusService status(QDBusConnection::sessionBus(), instance, [&delegate] { return delegate.publishedStatus(); });
-    QObject::connect(&delegate, &AppDelegate::statusMayHaveChanged, &status, &StatusService::refresh);
+    QObject::connect(&delegate, &AppDelegate::statusChanged, &status, &StatusService::refresh);
     // Asked for with no copy running: this one does it.
     if (!command.action.isEmpty())
         delegate.runAction(command.action, command.parameter);

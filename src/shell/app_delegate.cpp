@@ -178,15 +178,17 @@ bool AppDelegate::showsWindowAtStart(bool firstRun, double uptimeSeconds, bool h
 
 void AppDelegate::updateStatusTitle()
 {
-    emit statusMayHaveChanged();
-    // After this turn: every change of a tick lands first, then one refresh reads them all.
+    // After this turn: every change of a tick lands first, then one refresh reads them all. A
+    // tick that changed only the idle seconds and the clock changes nothing shown.
     if (titleQueued_ || !statusItem_ || statusItem_->isUpToDate())
         return;
     titleQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         titleQueued_ = false;
-        if (statusItem_)
-            statusItem_->update();
+        if (!statusItem_)
+            return;
+        statusItem_->update();
+        emit statusChanged();
     });
 }
 

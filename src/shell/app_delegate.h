@@ -121,8 +121,8 @@ public:
 signals:
     // Quit was chosen, from the tray, the main window or the dashboard.
     void quitRequested();
-    // The store, the timed pause or the break hold changed: what the status item shows may have.
-    void statusMayHaveChanged();
+    // What the status item shows (publishedStatus()) changed, once per turn at most.
+    void statusChanged();
 
 private:
     Actions dashboardActions();

@@ -121,13 +121,11 @@ QString StatusItem::toolTip() const
     return tray_->toolTip();
 }
 
-StatusItem::Shown StatusItem::Shown::of(const Store& store, std::optional<HoldReason> held,
-                                        const std::optional<QDateTime>& pausedUntil)
+StatusItem::Shown StatusItem::Shown::of(const Store& store, const StatusExtras& extras)
 {
-    const bool paused = store.data().paused;
-    return {store.total(), store.data().goal,
-            paused,        paused ? QString() : store.nextExercise().name,
-            held,          paused ? pausedUntil : std::nullopt};
+    const AppData& data = store.data();
+    return {store.total(),         data.goal,          data.paused, store.nextExercise().name,
+            store.reps(data.next), data.launchAtLogin, extras};
 }
 
 void StatusItem::setTrayShown(bool shown)
@@ -155,7 +153,7 @@ void StatusItem::update()
     tip += statusToolTip(store_, extras_.pausedUntil);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
-    const Shown now = Shown::of(store_, extras_.held, extras_.pausedUntil);
+    const Shown now = Shown::of(store_, extras_);
     if (now.total != shown_.total || now.goal != shown_.goal)
         tray_->setIcon(progressIcon(now.total, now.goal));
     shown_ = now;

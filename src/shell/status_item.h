@@ -52,6 +52,7 @@ struct StatusExtras {
     std::optional<HoldReason> held;  // why a break is held
     bool holding = true;             // whether breaks are held at all
     std::optional<QDateTime> pausedUntil;
+    bool operator==(const StatusExtras&) const = default;
 };
 
 // The menu's items from the store now: the nine of the day and its commands, led by why a break
@@ -78,9 +79,9 @@ public:
     // Title, tooltip and icon from the store now; the icon is drawn again only when the day's
     // figures change.
     void update();
-    // Whether what the icon, title and tooltip show still holds. Most changes are the idle
+    // Whether what the icon, title, tooltip and menu show still holds. Most changes are the idle
     // seconds and the clock, at every tick, and leave them as they are.
-    bool isUpToDate() const { return shown_ == Shown::of(store_, extras_.held, extras_.pausedUntil); }
+    bool isUpToDate() const { return shown_ == Shown::of(store_, extras_); }
     // The menu's items afresh from the store (statusMenu()).
     void buildMenu();
     const StatusExtras& extras() const { return extras_; }
@@ -107,10 +108,10 @@ private:
         qint64 goal = -1;
         bool paused = false;
         QString next;
-        std::optional<HoldReason> held;
-        std::optional<QDateTime> pausedUntil;
-        static Shown of(const Store& store, std::optional<HoldReason> held,
-                        const std::optional<QDateTime>& pausedUntil);
+        qint64 nextReps = -1;
+        bool launchAtLogin = false;
+        StatusExtras extras;
+        static Shown of(const Store& store, const StatusExtras& extras);
         bool operator==(const Shown&) const = default;
     };
 

@@ -58,7 +58,7 @@ public:
     StatusService(QDBusConnection bus, SingleInstance& instance, std::function<PublishedStatus()> read);
     ~StatusService() override;
 
-    // Something may have changed: read again once the event loop turns, and announce what did.
+    // Something changed: read again once the event loop turns, and announce what did.
     void refresh();
     const PublishedStatus& status() const { return status_; }
 
