@@ -6,8 +6,6 @@
 #include "logging/logging.h"
 
 #include <QDBusMessage>
-#include <QDBusPendingCallWatcher>
-#include <QDBusServiceWatcher>
 #include <QDBusVariant>
 
 namespace tarvolin {
@@ -15,15 +13,6 @@ namespace tarvolin {
 namespace {
 
 const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
-// A notification server answers at once; a slow one is late, not wrong.
-constexpr int ASK_TIMEOUT_MS = 5000;
-
-bool isAbsence(const QDBusError& error)
-{
-    // Not running (yet): it is asked again when it comes.
-    return error.type() == QDBusError::ServiceUnknown ||
-           error.name() == QLatin1String("org.freedesktop.DBus.Error.NameHasNoOwner");
-}
 
 }  // namespace
 
@@ -42,54 +31,32 @@ BusFlag dunstPaused()
 }
 
 BusFlagSource::BusFlagSource(QDBusConnection bus, BusFlag flag, HoldReason reason, QObject* parent)
-    : NotNowSource(parent), bus_(std::move(bus)), flag_(std::move(flag)), when_(reason)
+    : NotNowSource(parent), flag_(std::move(flag)), when_(reason)
 {
-    if (!bus_.isConnected())
-        return;
-    watcher_ = std::make_unique<QDBusServiceWatcher>(flag_.service, bus_, QDBusServiceWatcher::WatchForOwnerChange);
-    connect(watcher_.get(), &QDBusServiceWatcher::serviceOwnerChanged, this,
-            [this](const QString&, const QString&, const QString& owner) {
-                // A new server knows nothing of the old one's state.
-                ++generation_;
-                setReason(std::nullopt);
-                if (!owner.isEmpty())
-                    ask();
-            });
-    // Naming the service makes Qt follow its owner: nobody else can say the flag changed.
-    bus_.connect(flag_.service, flag_.path, PROPERTIES, QStringLiteral("PropertiesChanged"), this,
-                 SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
-    ask();
+    QDBusMessage get = QDBusMessage::createMethodCall(flag_.service, flag_.path, PROPERTIES, QStringLiteral("Get"));
+    get << flag_.interface << flag_.property;
+    question_ = new BusQuestion(bus, get, this);
+    connect(question_, &BusQuestion::ownerChanged, this, [this] { setReason(std::nullopt); });
+    connect(question_, &BusQuestion::answered, this, [this](const QDBusMessage& reply) {
+        const QVariant value = reply.arguments().value(0);
+        take(value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value);
+    });
+    connect(question_, &BusQuestion::unanswered, this, [this](bool absent, const QString& why) {
+        if (absent)
+            setReason(std::nullopt);
+        else
+            giveUp(why);
+    });
+    bus.connect(flag_.service, flag_.path, PROPERTIES, QStringLiteral("PropertiesChanged"), this,
+                SLOT(onPropertiesChanged(QString, QVariantMap, QStringList)));
+    question_->ask();
 }
 
 BusFlagSource::~BusFlagSource() = default;
 
-void BusFlagSource::ask()
+bool BusFlagSource::isAsking() const
 {
-    QDBusMessage call = QDBusMessage::createMethodCall(flag_.service, flag_.path, PROPERTIES, QStringLiteral("Get"));
-    call << flag_.interface << flag_.property;
-    // Asking is no reason to start a notification server that is not running.
-    call.setAutoStartService(false);
-    asking_ = true;
-    const int generation = generation_;
-    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call, ASK_TIMEOUT_MS), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, generation](QDBusPendingCallWatcher* done) {
-        done->deleteLater();
-        asking_ = false;
-        // A change heard since the question was sent is newer than its answer.
-        if (generation != generation_)
-            return;
-        const QDBusMessage reply = done->reply();
-        if (reply.type() != QDBusMessage::ReplyMessage) {
-            const QDBusError error(reply);
-            if (isAbsence(error))
-                setReason(std::nullopt);
-            else
-                giveUp(error.message().isEmpty() ? error.name() : error.message());
-            return;
-        }
-        const QVariant value = reply.arguments().value(0);
-        take(value.canConvert<QDBusVariant>() ? value.value<QDBusVariant>().variant() : value);
-    });
+    return question_->isAsking();
 }
 
 void BusFlagSource::take(const QVariant& value)
@@ -114,11 +81,10 @@ void BusFlagSource::onPropertiesChanged(const QString& interface, const QVariant
     if (interface != flag_.interface)
         return;
     if (changed.contains(flag_.property)) {
-        ++generation_;
+        question_->forget();
         take(changed.value(flag_.property));
     } else if (invalidated.contains(flag_.property)) {
-        ++generation_;
-        ask();
+        question_->ask();
     }
 }
 

@@ -5,12 +5,11 @@
 // Do Not Disturb as a notification server says it on the session bus: a boolean property,
 // followed through PropertiesChanged from whoever owns the service's name.
 
+#include "shell/platform/bus/bus_question.h"
 #include "shell/platform/not_now/not_now.h"
 
 #include <QDBusConnection>
 #include <QVariantMap>
-
-class QDBusServiceWatcher;
 
 namespace tarvolin {
 
@@ -37,24 +36,19 @@ public:
     BusFlagSource(QDBusConnection bus, BusFlag flag, HoldReason reason, QObject* parent = nullptr);
     ~BusFlagSource() override;
     // A question is on its way.
-    bool isAsking() const { return asking_; }
+    bool isAsking() const;
 
 private slots:
     void onPropertiesChanged(const QString& interface, const QVariantMap& changed, const QStringList& invalidated);
 
 private:
-    void ask();
     void take(const QVariant& value);
     void giveUp(const QString& why);
 
-    QDBusConnection bus_;
     BusFlag flag_;
     HoldReason when_;
-    std::unique_ptr<QDBusServiceWatcher> watcher_;
-    bool asking_ = false;
+    BusQuestion* question_;
     bool logged_ = false;
-    // Counts the changes heard, so that an answer older than one of them is dropped.
-    int generation_ = 0;
 };
 
 }  // namespace tarvolin
