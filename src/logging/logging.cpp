@@ -8,6 +8,7 @@ namespace tarvolin {
 Q_LOGGING_CATEGORY(lcStore, "tarvolin.store", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcDelegate, "tarvolin.delegate", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcIdle, "tarvolin.idle", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcPresence, "tarvolin.presence", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInstance, "tarvolin.instance", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotNow, "tarvolin.notnow", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcLoginItem, "tarvolin.loginitem", QtInfoMsg)

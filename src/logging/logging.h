@@ -21,6 +21,8 @@ Q_DECLARE_LOGGING_CATEGORY(lcStore)
 Q_DECLARE_LOGGING_CATEGORY(lcDelegate)
 // Where the idle time comes from.
 Q_DECLARE_LOGGING_CATEGORY(lcIdle)
+// Whether the user is at the desk: what says they are watching, and each decision (debug).
+Q_DECLARE_LOGGING_CATEGORY(lcPresence)
 // The one running copy and the bus it is found on.
 Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 // What says a break must wait, and what cannot be followed.
