@@ -21,6 +21,7 @@
 #include "shell/platform/status_service.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
+#include "shell/platform/watching/watching.h"
 #include "shell/platform/window_placement.h"
 #include "views/theme.h"
 
@@ -46,6 +47,7 @@ Desktop realDesktop()
     desktop.uptimeSeconds = systemUptimeSeconds;
     desktop.hasTray = QSystemTrayIcon::isSystemTrayAvailable;
     desktop.notNow = makeNotNow(QDBusConnection::sessionBus());
+    desktop.watching = makeWatching(QDBusConnection::sessionBus(), QDBusConnection::systemBus());
     desktop.focus = makeWindowFocus();
     desktop.contrast = makeContrast();
     desktop.topBar = std::make_unique<BusTopBar>(QDBusConnection::sessionBus());

@@ -17,6 +17,7 @@
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
+#include "shell/platform/watching/watching.h"
 #include "shell/platform/window_placement.h"
 #include "shell/status_item.h"
 #include "views/dashboard.h"
@@ -95,6 +96,8 @@ void AppDelegate::start()
                 self->mainWindow_->hide();
         });
 
+    followWatching();
+
     // An end that passed while Tarvolin was not running ends the pause before anything shows.
     timedPause_ = std::make_unique<TimedPause>(*store_);
     timedPause_->check();
@@ -159,6 +162,17 @@ void AppDelegate::start()
                 showPopover();
         });
     }
+}
+
+void AppDelegate::followWatching()
+{
+    WatchingSource* watching = desktop_.watching.get();
+    const PersistedText setting(QString::fromLatin1(PresenceMonitor::WATCHING_SETTING), QStringLiteral("true"));
+    if (!watching || setting.value() == QLatin1String("false"))
+        return;
+    monitor_->setWatching(watching->isWatching());
+    connect(watching, &WatchingSource::changed, monitor_.get(),
+            [this, watching] { monitor_->setWatching(watching->isWatching()); });
 }
 
 bool AppDelegate::hasTray() const

@@ -34,6 +34,7 @@ class SystemEvents;
 class SystemLog;
 class TimedPause;
 class TopBar;
+class WatchingSource;
 class WindowFocus;
 
 // What the application takes from the desktop, each behind a small interface so tests can stand
@@ -54,6 +55,9 @@ struct Desktop {
     std::unique_ptr<WindowFocus> focus;
     // Whether the desktop asks for high contrast; none: it does not.
     std::unique_ptr<Contrast> contrast;
+    // What says a program keeps the screen on for the user (an idle inhibitor); none: nothing
+    // does.
+    std::unique_ptr<WatchingSource> watching;
     // Whether a top bar shows the status item itself (then the tray icon stays hidden); none:
     // nothing does.
     std::unique_ptr<TopBar> topBar;
@@ -126,6 +130,8 @@ signals:
 
 private:
     Actions dashboardActions();
+    // Watching counts as being at the desk, unless the user's settings turn that off.
+    void followWatching();
     bool hasTray() const;
     bool topBarShown() const;
 

@@ -12,6 +12,7 @@
 #include "shell/platform/startup/system_log.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/top_bar.h"
+#include "shell/platform/watching/watching.h"
 #include "shell/platform/window_placement.h"
 
 namespace tarvolin {
@@ -59,6 +60,14 @@ class FakeNotNow : public NotNowSource {
 public:
     using NotNowSource::NotNowSource;
     void say(std::optional<HoldReason> reason) { setReason(reason); }
+};
+
+// Says a program keeps the screen on whenever the test tells it to.
+class FakeWatching : public WatchingSource {
+public:
+    using WatchingSource::WatchingSource;
+    void say(bool watching) { setWatching(watching); }
+    QString name() const override { return QStringLiteral("fake"); }
 };
 
 // The active window as the test says, and the windows the code asked to activate.

@@ -3,6 +3,8 @@
 
 #include "shell/breaks/presence_monitor.h"
 
+#include "logging/logging.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -46,7 +48,8 @@ void PresenceMonitor::tick()
     // Far beyond any threshold, and small enough to turn into milliseconds without overflow.
     sample = std::min(sample, MAX_IDLE_SECONDS);
     const QDateTime now = store_.currentTime();
-    store_.setIdle(sample);
+    const double counted = countedIdle(sample, now);
+    store_.setIdle(counted);
     store_.setNow(now);
     // A simulated absence ends with the first return, earned or not, or when a pause clears it.
     if (!store_.away())
@@ -55,17 +58,40 @@ void PresenceMonitor::tick()
         return;
 
     const double threshold = awayThreshold(store_.data().idleMin);
-    if (!store_.away() && sample >= threshold) {
+    if (!store_.away() && counted >= threshold) {
         store_.setAway(true);
-        // The absence began at the last input, not when it was noticed.
-        store_.setAwayStart(now.addMSecs(-static_cast<qint64>(sample * 1000)));
+        // The absence began at the last input (or the end of watching), not when it was noticed.
+        store_.setAwayStart(now.addMSecs(-static_cast<qint64>(counted * 1000)));
+        qCDebug(lcPresence) << "away after" << counted << "s idle";
     } else if (store_.away() && sample < RETURN_SECONDS) {
+        // Only input ends an absence: a program keeping the screen on behind a lock is no return.
         store_.setAway(false);
         const double absence = static_cast<double>(store_.awayStart().msecsTo(now)) / 1000;
+        qCDebug(lcPresence) << "back after" << absence << "s," << (absence >= threshold ? "a break" : "too short");
         if (absence >= threshold && showPrompt_)
             showPrompt_(absence * 1000);
         simulated_ = false;
     }
+}
+
+void PresenceMonitor::setWatching(bool watching)
+{
+    if (watching == watching_)
+        return;
+    watching_ = watching;
+    if (!watching)
+        watchingEnded_ = store_.currentTime();
+    qCDebug(lcPresence) << (watching ? "watching: idle time does not count" : "watching ended");
+}
+
+double PresenceMonitor::countedIdle(double sample, const QDateTime& now) const
+{
+    if (watching_)
+        return 0;
+    if (!watchingEnded_)
+        return sample;
+    // A clock set back before the end counts nothing rather than a negative time.
+    return std::clamp(static_cast<double>(watchingEnded_->msecsTo(now)) / 1000, 0.0, sample);
 }
 
 void PresenceMonitor::markAway()
@@ -74,6 +100,7 @@ void PresenceMonitor::markAway()
         return;
     store_.setAway(true);
     store_.setAwayStart(store_.currentTime());
+    qCDebug(lcPresence) << "away at once: the screen locked or the machine sleeps";
 }
 
 void PresenceMonitor::simulate()
