@@ -331,12 +331,22 @@ XServer::~XServer()
 
 bool XServer::pressKey(const QString& key)
 {
-    QProcess xdotool;
+    return run(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
+}
+
+bool XServer::resetScreenSaver()
+{
+    return run(QStringLiteral("xset"), {QStringLiteral("s"), QStringLiteral("reset")});
+}
+
+bool XServer::run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("DISPLAY"), QString::fromUtf8(display_));
-    xdotool.setProcessEnvironment(env);
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("key"), key});
-    return xdotool.waitForFinished(10000) && xdotool.exitStatus() == QProcess::NormalExit && xdotool.exitCode() == 0;
+    process.setProcessEnvironment(env);
+    process.start(program, arguments);
+    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
 SwayCompositor::SwayCompositor()

@@ -108,8 +108,13 @@ public:
     QByteArray display() const { return display_; }
     // Presses and releases a key through XTEST, as a user would.
     bool pressKey(const QString& key);
+    // Resets the screen saver (XResetScreenSaver, through `xset s reset`), as a video player does.
+    bool resetScreenSaver();
 
 private:
+    // Runs an X client on this display to its end; whether it succeeded.
+    bool run(const QString& program, const QStringList& arguments);
+
     QProcess server_;
     QByteArray display_;
 };

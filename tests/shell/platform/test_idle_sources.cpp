@@ -544,13 +544,19 @@ private slots:
     void x11IdleGrowsAndDropsOnInput_data()
     {
         QTest::addColumn<bool>("alarms");
-        QTest::newRow("X Sync alarms") << true;
-        QTest::newRow("XScreenSaver queries") << false;
+        QTest::addColumn<bool>("reset");  // a program resets the screen saver instead of a key
+        QTest::newRow("X Sync alarms") << true << false;
+        QTest::newRow("XScreenSaver queries") << false << false;
+        // What a video player does while it plays (XResetScreenSaver, xdg-screensaver reset):
+        // the server counts it as input, so a user watching is never idle here.
+        QTest::newRow("X Sync alarms, a screen saver reset") << true << true;
+        QTest::newRow("XScreenSaver queries, a screen saver reset") << false << true;
     }
 
     void x11IdleGrowsAndDropsOnInput()
     {
         QFETCH(bool, alarms);
+        QFETCH(bool, reset);
         std::unique_ptr<IdleSource> source;
         if (alarms)
             source = XSyncIdleSource::open(x_->display());
@@ -562,7 +568,7 @@ private slots:
         // Measured against the counter just before the press, not a fixed figure a loaded
         // machine could overshoot.
         const double beforePress = source->secondsSinceLastInput();
-        QVERIFY(x_->pressKey(QStringLiteral("shift")));
+        QVERIFY(reset ? x_->resetScreenSaver() : x_->pressKey(QStringLiteral("shift")));
         QTRY_VERIFY_WITH_TIMEOUT(source->secondsSinceLastInput() < beforePress, 10000);
     }
 
