@@ -27,6 +27,7 @@
 
 #include <QApplication>
 #include <QDBusConnection>
+#include <QDBusVariant>
 #include <QFileInfo>
 #include <QSystemTrayIcon>
 
@@ -101,10 +102,22 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[], CommandLine& comm
     return std::nullopt;
 }
 
+// Qt's bus connections live in a thread of their own, stopped only by a static destructor as the
+// program ends, and while it stops it may still hand on a message (the bus's NameAcquired, late
+// on a busy machine). Statics go in the reverse order of their making: were Qt's registry of
+// types made after the bus, it would be gone by then, and each such message would write "Trying
+// to construct an instance of an invalid type" on stderr. A type registered before any bus is
+// touched makes the registry the older of the two.
+void keepTypesPastTheBus()
+{
+    (void)QMetaType::fromType<QDBusVariant>().id();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[])
 {
+    keepTypesPastTheBus();
     CommandLine command;
     if (const std::optional<int> exitCode = answerWithoutWindow(argc, argv, command))
         return *exitCode;

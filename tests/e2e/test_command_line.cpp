@@ -18,6 +18,8 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
+#include <vector>
 
 using namespace tarvolin::testing;
 using tarvolin::SingleInstance;
@@ -25,6 +27,7 @@ using tarvolin::SingleInstance;
 namespace {
 
 constexpr int WAIT_MS = 20000;
+constexpr int RUN_MS = 30000;
 #define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // Today: 35 of 100 reps, squats next.
@@ -266,6 +269,40 @@ private slots:
         WAIT_FOR(paused(session));
         QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
         QCOMPARE(out, QStringLiteral("paused\n"));
+    }
+
+    // A status bar asks every few seconds, and reads stderr into its log: a successful answer
+    // writes nothing there, with no copy running and with one, on a busy machine (four at once).
+    void answersWriteNothingOnStderr()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(todaysDocument()));
+        const auto askMany = [&](const QList<QStringList>& asks) {
+            for (int round = 0; round < 10; ++round) {
+                std::vector<std::unique_ptr<QProcess>> running;
+                for (const QStringList& ask : asks) {
+                    running.push_back(std::make_unique<QProcess>());
+                    dieWithParent(*running.back());
+                    running.back()->setProcessEnvironment(session.environment());
+                    running.back()->start(QStringLiteral(TARVOLIN_BINARY), ask);
+                }
+                for (std::size_t i = 0; i < running.size(); ++i) {
+                    QProcess& process = *running[i];
+                    QVERIFY(process.waitForFinished(RUN_MS) && process.exitStatus() == QProcess::NormalExit);
+                    QCOMPARE(process.exitCode(), 0);
+                    QVERIFY2(process.readAllStandardError().isEmpty(), qPrintable(asks[qsizetype(i)].join(u' ')));
+                }
+            }
+        };
+        const QList<QStringList> figures{{QStringLiteral("--status"), QStringLiteral("--json")},
+                                         {QStringLiteral("--status"), QStringLiteral("--json")},
+                                         {QStringLiteral("--status")},
+                                         {QStringLiteral("--export"), QStringLiteral("json")}};
+        askMany(figures);
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+        askMany(figures.mid(0, 3) + QList<QStringList>{{QStringLiteral("--show")}});
     }
 
     // The history for a spreadsheet, from the real binary, with no display and no copy running.
