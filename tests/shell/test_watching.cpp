@@ -59,8 +59,7 @@ private Q_SLOTS:
         QTest::addColumn<double>("promptMs");  // < 0: no prompt
         QTest::addColumn<bool>("away");        // at the end
         const auto script = [](const char* text) { return QString::fromLatin1(text).split(QLatin1String(", ")); };
-        QTest::newRow("watched a while, then a touch")
-            << script("watch, idle 120, touch") << true << -1.0 << false;
+        QTest::newRow("watched a while, then a touch") << script("watch, idle 120, touch") << true << -1.0 << false;
         QTest::newRow("watched, stopped, away a minute, back: counted from the stop")
             << script("watch, idle 30, stop, idle 64, touch") << true << 66000.0 << false;
         QTest::newRow("watched, stopped, back within the minute")

@@ -94,9 +94,9 @@ void announce(Desktop desktop, FakeService& service, bool held)
         return;
     }
     case Desktop::Logind:
-        service.emitSignal(query.path, PROPERTIES, QStringLiteral("PropertiesChanged"),
-                           {LOGIND_MANAGER, QVariantMap{{QStringLiteral("BlockInhibited"), answer(desktop, held)}},
-                            QStringList()});
+        service.emitSignal(
+            query.path, PROPERTIES, QStringLiteral("PropertiesChanged"),
+            {LOGIND_MANAGER, QVariantMap{{QStringLiteral("BlockInhibited"), answer(desktop, held)}}, QStringList()});
         return;
     }
 }
@@ -106,7 +106,11 @@ void announce(Desktop desktop, FakeService& service, bool held)
 class WatchingSourcesTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { qDBusRegisterMetaType<Inhibition>(); qDBusRegisterMetaType<QList<Inhibition>>(); }
+    void initTestCase()
+    {
+        qDBusRegisterMetaType<Inhibition>();
+        qDBusRegisterMetaType<QList<Inhibition>>();
+    }
 
     void desktops_data()
     {

@@ -64,9 +64,12 @@ void AnyWatching::onSettled()
     for (const auto& source : sources_)
         (source->answers() ? used : absent) << source->name();
     settle(!used.isEmpty());
-    qCInfo(lcPresence).noquote() << "idle inhibitors from"
-                                 << (used.isEmpty() ? QStringLiteral("nowhere") : used.join(QStringLiteral(", ")))
-                                 << "(not there:" << (absent.isEmpty() ? QStringLiteral("none") : absent.join(QStringLiteral(", "))) + QLatin1Char(')');
+    const auto names = [](const QStringList& list, const QString& none) {
+        return list.isEmpty() ? none : list.join(QStringLiteral(", "));
+    };
+    qCInfo(lcPresence).noquote() << QStringLiteral("idle inhibitors from %1 (not there: %2)")
+                                        .arg(names(used, QStringLiteral("nowhere")),
+                                             names(absent, QStringLiteral("none")));
 }
 
 std::unique_ptr<WatchingSource> makeWatching(const QDBusConnection& session, const QDBusConnection& system)
