@@ -55,12 +55,16 @@ public:
     // The view's own size, with the outline (and the shadow) round it. The window's own layout
     // still holds the least size of what it showed before (a full round is taller than a single
     // set): measured anew, it lets the window shrink.
+    //
+    // Fixed at that size: tiling window managers (sway, i3) float a window that cannot be
+    // resized, at its own size, where they would put any other into the layout and squeeze the
+    // user's windows to make room for it.
     void fit()
     {
         const QSize size = fittingSize().grownBy(QMargins(margin_, margin_, margin_, margin_));
         layout()->invalidate();
         layout()->activate();
-        resize(size);
+        setFixedSize(size);
     }
 
 protected:

@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 
+#include <pwd.h>
 #include <sys/prctl.h>
 #include <unistd.h>
 
@@ -349,12 +350,25 @@ bool XServer::run(const QString& program, const QStringList& arguments)
     return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
 }
 
-SwayCompositor::SwayCompositor()
+SwayCompositor::SwayCompositor(bool xwayland)
 {
     if (!runtime_.isValid())
         return;
+    // Nothing of the user's: one output of a known size and, when asked for, Xwayland at once.
+    // Its X server lets only sway's own user in: one of sway's programs lets the test's user in
+    // too, and says where the display is.
     const QString config = runtime_.filePath(QStringLiteral("config"));
-    QFile(config).open(QIODevice::WriteOnly);  // empty: nothing of the user's
+    const QString x11 = runtime_.filePath(QStringLiteral("x11"));
+    QFile file(config);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write("output HEADLESS-1 mode 1280x720\n");
+    if (xwayland)
+        file.write(QStringLiteral("xwayland force\nexec sh -c 'xhost +si:localuser:%1 >/dev/null; "
+                                  "echo $DISPLAY > %2.new && mv %2.new %2'\n")
+                       .arg(QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name), x11)
+                       .toUtf8());
+    file.close();
     QProcessEnvironment env;
     env.insert(QStringLiteral("PATH"), qEnvironmentVariable("PATH"));
     env.insert(QStringLiteral("HOME"), runtime_.path());
@@ -395,8 +409,26 @@ SwayCompositor::SwayCompositor()
             return server_.state() != QProcess::Running;
         },
         20000);
-    if (!ready || server_.state() != QProcess::Running)
+    if (!ready || server_.state() != QProcess::Running) {
         socket_.clear();
+        return;
+    }
+    if (!xwayland)
+        return;
+    if (!QTest::qWaitFor([&] { return QFile::exists(x11) || server_.state() != QProcess::Running; }, 20000)) {
+        socket_.clear();
+        return;
+    }
+    QFile said(x11);
+    x11Display_ = said.open(QIODevice::ReadOnly) ? said.readAll().trimmed() : QByteArray();
+    if (x11Display_.isEmpty())
+        socket_.clear();
+}
+
+QString SwayCompositor::ipcSocket() const
+{
+    const QStringList sockets = QDir(runtime_.path()).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+    return sockets.isEmpty() ? QString() : runtime_.filePath(sockets.first());
 }
 
 SwayCompositor::~SwayCompositor()
@@ -412,6 +444,46 @@ bool SwayCompositor::typeKey()
     wtype.setProcessEnvironment(env);
     wtype.start(QStringLiteral("wtype"), {QStringLiteral("-k"), QStringLiteral("Shift_L")});
     return wtype.waitForFinished(10000) && wtype.exitStatus() == QProcess::NormalExit && wtype.exitCode() == 0;
+}
+
+WaylandWindow::WaylandWindow(const QByteArray& socket, const QString& title, bool inhibiting)
+{
+    dieWithParent(client_);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("WAYLAND_DISPLAY"), QString::fromUtf8(socket));
+    client_.setProcessEnvironment(env);
+    client_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList arguments{QStringLiteral("--title"), title};
+    if (inhibiting)
+        arguments << QStringLiteral("--inhibit");
+    client_.start(QStringLiteral(TARVOLIN_WAYLAND_WINDOW), arguments);
+    open_ = client_.waitForStarted(10000) && waitFor("mapped") && (!inhibiting || waitFor("inhibiting"));
+}
+
+WaylandWindow::~WaylandWindow()
+{
+    stopProcess(client_);
+}
+
+bool WaylandWindow::inhibit(bool on)
+{
+    client_.write(on ? "inhibit\n" : "release\n");
+    return waitFor(on ? "inhibiting" : "released");
+}
+
+bool WaylandWindow::waitFor(const QByteArray& said)
+{
+    // It says each change once it has made it, one line each.
+    return QTest::qWaitFor(
+               [&] {
+                   while (client_.canReadLine()) {
+                       if (client_.readLine().trimmed() == said)
+                           return true;
+                   }
+                   return client_.state() != QProcess::Running;
+               },
+               20000) &&
+           client_.state() == QProcess::Running;
 }
 
 KWinCompositor::KWinCompositor(bool xwayland)

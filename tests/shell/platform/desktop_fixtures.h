@@ -120,14 +120,20 @@ private:
 };
 
 // sway, headless and without input devices, as an unprivileged user (it will not run as root)
-// in a runtime folder of its own. Offers KDE's idle protocol; input comes from wtype.
+// in a runtime folder of its own, on one output of 1280x720. Offers KDE's idle protocol; input
+// comes from wtype.
 class SwayCompositor {
 public:
-    SwayCompositor();
+    // `xwayland`: with its Xwayland, open to the user running the test, whose display it says in
+    // x11Display().
+    explicit SwayCompositor(bool xwayland = false);
     ~SwayCompositor();
     bool isRunning() const { return !socket_.isEmpty(); }
     // The absolute path of its Wayland socket, for WAYLAND_DISPLAY.
     QByteArray socket() const { return socket_; }
+    QByteArray x11Display() const { return x11Display_; }
+    // Its IPC socket, for swaymsg.
+    QString ipcSocket() const;
     // A key press and release through the virtual keyboard, as input from the user.
     bool typeKey();
 
@@ -135,6 +141,25 @@ private:
     QTemporaryDir runtime_;
     QProcess server_;
     QByteArray socket_;
+    QByteArray x11Display_;
+};
+
+// A native Wayland window of another program on `socket`'s compositor, titled `title`: the
+// user's own, or (`inhibiting`) a video player's that keeps the screen on with an idle inhibitor.
+class WaylandWindow {
+public:
+    WaylandWindow(const QByteArray& socket, const QString& title, bool inhibiting = false);
+    ~WaylandWindow();
+    // Shown, and holding its inhibitor when it was to.
+    bool isOpen() const { return open_; }
+    // Takes or lets go of its inhibitor, as a player starting or stopping a video.
+    bool inhibit(bool on);
+
+private:
+    bool waitFor(const QByteArray& said);
+
+    QProcess client_;
+    bool open_ = false;
 };
 
 // KWin, virtual and without a lock screen. Offers ext-idle-notify-v1 and KDE's idle protocol;

@@ -291,8 +291,11 @@ XWindow::XWindow(const QByteArray& display) : x_(std::make_unique<Connection>())
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(x_->c)).data;
     x_->root = screen->root;
     const xcb_window_t window = xcb_generate_id(x_->c);
+    // Painted by the server, so that it has content to show: Xwayland shows a window to its
+    // compositor only then.
+    const uint32_t background = screen->white_pixel;
     xcb_create_window(x_->c, XCB_COPY_FROM_PARENT, window, x_->root, 10, 10, 200, 150, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      screen->root_visual, 0, nullptr);
+                      screen->root_visual, XCB_CW_BACK_PIXEL, &background);
     // Named as a program of its own, so that window managers that group windows by application
     // (KWin) do not take it for one of the app's.
     const char wmClass[] = "editor\0Editor";
