@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -124,14 +125,29 @@ bool MainWindow::restoreFrame()
     resize(CONTENT_SIZE);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         resize(firstSize(screen->availableGeometry().size()));
-        // Before it is first shown Qt knows no frame: centre the frame the window manager will
-        // put round it, so that the title bar is on the screen too.
-        const QSize frame = frameGeometry().size() == size() ? size() + DECORATION : frameGeometry().size();
-        QRect centred(QPoint(), frame);
-        centred.moveCenter(screen->availableGeometry().center());
-        move(centred.topLeft());
+        centreOn(*screen);
     }
     return false;
+}
+
+void MainWindow::centreOn(const QScreen& screen)
+{
+    resize(size().boundedTo(screen.availableGeometry().size() - DECORATION).expandedTo(MINIMUM_SIZE));
+    // Before it is first shown Qt knows no frame: centre the frame the window manager will put
+    // round it, so that the title bar is on the screen too.
+    const QSize frame = frameGeometry().size() == size() ? size() + DECORATION : frameGeometry().size();
+    QRect centred(QPoint(), frame);
+    centred.moveCenter(screen.availableGeometry().center());
+    move(centred.topLeft());
+}
+
+void MainWindow::comeToThePointer()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    // Where the pointer is not known (a Wayland window) or the window is there already, it stays.
+    if (!screen || screen->availableGeometry().contains(frameGeometry().center()))
+        return;
+    centreOn(*screen);
 }
 
 QSize MainWindow::firstSize(const QSize& available)
@@ -171,6 +187,9 @@ void MainWindow::hideEvent(QHideEvent* event)
 
 void MainWindow::bringForward()
 {
+    // Hidden, it opens where the user is; shown, it stays where they put it.
+    if (!isVisible())
+        comeToThePointer();
     if (isMinimized())
         showNormal();
     show();

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QMenu;
+class QScreen;
 
 namespace tarvolin {
 
@@ -41,7 +42,8 @@ public:
     DashboardView* dashboard() const { return dashboard_; }
     // Puts the saved frame back; false when none was saved (the window is then centred).
     bool restoreFrame();
-    // Shows the window in front of the others with the keyboard focus.
+    // Shows the window in front of the others with the keyboard focus; one that was hidden
+    // comes up on the monitor with the pointer.
     void bringForward();
     // Whether the window is showing, in front, with the keyboard focus.
     bool isFrontmost() const;
@@ -64,6 +66,10 @@ protected:
 
 private:
     void addCommands();
+    // Centred on `screen`'s free area, at most as large as it holds.
+    void centreOn(const QScreen& screen);
+    // Onto the monitor with the pointer, unless it is there already.
+    void comeToThePointer();
     void saveFrame();
 
     DashboardView* dashboard_;

@@ -20,6 +20,8 @@ int main(int argc, char* argv[])
     }
     const WId window = argc > 2 ? WId(QByteArray(argv[2]).toULongLong(nullptr, 0)) : 0;
     QScreen* screen = QGuiApplication::primaryScreen();
-    const QPixmap shot = screen ? screen->grabWindow(window) : QPixmap();
+    // The whole screen, every monitor of it, unless a window was named.
+    const QRect all = screen && !window ? screen->virtualGeometry() : QRect(0, 0, -1, -1);
+    const QPixmap shot = screen ? screen->grabWindow(window, all.x(), all.y(), all.width(), all.height()) : QPixmap();
     return !shot.isNull() && shot.save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

@@ -19,6 +19,8 @@ public:
 
     // The tray host's panel.
     QRect trayPanel() const;
+    // Splits the screen into monitors (before the app starts).
+    bool setMonitors(const QList<QRect>& monitors) { return x_.setMonitors(monitors); }
     // Runs the app in a Wayland session too: the compositor's socket, for the idle time.
     void setWaylandDisplay(const QByteArray& socket) { wayland_ = socket; }
 

@@ -77,6 +77,43 @@ private slots:
                                            QStringLiteral("openbox-prompt-above-another-window"));
     }
 
+    // Two monitors side by side. The window opens on the one with the pointer, the first time and
+    // each time after it was hidden; moved by the user while shown, it stays where they put it.
+    void theWindowOpensWhereThePointerIs()
+    {
+        Session session(QSize(2560, 720));
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        const QRect left(0, 0, 1280, 720);
+        const QRect right(1280, 0, 1280, 720);
+        QVERIFY(session.setMonitors({left, right}));
+        const auto pointerTo = [&](QPoint at) {
+            return session.xdotool({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) ==
+                   0;
+        };
+        QVERIFY(pointerTo(right.center()));
+        session.startApp();  // a first run: the window opens
+        WAIT_FOR(session.mainWindow() != 0);
+        const qulonglong main = session.mainWindow();
+        WAIT_FOR(right.contains(session.frameOf(main)));
+        QVERIFY(session.screenshot(QStringLiteral("main-on-the-second-monitor")));
+
+        WAIT_FOR(session.focusedWindow() == main);
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("ctrl+h")}), 0);
+        WAIT_FOR(session.mainWindow() == 0);
+        QVERIFY(pointerTo(left.center()));
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
+        WAIT_FOR(session.mainWindow() != 0);
+        WAIT_FOR(left.contains(session.frameOf(session.mainWindow())));
+
+        const QPoint moved(1400, 20);
+        QCOMPARE(session.xdotool({QStringLiteral("windowmove"), QString::number(session.mainWindow()),
+                                  QString::number(moved.x()), QString::number(moved.y())}),
+                 0);
+        WAIT_FOR(session.frameOf(session.mainWindow()).topLeft() == moved);
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--show")}), 0);
+        QVERIFY(!QTest::qWaitFor([&] { return session.frameOf(session.mainWindow()).topLeft() != moved; }, 1000));
+    }
+
     void underKWin()
     {
         KWinSession session;

@@ -340,6 +340,25 @@ bool XServer::resetScreenSaver()
     return run(QStringLiteral("xset"), {QStringLiteral("s"), QStringLiteral("reset")});
 }
 
+bool XServer::setMonitors(const QList<QRect>& monitors)
+{
+    for (qsizetype i = 0; i < monitors.size(); ++i) {
+        const QRect& m = monitors[i];
+        // Sizes in pixels and (made up) millimetres, 96 dots per inch.
+        const QString geometry = QStringLiteral("%1/%2x%3/%4+%5+%6")
+                                     .arg(m.width())
+                                     .arg(m.width() * 254 / 960)
+                                     .arg(m.height())
+                                     .arg(m.height() * 254 / 960)
+                                     .arg(m.x())
+                                     .arg(m.y());
+        if (!run(QStringLiteral("xrandr"), {QStringLiteral("--setmonitor"), QStringLiteral("monitor-%1").arg(i + 1),
+                                            geometry, QStringLiteral("none")}))
+            return false;
+    }
+    return true;
+}
+
 bool XServer::run(const QString& program, const QStringList& arguments)
 {
     QProcess process;

@@ -9,6 +9,7 @@
 #include <QDBusConnection>
 #include <QObject>
 #include <QProcess>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QTemporaryDir>
@@ -110,6 +111,8 @@ public:
     bool pressKey(const QString& key);
     // Resets the screen saver (XResetScreenSaver, through `xset s reset`), as a video player does.
     bool resetScreenSaver();
+    // Splits the screen into monitors, one per rectangle, as RandR says them to programs.
+    bool setMonitors(const QList<QRect>& monitors);
 
 private:
     // Runs an X client on this display to its end; whether it succeeded.
