@@ -8,6 +8,7 @@
 #include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/wayland/wayland_idle_source.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 
 using namespace tarvolin;
@@ -17,6 +18,7 @@ namespace {
 
 // Short, so the test does not wait long for "idled".
 constexpr quint32 TIMEOUT_MS = 400;
+constexpr int RECHECK_MS = 1000;
 constexpr int WAIT_MS = 20000;
 
 }  // namespace
@@ -57,6 +59,56 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() >= first + 0.5; }, WAIT_MS));
         QVERIFY(kwin.movePointer());
         QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() < 3; }, WAIT_MS));
+    }
+
+    void watching_data()
+    {
+        QTest::addColumn<bool>("kwin");
+        QTest::addColumn<bool>("idleFirst");  // the seat idled before the video began
+        QTest::newRow("sway, a video begun at the desk") << false << false;
+        QTest::newRow("sway, a video begun after a moment's idleness") << false << true;
+        QTest::newRow("KWin, a video begun at the desk") << true << false;
+        QTest::newRow("KWin, a video begun after a moment's idleness") << true << true;
+    }
+    // A program holds an idle inhibitor, as a video player does: the user watching is at the
+    // desk, and once it lets go, the idle time counts from then.
+    void watching()
+    {
+        QFETCH(bool, kwin);
+        QFETCH(bool, idleFirst);
+        std::unique_ptr<SwayCompositor> sway;
+        std::unique_ptr<KWinCompositor> kwinCompositor;
+        QByteArray socket;
+        if (kwin) {
+            kwinCompositor = std::make_unique<KWinCompositor>();
+            QVERIFY(kwinCompositor->isRunning());
+            socket = kwinCompositor->socket();
+        } else {
+            sway = std::make_unique<SwayCompositor>();
+            QVERIFY(sway->isRunning());
+            socket = sway->socket();
+        }
+        auto source = WaylandIdleSource::open(socket, TIMEOUT_MS, RECHECK_MS);
+        QVERIFY(source);
+        const auto input = [&] { return kwin ? kwinCompositor->movePointer() : sway->typeKey(); };
+        if (idleFirst)
+            QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
+        else
+            QVERIFY(input());
+        WaylandWindow player(socket, QStringLiteral("Videos"), true);
+        QVERIFY(player.isOpen());
+        // At the desk within a recheck, and from then on.
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() == 0; }, WAIT_MS));
+        QVERIFY(!QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, 3 * RECHECK_MS));
+
+        QElapsedTimer sinceTheEnd;
+        QVERIFY(player.inhibit(false));
+        sinceTheEnd.start();
+        QVERIFY(QTest::qWaitFor([&] { return source->secondsSinceLastInput() > 0; }, WAIT_MS));
+        const double idle = source->secondsSinceLastInput();
+        QVERIFY2(
+            idle <= sinceTheEnd.elapsed() / 1000.0 + 0.1,
+            qPrintable(QStringLiteral("idle %1 s, %2 s after the end").arg(idle).arg(sinceTheEnd.elapsed() / 1000.0)));
     }
 
     void aCompositorThatGoesIsNoticed()
