@@ -7,6 +7,7 @@
 // its signals say the inhibitors changed, and says nothing when it cannot tell.
 
 #include "desktop_fixtures.h"
+#include "power_devil.h"
 #include "shell/platform/watching/bus_inhibitor_source.h"
 
 #include <QDBusArgument>
@@ -208,6 +209,49 @@ private slots:
         // Said once: the next failure is not logged again.
         announce(desktop, service, true);
         WAIT_FOR(service.calls(query.method) == 2);
+        WAIT_FOR(!source.isAsking());
+        QVERIFY(!source.isWatching());
+    }
+
+    // KDE's real PowerDevil: a program's inhibition of the screen's settings, as Plasma's
+    // org.freedesktop.ScreenSaver.Inhibit takes it, comes into force about five seconds after it
+    // is asked for (PowerDevil's own delay) and ends when it is let go or PowerDevil goes.
+    void kdesPowerManagement()
+    {
+        XServer x;
+        PrivateBus session;
+        PrivateBus system;
+        QVERIFY(x.isRunning() && session.isRunning() && system.isRunning());
+        PowerDevil powerDevil(x.display(), session.address(), system.address());
+        QVERIFY(powerDevil.isRunning());
+        const InhibitorQuery query = kdePowerManagementInhibitors();
+        BusInhibitorSource source(session.connect(), query);
+        WAIT_FOR(source.hasSettled());
+        QVERIFY(source.answers());
+        QVERIFY(!source.isWatching());
+
+        QDBusConnection player = session.connect();
+        const auto inhibit = [&]() -> uint {
+            QDBusMessage add = QDBusMessage::createMethodCall(query.service, query.path, query.interface,
+                                                              QStringLiteral("AddInhibition"));
+            add << 4u << QStringLiteral("Videos") << QStringLiteral("Playing a video");
+            return player.call(add).arguments().value(0).toUInt();
+        };
+        const uint cookie = inhibit();
+        QVERIFY(cookie != 0);
+        WAIT_FOR(source.isWatching());
+        QDBusMessage release = QDBusMessage::createMethodCall(query.service, query.path, query.interface,
+                                                              QStringLiteral("ReleaseInhibition"));
+        release << cookie;
+        QCOMPARE(player.call(release).type(), QDBusMessage::ReplyMessage);
+        WAIT_FOR(!source.isWatching());
+
+        QVERIFY(inhibit() != 0);
+        WAIT_FOR(source.isWatching());
+        powerDevil.stop();
+        WAIT_FOR(!source.isWatching());
+        // Back, it knows nothing of what was held before.
+        QVERIFY(powerDevil.start());
         WAIT_FOR(!source.isAsking());
         QVERIFY(!source.isWatching());
     }
