@@ -29,14 +29,14 @@
     </message>
     <message>
         <source>%1 is already in your list.</source>
-        <translation>%1 ist bereits in der Liste.</translation>
+        <translation>%1 ist bereits in deiner Liste.</translation>
     </message>
 </context>
 <context>
     <name>tarvolin::AppDelegate</name>
     <message>
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
-        <translation>Hier gibt es keine Leiste für Symbole, in der Tarvolin bleiben kann. Um die Wiederholungen von heute in der oberen Leiste zu sehen, schalte die GNOME-Shell-Erweiterung von Tarvolin in der Anwendung „Erweiterungen“ ein, oder mit: gnome-extensions enable tarvolin@tarvolin.org</translation>
+        <translation>Hier gibt es keinen Infobereich, in dem Tarvolin bleiben kann. Um die heutigen Wiederholungen in der oberen Leiste zu sehen, schalte die GNOME-Shell-Erweiterung von Tarvolin in der Anwendung „Erweiterungen“ ein oder führe aus: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
 </context>
 <context>
@@ -44,8 +44,8 @@
     <message numerus="yes">
         <source>%1 of the last %2 breaks done</source>
         <translation>
-            <numerusform>%1 von den letzten %2 Pausen erledigt</numerusform>
-            <numerusform>%1 von den letzten %2 Pausen erledigt</numerusform>
+            <numerusform>%1 von %2 Pause erledigt</numerusform>
+            <numerusform>%1 der letzten %2 Pausen erledigt</numerusform>
         </translation>
     </message>
 </context>
@@ -90,7 +90,7 @@ Without options it starts Tarvolin, or brings the running copy&apos;s window for
 first if none runs.</source>
         <translation>Bewegungspausen, wenn du an den Schreibtisch zurückkommst.
 
-Ohne Optionen startet es Tarvolin oder holt das Fenster der laufenden Instanz nach vorn.
+Ohne Optionen wird Tarvolin gestartet oder das Fenster der laufenden Instanz nach vorn geholt.
 --log-now, --pause, --resume und --show wenden sich an die laufende Instanz und
 starten sie zuerst, wenn keine läuft.</translation>
     </message>
@@ -140,11 +140,11 @@ starten sie zuerst, wenn keine läuft.</translation>
     </message>
     <message>
         <source>%1 takes csv or json, not &apos;%2&apos;</source>
-        <translation>%1 nimmt csv oder json, nicht „%2“</translation>
+        <translation>%1 erwartet csv oder json, nicht „%2“</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>nur eine von --log-now, --pause, --resume, --show, --status und --export auf einmal</translation>
+        <translation>nur eine von --log-now, --pause, --resume, --show, --status oder --export zugleich</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -156,11 +156,11 @@ starten sie zuerst, wenn keine läuft.</translation>
     </message>
     <message>
         <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
-        <translation>--pause-for nimmt eine Dauer von 1m bis 24h, etwa 30m, 1h oder 1h30m</translation>
+        <translation>--pause-for erwartet eine Dauer von 1m bis 24h, etwa 30m, 1h oder 1h30m</translation>
     </message>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
-        <translation>--pause-until nimmt eine Uhrzeit als HH:MM, oder tomorrow</translation>
+        <translation>--pause-until erwartet eine Uhrzeit als HH:MM oder tomorrow</translation>
     </message>
 </context>
 <context>
@@ -193,7 +193,7 @@ starten sie zuerst, wenn keine läuft.</translation>
     <name>tarvolin::DayColumn</name>
     <message>
         <source>%1 percent of goal</source>
-        <translation>%1 Prozent vom Ziel</translation>
+        <translation>%1 Prozent des Ziels</translation>
     </message>
     <message>
         <source>no record</source>
@@ -269,7 +269,7 @@ starten sie zuerst, wenn keine läuft.</translation>
     <name>tarvolin::ExerciseCard</name>
     <message>
         <source>By exercise</source>
-        <translation>Nach Übung</translation>
+        <translation>Je Übung</translation>
     </message>
     <message>
         <source>Today&apos;s reps for each exercise, with sets done and skipped.</source>
@@ -524,8 +524,8 @@ Kurz weg, stärker zurück.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Runde eintragen (%1 Wdh.)</numerusform>
-            <numerusform>Runde eintragen (%1 Wdh.)</numerusform>
+            <numerusform>Fertig — Runde eintragen (%1)</numerusform>
+            <numerusform>Fertig — Runde eintragen (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -634,7 +634,7 @@ Kurz weg, stärker zurück.</translation>
     </message>
     <message>
         <source>Fresh start.</source>
-        <translation>Frischer Start.</translation>
+        <translation>Alles auf Anfang.</translation>
     </message>
     <message>
         <source>Today</source>
@@ -695,7 +695,7 @@ Kurz weg, stärker zurück.</translation>
     </message>
     <message>
         <source>Log a set now…</source>
-        <translation>Jetzt Satz eintragen …</translation>
+        <translation>Jetzt einen Satz eintragen …</translation>
     </message>
     <message>
         <source>Resume reminders</source>
@@ -727,7 +727,7 @@ Kurz weg, stärker zurück.</translation>
     </message>
     <message>
         <source>Pause for 1 hour</source>
-        <translation>Eine Stunde anhalten</translation>
+        <translation>1 Stunde anhalten</translation>
     </message>
     <message>
         <source>Pause until tomorrow</source>
@@ -855,7 +855,7 @@ Kurz weg, stärker zurück.</translation>
     </message>
     <message>
         <source>Log a set now</source>
-        <translation>Jetzt Satz eintragen</translation>
+        <translation>Jetzt einen Satz eintragen</translation>
     </message>
     <message numerus="yes">
         <source>/ %1 reps</source>

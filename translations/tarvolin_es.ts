@@ -36,7 +36,7 @@
     <name>tarvolin::AppDelegate</name>
     <message>
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
-        <translation>Aquí no hay bandeja del sistema donde quedarse Tarvolin. Para ver las repeticiones de hoy en la barra superior, activa la extensión de GNOME Shell de Tarvolin en la aplicación Extensiones, o con: gnome-extensions enable tarvolin@tarvolin.org</translation>
+        <translation>Aquí no hay bandeja del sistema donde dejar Tarvolin. Para ver las repeticiones de hoy en la barra superior, activa la extensión de GNOME Shell de Tarvolin en la aplicación Extensiones o ejecuta: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
 </context>
 <context>
@@ -364,7 +364,7 @@ inician primero si no hay ninguna.</translation>
     </message>
     <message>
         <source>Skipped %1</source>
-        <translation>Omitido: %1</translation>
+        <translation>Serie omitida: %1</translation>
     </message>
     <message>
         <source>No breaks yet. Get up, walk past the bar, come back.</source>
@@ -586,7 +586,7 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation>Iniciar al acceder</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Pause reminders</source>
@@ -711,7 +711,7 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
     <message>
         <source>Launch at login</source>
-        <translation>Iniciar al acceder</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Quit</source>
@@ -754,7 +754,7 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation>en pausa</translation>
+        <translation>pausado</translation>
     </message>
     <message>
         <source>paused until %1</source>
@@ -836,13 +836,13 @@ Aléjate un rato y vuelve más fuerte.</translation>
         <source>%1 to go · ~%2 breaks</source>
         <extracomment>%1 reps still to do, %2 breaks at the usual reps per break.</extracomment>
         <translation>
-            <numerusform>%1 por hacer · ~%2 pausa</numerusform>
-            <numerusform>%1 por hacer · ~%2 pausas</numerusform>
+            <numerusform>Faltan %1 · ~%2 pausa</numerusform>
+            <numerusform>Faltan %1 · ~%2 pausas</numerusform>
         </translation>
     </message>
     <message>
         <source>Full-round mode: every break is all %1, in this order.</source>
-        <translation>Modo ronda completa: en cada pausa, todos (%1), en este orden.</translation>
+        <translation>Ronda completa: en cada pausa, todos los ejercicios (%1), en este orden.</translation>
     </message>
     <message>
         <source>Each break rotates %1. Click one to make it next.</source>

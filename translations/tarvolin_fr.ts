@@ -36,7 +36,7 @@
     <name>tarvolin::AppDelegate</name>
     <message>
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
-        <translation>Il n&apos;y a pas de zone de notification ici pour garder Tarvolin. Pour voir les répétitions du jour dans la barre supérieure, activez l&apos;extension GNOME Shell de Tarvolin dans l&apos;application Extensions, ou avec : gnome-extensions enable tarvolin@tarvolin.org</translation>
+        <translation>Il n&apos;y a pas de zone de notification ici pour garder Tarvolin. Pour voir les répétitions du jour dans la barre supérieure, activez l&apos;extension GNOME Shell de Tarvolin dans l&apos;application Extensions, ou avec&#xa0;: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     <name>tarvolin::CommandLine</name>
     <message>
         <source>a running copy holds the session bus name but did not answer</source>
-        <translation>une instance en cours détient le nom sur le bus de session mais n’a pas répondu</translation>
+        <translation>une instance en cours détient le nom sur le bus de session mais n&apos;a pas répondu</translation>
     </message>
     <message>
         <source>Show this help and exit.</source>
@@ -80,7 +80,7 @@
     </message>
     <message>
         <source>With --status: print them as a JSON object.</source>
-        <translation>Avec --status : les afficher sous forme d’objet JSON.</translation>
+        <translation>Avec --status&#xa0;: les afficher sous forme d&apos;objet JSON.</translation>
     </message>
     <message>
         <source>Exercise breaks when you come back to your desk.
@@ -90,9 +90,9 @@ Without options it starts Tarvolin, or brings the running copy&apos;s window for
 first if none runs.</source>
         <translation>Des pauses sportives quand vous revenez à votre bureau.
 
-Sans option, lance Tarvolin ou met au premier plan la fenêtre de l’instance en cours.
---log-now, --pause, --resume et --show s’adressent à l’instance en cours et la
-lancent d’abord si aucune ne tourne.</translation>
+Sans option, lance Tarvolin ou met au premier plan la fenêtre de l&apos;instance en cours.
+--log-now, --pause, --resume et --show s&apos;adressent à l&apos;instance en cours et la
+lancent d&apos;abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>Ask for a set of the next exercise now.</source>
@@ -112,11 +112,11 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>Usage: tarvolin [options]</source>
-        <translation>Utilisation : tarvolin [options]</translation>
+        <translation>Utilisation&#xa0;: tarvolin [options]</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show and --status at a time</source>
@@ -124,7 +124,7 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>--json goes with --status</source>
-        <translation>--json s’utilise avec --status</translation>
+        <translation>--json s&apos;utilise avec --status</translation>
     </message>
     <message>
         <source>%1 (see tarvolin --help)</source>
@@ -140,7 +140,7 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>%1 takes csv or json, not &apos;%2&apos;</source>
-        <translation>%1 accepte csv ou json, pas « %2 »</translation>
+        <translation>%1 accepte csv ou json, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
@@ -148,11 +148,11 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
-        <translation>Suspendre les rappels un moment : 30m, 1h, 1h30m (24h au plus).</translation>
+        <translation>Suspendre les rappels un moment&#xa0;: 30m, 1h, 1h30m (24h au plus).</translation>
     </message>
     <message>
         <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
-        <translation>Suspendre les rappels jusqu’à une heure (HH:MM), ou jusqu’à demain (tomorrow).</translation>
+        <translation>Suspendre les rappels jusqu&apos;à une heure (HH:MM), ou jusqu&apos;à demain (tomorrow).</translation>
     </message>
     <message>
         <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
@@ -204,7 +204,7 @@ lancent d’abord si aucune ne tourne.</translation>
     <name>tarvolin::Display</name>
     <message>
         <source>no display to show a window on: start it from a desktop session, or set DISPLAY (for example under Xvfb: xvfb-run ./scripts/run-app.sh)</source>
-        <translation>aucun affichage où ouvrir une fenêtre : lancez-le depuis une session de bureau, ou définissez DISPLAY (par exemple sous Xvfb : xvfb-run ./scripts/run-app.sh)</translation>
+        <translation>aucun affichage où ouvrir une fenêtre&#xa0;: lancez-le depuis une session de bureau, ou définissez DISPLAY (par exemple sous Xvfb&#xa0;: xvfb-run ./scripts/run-app.sh)</translation>
     </message>
 </context>
 <context>
@@ -376,7 +376,7 @@ lancent d’abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>Reset day</source>
-        <translation>Remettre à zéro</translation>
+        <translation>Réinitialiser la journée</translation>
     </message>
     <message>
         <source>%1 %2</source>
@@ -524,8 +524,8 @@ Levez-vous, revenez en forme.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Terminé — noter %1 répétition</numerusform>
-            <numerusform>Terminé — noter %1 répétitions</numerusform>
+            <numerusform>Terminé — noter le circuit (%1)</numerusform>
+            <numerusform>Terminé — noter le circuit (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -719,11 +719,11 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Tarvolin — paused until %1</source>
-        <translation>Tarvolin — suspendu jusqu’à %1</translation>
+        <translation>Tarvolin — suspendu jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation>Suspendu jusqu’à %1</translation>
+        <translation>Suspendu jusqu&apos;à %1</translation>
     </message>
     <message>
         <source>Pause for 1 hour</source>
@@ -731,7 +731,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Pause until tomorrow</source>
-        <translation>Suspendre jusqu’à demain</translation>
+        <translation>Suspendre jusqu&apos;à demain</translation>
     </message>
 </context>
 <context>
@@ -742,15 +742,15 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>cannot tell where data.json is: no home folder</source>
-        <translation>impossible de situer data.json : pas de dossier personnel</translation>
+        <translation>impossible de situer data.json&#xa0;: pas de dossier personnel</translation>
     </message>
     <message>
         <source>cannot read %1: %2</source>
-        <translation>impossible de lire %1 : %2</translation>
+        <translation>impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>cannot read %1: not a Tarvolin document</source>
-        <translation>impossible de lire %1 : ce n’est pas un document Tarvolin</translation>
+        <translation>impossible de lire %1&#xa0;: ce n&apos;est pas un document Tarvolin</translation>
     </message>
     <message>
         <source>paused</source>
@@ -758,7 +758,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>paused until %1</source>
-        <translation>suspendu jusqu’à %1</translation>
+        <translation>suspendu jusqu&apos;à %1</translation>
     </message>
 </context>
 <context>

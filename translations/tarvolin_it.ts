@@ -76,7 +76,7 @@
     </message>
     <message>
         <source>Print today&apos;s figures on one line and exit (read from data.json).</source>
-        <translation>Stampa le cifre di oggi su una riga ed esce (lette da data.json).</translation>
+        <translation>Stampa i dati di oggi su una riga ed esce (letti da data.json).</translation>
     </message>
     <message>
         <source>With --status: print them as a JSON object.</source>
@@ -132,11 +132,11 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     </message>
     <message>
         <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
-        <translation>Scrivi i dati di ogni giorno in CSV o JSON ed esci (letti da data.json).</translation>
+        <translation>Scrive i dati di ogni giorno in CSV o JSON ed esce (letti da data.json).</translation>
     </message>
     <message>
         <source>Write today&apos;s log as CSV or JSON and exit.</source>
-        <translation>Scrivi il registro di oggi in CSV o JSON ed esci.</translation>
+        <translation>Scrive il registro di oggi in CSV o JSON ed esce.</translation>
     </message>
     <message>
         <source>%1 takes csv or json, not &apos;%2&apos;</source>
@@ -148,11 +148,11 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
-        <translation>Sospendi i promemoria per un po’: 30m, 1h, 1h30m (fino a 24h).</translation>
+        <translation>Sospende i promemoria per un po&apos;: 30m, 1h, 1h30m (fino a 24h).</translation>
     </message>
     <message>
         <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
-        <translation>Sospendi i promemoria fino a un’ora del giorno (HH:MM), o fino a domani (tomorrow).</translation>
+        <translation>Sospende i promemoria fino a un&apos;ora del giorno (HH:MM) o fino a domani (tomorrow).</translation>
     </message>
     <message>
         <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
@@ -231,7 +231,7 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     </message>
     <message>
         <source>Press-ups</source>
-        <translation>Piegamenti</translation>
+        <translation>Flessioni</translation>
     </message>
     <message>
         <source>Dips</source>
@@ -524,8 +524,8 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Registra il giro (%1 rip.)</numerusform>
-            <numerusform>Registra il giro (%1 rip.)</numerusform>
+            <numerusform>Fatto — registra il giro (%1 rip.)</numerusform>
+            <numerusform>Fatto — registra il giro (%1 rip.)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,8 +836,8 @@ Allontanati un po&apos; e torna più forte.</translation>
         <source>%1 to go · ~%2 breaks</source>
         <extracomment>%1 reps still to do, %2 breaks at the usual reps per break.</extracomment>
         <translation>
-            <numerusform>%1 da fare · ~%2 pausa</numerusform>
-            <numerusform>%1 da fare · ~%2 pause</numerusform>
+            <numerusform>Mancano %1 · ~%2 pausa</numerusform>
+            <numerusform>Mancano %1 · ~%2 pause</numerusform>
         </translation>
     </message>
     <message>

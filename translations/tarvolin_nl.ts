@@ -36,7 +36,7 @@
     <name>tarvolin::AppDelegate</name>
     <message>
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
-        <translation>Er is hier geen systeemvak om Tarvolin in te bewaren. Zet de GNOME Shell-uitbreiding van Tarvolin aan in de app Uitbreidingen om de herhalingen van vandaag in de bovenbalk te zien, of met: gnome-extensions enable tarvolin@tarvolin.org</translation>
+        <translation>Er is hier geen systeemvak voor Tarvolin. Wil je de herhalingen van vandaag in de bovenbalk zien, zet dan de GNOME Shell-uitbreiding van Tarvolin aan in de app Uitbreidingen, of voer uit: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
 </context>
 <context>
@@ -140,7 +140,7 @@ starten het eerst als er geen draait.</translation>
     </message>
     <message>
         <source>%1 takes csv or json, not &apos;%2&apos;</source>
-        <translation>%1 accepteert csv of json, niet ‘%2’</translation>
+        <translation>%1 verwacht csv of json, niet ‘%2’</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
@@ -156,11 +156,11 @@ starten het eerst als er geen draait.</translation>
     </message>
     <message>
         <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
-        <translation>--pause-for neemt een duur van 1m tot 24h, zoals 30m, 1h of 1h30m</translation>
+        <translation>--pause-for verwacht een duur van 1m tot 24h, zoals 30m, 1h of 1h30m</translation>
     </message>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
-        <translation>--pause-until neemt een tijdstip als HH:MM, of tomorrow</translation>
+        <translation>--pause-until verwacht een tijdstip als HH:MM of tomorrow</translation>
     </message>
 </context>
 <context>
@@ -369,7 +369,7 @@ starten het eerst als er geen draait.</translation>
     </message>
     <message>
         <source>Skipped %1</source>
-        <translation>%1 overgeslagen</translation>
+        <translation>Overgeslagen: %1</translation>
     </message>
     <message>
         <source>No breaks yet. Get up, walk past the bar, come back.</source>
@@ -524,8 +524,8 @@ Even weg, sterker terug.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Ronde noteren (%1 herh.)</numerusform>
-            <numerusform>Ronde noteren (%1 herh.)</numerusform>
+            <numerusform>Klaar — ronde noteren (%1 herh.)</numerusform>
+            <numerusform>Klaar — ronde noteren (%1 herh.)</numerusform>
         </translation>
     </message>
 </context>

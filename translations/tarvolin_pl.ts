@@ -133,11 +133,11 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     </message>
     <message>
         <source>Write every day&apos;s figures as CSV or JSON and exit (read from data.json).</source>
-        <translation>Wypisz dane z każdego dnia jako CSV lub JSON i zakończ (odczytane z data.json).</translation>
+        <translation>Wypisuje dane z każdego dnia jako CSV lub JSON i kończy działanie (odczyt z data.json).</translation>
     </message>
     <message>
         <source>Write today&apos;s log as CSV or JSON and exit.</source>
-        <translation>Wypisz dzisiejszy dziennik jako CSV lub JSON i zakończ.</translation>
+        <translation>Wypisuje dzisiejszy dziennik jako CSV lub JSON i kończy działanie.</translation>
     </message>
     <message>
         <source>%1 takes csv or json, not &apos;%2&apos;</source>
@@ -149,11 +149,11 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
-        <translation>Wstrzymaj przypomnienia na chwilę: 30m, 1h, 1h30m (do 24h).</translation>
+        <translation>Wstrzymuje przypomnienia na chwilę: 30m, 1h, 1h30m (do 24h).</translation>
     </message>
     <message>
         <source>Pause reminders until a time of day (HH:MM), or tomorrow.</source>
-        <translation>Wstrzymaj przypomnienia do danej godziny (HH:MM) lub do jutra (tomorrow).</translation>
+        <translation>Wstrzymuje przypomnienia do danej godziny (HH:MM) lub do jutra (tomorrow).</translation>
     </message>
     <message>
         <source>--pause-for takes a duration from 1m to 24h, such as 30m, 1h or 1h30m</source>
@@ -168,7 +168,7 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     <name>tarvolin::DashboardHeader</name>
     <message>
         <source>Paused</source>
-        <translation>Wstrzymano</translation>
+        <translation>Wstrzymane</translation>
     </message>
     <message>
         <source>Away · %1</source>
@@ -528,9 +528,9 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Zapisz rundę (%1 powt.)</numerusform>
-            <numerusform>Zapisz rundę (%1 powt.)</numerusform>
-            <numerusform>Zapisz rundę (%1 powt.)</numerusform>
+            <numerusform>Gotowe — zapisz rundę (%1 powt.)</numerusform>
+            <numerusform>Gotowe — zapisz rundę (%1 powt.)</numerusform>
+            <numerusform>Gotowe — zapisz rundę (%1 powt.)</numerusform>
         </translation>
     </message>
 </context>
@@ -617,7 +617,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>about </source>
         <extracomment>Read for the tilde before an estimate, as in &quot;~11 breaks&quot;.</extracomment>
-        <translation>mniej więcej </translation>
+        <translation>około </translation>
     </message>
 </context>
 <context>
@@ -640,7 +640,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
     <message>
         <source>Fresh start.</source>
-        <translation>Świeży start.</translation>
+        <translation>Nowy start.</translation>
     </message>
     <message>
         <source>Today</source>
@@ -667,7 +667,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <name>tarvolin::StatusItem</name>
     <message>
         <source>Tarvolin — paused</source>
-        <translation>Tarvolin — wstrzymano</translation>
+        <translation>Tarvolin — wstrzymane</translation>
     </message>
     <message>
         <source>Tarvolin — next up: %1</source>
@@ -727,11 +727,11 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
     <message>
         <source>Tarvolin — paused until %1</source>
-        <translation>Tarvolin — wstrzymano do %1</translation>
+        <translation>Tarvolin — wstrzymane do %1</translation>
     </message>
     <message>
         <source>Paused until %1</source>
-        <translation>Wstrzymano do %1</translation>
+        <translation>Wstrzymane do %1</translation>
     </message>
     <message>
         <source>Pause for 1 hour</source>
@@ -758,7 +758,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
     <message>
         <source>paused</source>
-        <translation>wstrzymano</translation>
+        <translation>wstrzymane</translation>
     </message>
     <message>
         <source>%1/%2 reps · next up: %3</source>
@@ -766,7 +766,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
     <message>
         <source>paused until %1</source>
-        <translation>wstrzymano do %1</translation>
+        <translation>wstrzymane do %1</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@
     <name>tarvolin::AppDelegate</name>
     <message>
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
-        <translation>Não há bandeja do sistema aqui para manter o Tarvolin. Para ver as repetições de hoje na barra superior, ative a extensão do GNOME Shell do Tarvolin no aplicativo Extensões, ou com: gnome-extensions enable tarvolin@tarvolin.org</translation>
+        <translation>Não há bandeja do sistema aqui para manter o Tarvolin. Para ver as repetições de hoje na barra superior, ative a extensão do GNOME Shell do Tarvolin no aplicativo Extensões ou execute: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
 </context>
 <context>
@@ -524,8 +524,8 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message numerus="yes">
         <source>Done — log round (%1 reps)</source>
         <translation>
-            <numerusform>Registrar rodada (%1 rep.)</numerusform>
-            <numerusform>Registrar rodada (%1 rep.)</numerusform>
+            <numerusform>Pronto — registrar rodada (%1)</numerusform>
+            <numerusform>Pronto — registrar rodada (%1)</numerusform>
         </translation>
     </message>
 </context>
@@ -836,8 +836,8 @@ Afaste-se um pouco e volte mais forte.</translation>
         <source>%1 to go · ~%2 breaks</source>
         <extracomment>%1 reps still to do, %2 breaks at the usual reps per break.</extracomment>
         <translation>
-            <numerusform>%1 por fazer · ~%2 pausa</numerusform>
-            <numerusform>%1 por fazer · ~%2 pausas</numerusform>
+            <numerusform>Faltam %1 · ~%2 pausa</numerusform>
+            <numerusform>Faltam %1 · ~%2 pausas</numerusform>
         </translation>
     </message>
     <message>
@@ -847,7 +847,7 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>Each break rotates %1. Click one to make it next.</source>
         <extracomment>%1 is the rotation, the exercises joined by arrows.</extracomment>
-        <translation>As pausas seguem o rodízio: %1. Clique em um exercício para ele ser o próximo.</translation>
+        <translation>As pausas seguem o rodízio: %1. Clique em um exercício para torná-lo o próximo.</translation>
     </message>
     <message>
         <source>Today</source>
