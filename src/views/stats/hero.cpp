@@ -4,10 +4,10 @@
 #include "views/stats/hero.h"
 
 #include "views/stats/buddy.h"
-#include "views/stats/line_text.h"
 #include "views/stats/recent_breaks.h"
 #include "views/stats/ring.h"
 #include "views/theme.h"
+#include "views/toolkit/line_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +47,7 @@ QWidget* HeroPanel::buildTexts()
     // A section caption, but one that keeps to its line while it has the room, like its neighbours.
     auto* caption = new LineText(QString(), sectionFont(), palette::muted);
     setCaptionText(caption, tr("Last 10 breaks"));
+    caption->setBalanced(true);
     caption->setContentsMargins(0, 4, 0, 0);
     addLeading(texts, caption);
     addLeading(texts, recent_);

@@ -3,8 +3,8 @@
 
 #include "views/stats/recent_breaks.h"
 
-#include "views/stats/line_text.h"
 #include "views/theme.h"
+#include "views/toolkit/line_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -4,6 +4,7 @@
 #pragma once
 // One-line texts for a width that may be short of them: FitLabel shrinks to fit, down to a
 // minimum scale, and is cut short with an ellipsis beyond that; ElidedLabel is cut short at once.
+// (LineText, in line_text.h, keeps every word and goes onto more lines.)
 
 #include <QColor>
 #include <QFont>

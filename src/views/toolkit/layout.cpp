@@ -124,7 +124,15 @@ AdaptiveGridLayout::~AdaptiveGridLayout()
 
 int AdaptiveGridLayout::columnsForWidth(int width) const
 {
-    return qMax(1, (width + columnSpacing_) / (minColumnWidth_ + columnSpacing_));
+    // Wide enough for the widest item whole, where the width holds it: fewer columns rather than
+    // a name cut short beside free room.
+    int least = minColumnWidth_;
+    for (const QLayoutItem* item : items_) {
+        if (!item->isEmpty())
+            least = qMax(least, item->sizeHint().width());
+    }
+    least = qMax(1, qMin(least, width));
+    return qMax(1, (width + columnSpacing_) / (least + columnSpacing_));
 }
 
 void AdaptiveGridLayout::addItem(QLayoutItem* item)
@@ -252,10 +260,149 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     return area;
 }
 
+SpillRowLayout::SpillRowLayout(int spacing, int lineSpacing, Qt::Alignment trailingAlignment, Spill spill,
+                               QWidget* parent)
+    : QLayout(parent), lineSpacing_(lineSpacing), trailingAlignment_(trailingAlignment), spill_(spill)
+{
+    setSpacing(spacing);
+    setContentsMargins(0, 0, 0, 0);
+}
+
+SpillRowLayout::~SpillRowLayout()
+{
+    qDeleteAll(items_);
+}
+
+void SpillRowLayout::addItem(QLayoutItem* item)
+{
+    items_.append(item);
+    invalidate();
+}
+
+QLayoutItem* SpillRowLayout::itemAt(int index) const
+{
+    return items_.value(index);
+}
+
+QLayoutItem* SpillRowLayout::takeAt(int index)
+{
+    if (index < 0 || index >= items_.size())
+        return nullptr;
+    QLayoutItem* item = items_.takeAt(index);
+    invalidate();
+    return item;
+}
+
+namespace {
+
+// An item's height at `width`: its own for that width where it has one.
+int heightAt(const QLayoutItem* item, int width)
+{
+    return item->hasHeightForWidth() ? item->heightForWidth(width) : item->sizeHint().height();
+}
+
+}  // namespace
+
+bool SpillRowLayout::spillsAt(int width) const
+{
+    const QMargins m = contentsMargins();
+    width -= m.left() + m.right();
+    if (items_.size() < 2 || items_[1]->isEmpty())
+        return false;
+    const QLayoutItem* leading = items_[0];
+    const int least = spill_ == Spill::BelowLeast ? leading->minimumSize().width() : leading->sizeHint().width();
+    return least + spacing() + items_[1]->sizeHint().width() > width;
+}
+
+int SpillRowLayout::arrange(const QRect& rect, bool apply) const
+{
+    const QMargins m = contentsMargins();
+    const QRect area = rect.marginsRemoved(m);
+    QLayoutItem* leading = items_.value(0);
+    QLayoutItem* trailing = items_.size() > 1 && !items_[1]->isEmpty() ? items_[1] : nullptr;
+    if (!leading)
+        return m.top() + m.bottom();
+    if (!trailing) {
+        const int height = heightAt(leading, area.width());
+        if (apply)
+            leading->setGeometry(QRect(area.topLeft(), QSize(area.width(), height)));
+        return height + m.top() + m.bottom();
+    }
+    if (!spillsAt(rect.width())) {
+        // Each at its own height, centred on the row.
+        const int trailingWidth = trailing->sizeHint().width();
+        const int leadingWidth = area.width() - spacing() - trailingWidth;
+        const int leadingHeight = heightAt(leading, leadingWidth);
+        const int trailingHeight = heightAt(trailing, trailingWidth);
+        const int height = qMax(leadingHeight, trailingHeight);
+        if (apply) {
+            leading->setGeometry(
+                QRect(area.left(), area.top() + (height - leadingHeight) / 2, leadingWidth, leadingHeight));
+            trailing->setGeometry(QRect(area.right() + 1 - trailingWidth, area.top() + (height - trailingHeight) / 2,
+                                        trailingWidth, trailingHeight));
+        }
+        return height + m.top() + m.bottom();
+    }
+    const int first = heightAt(leading, area.width());
+    const int trailingWidth = qMin(area.width(), trailing->sizeHint().width());
+    const int second = heightAt(trailing, trailingWidth);
+    if (apply) {
+        leading->setGeometry(QRect(area.left(), area.top(), area.width(), first));
+        const int left = trailingAlignment_ & Qt::AlignRight ? area.right() + 1 - trailingWidth : area.left();
+        trailing->setGeometry(QRect(left, area.top() + first + lineSpacing_, trailingWidth, second));
+    }
+    return first + lineSpacing_ + second + m.top() + m.bottom();
+}
+
+int SpillRowLayout::heightForWidth(int width) const
+{
+    return arrange(QRect(0, 0, width, 0), false);
+}
+
+QSize SpillRowLayout::sizeHint() const
+{
+    const QMargins m = contentsMargins();
+    int width = 0;
+    int height = 0;
+    for (const QLayoutItem* item : items_) {
+        if (item->isEmpty())
+            continue;
+        width += (width > 0 ? spacing() : 0) + item->sizeHint().width();
+        height = qMax(height, item->sizeHint().height());
+    }
+    return {width + m.left() + m.right(), height + m.top() + m.bottom()};
+}
+
+QSize SpillRowLayout::minimumSize() const
+{
+    // On two lines: as wide as the wider part's least.
+    const QMargins m = contentsMargins();
+    int width = 0;
+    for (const QLayoutItem* item : items_) {
+        if (!item->isEmpty())
+            width = qMax(width, item->minimumSize().width());
+    }
+    return {width + m.left() + m.right(), heightForWidth(width + m.left() + m.right())};
+}
+
+void SpillRowLayout::setGeometry(const QRect& rect)
+{
+    QLayout::setGeometry(rect);
+    arrange(rect, true);
+}
+
 WidthReader::WidthReader(QWidget* watched, int wideFrom)
     : QObject(watched), watched_(watched), wideFrom_(wideFrom), width_(watched->width())
 {
     watched->installEventFilter(this);
+}
+
+void WidthReader::setWideFrom(int wideFrom)
+{
+    const bool wasWide = isWide();
+    wideFrom_ = wideFrom;
+    if (wasWide != isWide())
+        emit wideChanged(isWide());
 }
 
 bool WidthReader::eventFilter(QObject* object, QEvent* event)

@@ -40,7 +40,8 @@ void addLayer(QGridLayout* layers, QWidget* child, Qt::Alignment alignment = Qt:
 QGridLayout* columnGrid(int columns, int minColumnWidth, int columnSpacing, int rowSpacing, QWidget* parent = nullptr);
 void addToGrid(QGridLayout* grid, QWidget* child, Qt::Alignment alignment = {});
 
-// As many columns as fit at `minColumnWidth`, sharing the width equally; rows as tall as their
+// As many columns as fit at `minColumnWidth`, or at the widest item's preferred width where that
+// is more (and the width holds it), sharing the width equally; rows as tall as their
 // tallest item. Items keep their preferred width (up to the column's) at the cell's leading
 // edge, or fill the column when they expand horizontally. Its minimum and preferred sizes are
 // one row; the height at a given width comes from heightForWidth.
@@ -71,6 +72,45 @@ private:
     int rowSpacing_;
 };
 
+// Two parts side by side while both fit whole, the second under the first when not: a text
+// whose information matters (the status, what a log entry says) moves to a line of its own
+// rather than be cut short. Side by side, the leading part takes what the trailing one leaves
+// (down to its minimum width: a wrapping text wraps); on two lines, each takes the whole width,
+// the trailing part at `trailingAlignment`. Parts with a height for their width get it.
+class SpillRowLayout : public QLayout {
+public:
+    // When the trailing part goes under: once the leading one would be narrower than its least
+    // width (a text that can wrap), or than its preferred width (a field that shows an example).
+    enum class Spill { BelowLeast, BelowPreferred };
+
+    SpillRowLayout(int spacing, int lineSpacing, Qt::Alignment trailingAlignment, Spill spill = Spill::BelowLeast,
+                   QWidget* parent = nullptr);
+    ~SpillRowLayout() override;
+
+    // Whether the parts stand on two lines at `width`.
+    bool spillsAt(int width) const;
+
+    // The first item added leads, the second trails.
+    void addItem(QLayoutItem* item) override;
+    int count() const override { return int(items_.size()); }
+    QLayoutItem* itemAt(int index) const override;
+    QLayoutItem* takeAt(int index) override;
+    Qt::Orientations expandingDirections() const override { return Qt::Horizontal; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSize() const override;
+    void setGeometry(const QRect& rect) override;
+
+private:
+    int arrange(const QRect& rect, bool apply) const;
+
+    QList<QLayoutItem*> items_;
+    int lineSpacing_;
+    Qt::Alignment trailingAlignment_;
+    Spill spill_;
+};
+
 // A vertical scroll area around `content`, frameless and see-through, indicators as needed.
 // The content takes the viewport's width.
 QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent = nullptr);
@@ -83,6 +123,8 @@ public:
     WidthReader(QWidget* watched, int wideFrom);
     int width() const { return width_; }
     bool isWide() const { return width_ >= wideFrom_; }
+    // Moves the threshold (a longer language's wide layout needs more); tells if that crosses it.
+    void setWideFrom(int wideFrom);
 
 signals:
     void widthChanged(int width);

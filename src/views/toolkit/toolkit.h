@@ -3,7 +3,7 @@
 
 #pragma once
 // The view services the screens are written against, on Qt Widgets: layouts and the width
-// reader, a one-line fitting text, accessibility, drag and drop of plain text, the persisted
+// reader, a one-line fitting text, a text that wraps only when squeezed, accessibility, drag and drop of plain text, the persisted
 // text value, hosting in a window, the refresh from the Store and the translations. Animations
 // are in interaction/animation.h, tooltips are QWidget::setToolTip, the default button is
 // makeDefaultButton.
@@ -13,6 +13,7 @@
 #include "views/toolkit/fit_label.h"
 #include "views/toolkit/keyed_rows.h"
 #include "views/toolkit/layout.h"
+#include "views/toolkit/line_text.h"
 #include "views/toolkit/persisted_text.h"
 #include "views/toolkit/translations.h"
 #include "views/toolkit/view_host.h"
