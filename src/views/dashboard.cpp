@@ -91,9 +91,9 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
 
     tab_ = knownTab(tabSetting_.value());
     connect(tabBar_, &TabBar::clicked, this, &DashboardView::selectTab);
-    auto* width = new WidthReader(this, WIDE_FROM);
-    connect(width, &WidthReader::wideChanged, this, &DashboardView::setWide);
-    wide_ = width->isWide();
+    width_ = new WidthReader(this, WIDE_FROM);
+    connect(width_, &WidthReader::wideChanged, this, &DashboardView::setWide);
+    wide_ = width_->isWide();
     arrange();
     refreshOnChange(this, store_, [this] { refresh(); });
     refresh();
@@ -210,29 +210,40 @@ void DashboardView::refresh()
     followMinimumSize();
 }
 
-void DashboardView::setNotice(const QString& text)
+void DashboardView::setNotice(const QString& text, const QString& command)
 {
-    notice_->setText(text);
+    notice_->setText(text, command);
 }
 
 QSize DashboardView::minimumSizeHint() const
 {
     // The narrow layout's page: its widest part, its sides and room for the scroll bar. Both
     // tabs count, so that switching tabs never resizes the window.
-    int widest = 0;
-    for (const QWidget* part :
-         std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, stats_, quit_})
+    int widest = statsNarrowLeast_;
+    for (const QWidget* part : std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, quit_})
         widest = qMax(widest, part->minimumSizeHint().width());
     const int page = widest + 2 * NARROW_SIDES + scroll_->verticalScrollBar()->sizeHint().width();
     return LEAST_SIZE.expandedTo({page, 0});
 }
 
+int DashboardView::wideFrom() const
+{
+    // Today's two columns share the width equally.
+    const int column = qMax(qMax(today_->minimumSizeHint().width(), log_->minimumSizeHint().width()),
+                            settings_->minimumSizeHint().width());
+    const int widest = qMax(statsWideLeast_, 2 * column + 20);
+    return qMax(WIDE_FROM, widest + 2 * WIDE_SIDES + scroll_->verticalScrollBar()->sizeHint().width());
+}
+
 // Set rather than hinted, so that the window holding the view can follow it.
 void DashboardView::followMinimumSize()
 {
+    statsNarrowLeast_ = stats_->leastWidth(false);
+    statsWideLeast_ = stats_->leastWidth(true);
     const QSize least = minimumSizeHint();
     if (least != minimumSize())
         setMinimumSize(least);
+    width_->setWideFrom(wideFrom());
 }
 
 void DashboardView::showEvent(QShowEvent* event)

@@ -55,8 +55,9 @@ public:
 
     // Redraws everything shown from the store; runs once per event-loop turn after changes.
     void refresh();
-    // A word to the user under the tab bar, until they put it away; empty: none.
-    void setNotice(const QString& text);
+    // A word to the user under the tab bar, until they put it away; empty: none. `command`, where
+    // the text holds one, stays on one line.
+    void setNotice(const QString& text, const QString& command = {});
     NoticeCard* notice() const { return notice_; }
 
     DashboardHeader* header() const { return header_; }
@@ -68,8 +69,12 @@ public:
     QScrollArea* scrollArea() const { return scroll_; }
 
     QSize sizeHint() const override { return {1040, 780}; }
-    // 380 wide, or as wide as a longer language needs to show every text of either tab whole.
+    // 380 wide, or as wide as a longer language needs to show every text of either tab whole in
+    // the narrow layout, which any window narrower than the wide one's least shows.
     QSize minimumSizeHint() const override;
+    // Where the wide layout begins: 860, or the wide layout's least width where a longer language
+    // needs more.
+    int wideFrom() const;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -100,6 +105,10 @@ private:
     SettingsPanel* settings_;
     StatsView* stats_;
     QWidget* quit_;
+    WidthReader* width_;
+    // The Stats tab's least width in either layout, measured at each refresh.
+    int statsNarrowLeast_ = 0;
+    int statsWideLeast_ = 0;
     QWidget* wideRow_;
     QVBoxLayout* wideLeft_;
     QVBoxLayout* wideRight_;

@@ -47,6 +47,21 @@ void StatsView::setWide(bool wide)
     arrange();
 }
 
+int StatsView::leastWidth(bool wide)
+{
+    // Fonts and margins as they will be drawn, also before the tab was first shown; and layouts
+    // measured afresh: a hidden view's layouts keep what they measured before a part was shown
+    // or hidden.
+    ensurePolished();
+    const bool shown = wide_;
+    setWide(wide);
+    for (QLayout* nested : findChildren<QLayout*>())
+        nested->invalidate();
+    const int least = minimumSizeHint().width();
+    setWide(shown);
+    return least;
+}
+
 void StatsView::showEvent(QShowEvent* event)
 {
     // The catch-up refresh has run by now: it runs before the view's own handler sees the event.

@@ -34,6 +34,9 @@ public:
     // Chosen by the dashboard: hero and week side by side, the tiles in one row, the buddy and
     // the exercises' details when true; one column below that.
     void setWide(bool wide);
+    // The least width of the narrow or the wide layout, whichever it shows now: the window may be
+    // made as narrow as the narrow one needs, and shows the wide one only where that fits.
+    int leastWidth(bool wide);
     bool isWide() const { return wide_; }
 
     // Today's percentage of the goal, 0 without one.

@@ -156,6 +156,17 @@ QRect AppSession::frameOf(qulonglong window) const
                  size.section(QLatin1Char('x'), 0, 0).toInt(), size.section(QLatin1Char('x'), 1).toInt());
 }
 
+QSize AppSession::minimumSizeOf(qulonglong window) const
+{
+    // "\t\tprogram specified minimum size: 380 by 480"
+    QString hints;
+    if (run(QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NORMAL_HINTS")}, &hints) != 0)
+        return {};
+    const QString size = hints.section(QStringLiteral("minimum size:"), 1).section(QLatin1Char('\n'), 0, 0).trimmed();
+    return QSize(size.section(QStringLiteral(" by "), 0, 0).toInt(), size.section(QStringLiteral(" by "), 1).toInt());
+}
+
 QList<AppSession::Window> AppSession::appWindows() const
 {
     QString ids;

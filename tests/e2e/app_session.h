@@ -66,6 +66,8 @@ public:
     // smallest height; the prompt of a single set is lower, the tray icon and menus too).
     qulonglong mainWindow() const;
     QRect frameOf(qulonglong window) const;
+    // The least size the window asks the window manager for (WM_NORMAL_HINTS).
+    QSize minimumSizeOf(qulonglong window) const;
     // The prompt, shown, by its title; an id of 0 when it is not.
     Window prompt() const;
     // The window with the keyboard focus.

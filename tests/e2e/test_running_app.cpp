@@ -71,6 +71,8 @@ private slots:
         WAIT_FOR(session.mainWindow() != 0);
         const qulonglong window = session.mainWindow();
         QCOMPARE(session.frameOf(window).size(), QSize(1040, 780));
+        // Wide, and already as narrow as the narrow layout allows, before the Stats tab was shown.
+        QCOMPARE(session.minimumSizeOf(window), QSize(380, 480));
         QString title;
         QCOMPARE(session.xdotool({QStringLiteral("getwindowname"), QString::number(window)}, &title), 0);
         QCOMPARE(title.trimmed(), QStringLiteral("Tarvolin"));

@@ -207,11 +207,11 @@ private Q_SLOTS:
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
         QCoreApplication::removeTranslator(&german);
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — als Nächstes: Kniebeugen"));
-        QCOMPARE(texts,
-                 QStringList(
-                     {"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---", "Tarvolin öffnen",
-                      "Jetzt Satz eintragen …", "Erinnerungen anhalten", "Eine Stunde anhalten", "Bis morgen anhalten",
-                      "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten", "---", "Beenden"}));
+        QCOMPARE(texts, QStringList({"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---",
+                                     "Tarvolin öffnen", "Jetzt einen Satz eintragen …", "Erinnerungen anhalten",
+                                     "1 Stunde anhalten", "Bis morgen anhalten",
+                                     "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten",
+                                     "---", "Beenden"}));
     }
 
     // A pause that ends by itself: said in the tray while it runs, over at its end whenever the
@@ -671,6 +671,22 @@ private Q_SLOTS:
     {
         QFETCH(QSize, available);
         QTEST(MainWindow::firstSize(available), "first");
+    }
+
+    // The window opens wide, and can be made as narrow as the narrow layout allows from the
+    // start, before and after it is first shown, whatever it showed first.
+    void theWindowCanBeNarrowFromTheStart()
+    {
+        App app(day(100, 0));
+        app.delegate->start();
+        app.window()->resize(MainWindow::CONTENT_SIZE);  // as on a screen that holds it whole
+        App::settle();
+        QCOMPARE(app.window()->minimumSize(), MainWindow::MINIMUM_SIZE);
+        app.delegate->showPopover();
+        QVERIFY(app.window()->dashboard()->isWide());
+        QTRY_COMPARE(app.window()->minimumSize(), MainWindow::MINIMUM_SIZE);
+        app.window()->resize(MainWindow::MINIMUM_SIZE);
+        QTRY_COMPARE(app.window()->width(), MainWindow::MINIMUM_SIZE.width());
     }
 
     // A language longer than English needs a wider page: the window cannot be made narrower.

@@ -183,6 +183,23 @@ private Q_SLOTS:
         QCOMPARE(d.view->settingsPanel()->editor()->row("dips"), row);
     }
 
+    // A wide window can be made as narrow as the narrow layout allows, from the start: which
+    // layout shows does not change how narrow the window can go. And the wide layout begins at 860.
+    void theLeastWidthIsTheNarrowLayouts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::newRow("wide") << 1040;
+        QTest::newRow("narrow") << 600;
+    }
+    void theLeastWidthIsTheNarrowLayouts()
+    {
+        QFETCH(int, width);
+        Dashboard d(std::nullopt, QSize(width, 780));
+        QCOMPARE(d.view->isWide(), width >= 860);
+        QCOMPARE(d.view->minimumSize(), QSize(380, 480));
+        QCOMPARE(d.view->wideFrom(), DashboardView::WIDE_FROM);
+    }
+
     void narrowWindowsKeepTheirMargins()
     {
         Dashboard d(std::nullopt, QSize(380, 480));
@@ -367,7 +384,7 @@ private Q_SLOTS:
                                  "Move Squats",
                                  "Remove Squats",
                                  "Decrease Squats",
-                                 "Add your own, e.g. Dumbbell rows",
+                                 "New exercise",
                                  "Fewer reps for the new exercise",
                                  "Add",
                                  "All 4 every break",
@@ -511,7 +528,7 @@ private Q_SLOTS:
                                       "Decrease Burpees",
                                       "Increase Burpees",
                                       "Remove Burpees",
-                                      "Add your own, e.g. Dumbbell rows",
+                                      "New exercise",
                                       "Fewer reps for the new exercise",
                                       "More reps for the new exercise",
                                       "Pull-ups",
