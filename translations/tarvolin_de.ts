@@ -31,6 +31,10 @@
         <source>%1 is already in your list.</source>
         <translation>%1 ist bereits in deiner Liste.</translation>
     </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Neue Übung</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::AppDelegate</name>

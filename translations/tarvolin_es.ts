@@ -5,7 +5,7 @@
     <name>tarvolin::AddExerciseRow</name>
     <message>
         <source>Add your own, e.g. Dumbbell rows</source>
-        <translation>Añadir uno propio, p. ej. Remo con mancuernas</translation>
+        <translation>Nuevo, p. ej. Remo con mancuernas</translation>
     </message>
     <message>
         <source>Add</source>
@@ -30,6 +30,10 @@
     <message>
         <source>%1 is already in your list.</source>
         <translation>%1 ya está en tu lista.</translation>
+    </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Ejercicio nuevo</translation>
     </message>
 </context>
 <context>

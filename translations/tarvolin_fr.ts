@@ -5,7 +5,7 @@
     <name>tarvolin::AddExerciseRow</name>
     <message>
         <source>Add your own, e.g. Dumbbell rows</source>
-        <translation>Ajouter un exercice, p. ex. Rowing haltère</translation>
+        <translation>Ajoutez-en un, p. ex. Rowing haltère</translation>
     </message>
     <message>
         <source>Add</source>
@@ -30,6 +30,10 @@
     <message>
         <source>%1 is already in your list.</source>
         <translation>%1 figure déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Nouvel exercice</translation>
     </message>
 </context>
 <context>

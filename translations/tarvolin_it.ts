@@ -5,7 +5,7 @@
     <name>tarvolin::AddExerciseRow</name>
     <message>
         <source>Add your own, e.g. Dumbbell rows</source>
-        <translation>Aggiungi il tuo, es. Rematore con manubrio</translation>
+        <translation>Aggiungi, es. Rematore con manubrio</translation>
     </message>
     <message>
         <source>Add</source>
@@ -30,6 +30,10 @@
     <message>
         <source>%1 is already in your list.</source>
         <translation>%1 è già nel tuo elenco.</translation>
+    </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Nuovo esercizio</translation>
     </message>
 </context>
 <context>

@@ -31,6 +31,10 @@
         <source>%1 is already in your list.</source>
         <translation>%1 staat al in je lijst.</translation>
     </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Nieuwe oefening</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::AppDelegate</name>

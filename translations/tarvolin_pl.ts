@@ -31,6 +31,10 @@
         <source>%1 is already in your list.</source>
         <translation>Ćwiczenie „%1” jest już na liście.</translation>
     </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Nowe ćwiczenie</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::AppDelegate</name>

@@ -5,7 +5,7 @@
     <name>tarvolin::AddExerciseRow</name>
     <message>
         <source>Add your own, e.g. Dumbbell rows</source>
-        <translation>Adicione o seu, ex.: Remada com halteres</translation>
+        <translation>Adicione, ex.: Remada com halteres</translation>
     </message>
     <message>
         <source>Add</source>
@@ -30,6 +30,10 @@
     <message>
         <source>%1 is already in your list.</source>
         <translation>%1 já está na sua lista.</translation>
+    </message>
+    <message>
+        <source>New exercise</source>
+        <translation>Novo exercício</translation>
     </message>
 </context>
 <context>

@@ -215,7 +215,8 @@ void AppDelegate::adviseTopBar()
     mainWindow_->dashboard()->setNotice(
         tr("There is no tray here to keep Tarvolin in. To see today's reps in the top bar, turn on "
            "Tarvolin's GNOME Shell extension in the Extensions app, or with: gnome-extensions enable "
-           "tarvolin@tarvolin.org"));
+           "tarvolin@tarvolin.org"),
+        QStringLiteral("gnome-extensions enable tarvolin@tarvolin.org"));
 }
 
 PublishedStatus AppDelegate::publishedStatus() const

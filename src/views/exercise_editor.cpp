@@ -23,21 +23,16 @@ constexpr qreal CHANGE_SECONDS = 0.2;
 QWidget* headerRow()
 {
     auto* header = new QWidget;
-    QHBoxLayout* row = hstack(0, header);
-    row->setContentsMargins(0, 4, 0, 0);
-    QLabel* caption = sectionLabel(ExerciseEditor::tr("Exercises · order & reps per break"));
-    // In a narrow window the caption takes a second line rather than the whole width.
-    caption->setWordWrap(true);
-    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    policy.setHeightForWidth(true);
-    caption->setSizePolicy(policy);
-    row->addWidget(caption, 1, Qt::AlignVCenter);
-    row->addSpacing(8);
-    // A longer language's hint takes a second line too, at the trailing edge.
+    // In a narrow window the caption takes more lines, evenly filled, and the hint keeps to one;
+    // where even that leaves no room, the hint goes under the caption.
+    auto* caption = new LineText(QString(), sectionFont(), palette::muted);
+    setCaptionText(caption, ExerciseEditor::tr("Exercises · order & reps per break"));
+    caption->setBalanced(true);
     QLabel* hint = makeText(ExerciseEditor::tr("Drag to reorder"), systemFont(12), palette::muted);
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    row->addWidget(hint, 0, Qt::AlignVCenter);
+    auto* row = new SpillRowLayout(8, 4, Qt::AlignRight, SpillRowLayout::Spill::BelowLeast, header);
+    row->setContentsMargins(0, 4, 0, 0);
+    row->addWidget(caption);
+    row->addWidget(hint);
     return header;
 }
 

@@ -112,7 +112,8 @@ private Q_SLOTS:
                 d.view->setNotice(
                     QStringLiteral("There is no tray here to keep Tarvolin in. To see today's reps in the "
                                    "top bar, turn on Tarvolin's GNOME Shell extension in the Extensions "
-                                   "app, or with: gnome-extensions enable tarvolin@tarvolin.org"));
+                                   "app, or with: gnome-extensions enable tarvolin@tarvolin.org"),
+                    QStringLiteral("gnome-extensions enable tarvolin@tarvolin.org"));
             Dashboard::settle();
             const QString layout = size.width() >= DashboardView::WIDE_FROM ? QStringLiteral("wide")
                                    : size.width() > 380                     ? QStringLiteral("narrow")

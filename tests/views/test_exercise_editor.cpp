@@ -368,9 +368,10 @@ private Q_SLOTS:
         QVERIFY(!removed->isVisible());
     }
 
-    // Names as long as a name can be, in the narrow layout: one line each, cut short, whole for
-    // the tooltip and the screen reader; the chips keep to their own columns.
-    void longNamesKeepToOneLine()
+    // Names as long as a name can be, in the narrow layout: whole, on two lines where one does not
+    // hold them (the row's buttons go under the name then), and read whole; the chips are whole
+    // in columns of their own.
+    void longNamesStayWhole()
     {
         const QString longName = QStringLiteral("Single-leg Romanian lift");  // 24 characters
         AppData data = rotationDocument(local(2025, 3, 4), {"pullups", "custom-00000001", "custom-00000002"});
@@ -384,15 +385,14 @@ private Q_SLOTS:
         QLabel* title = row->stepper()->titleLabel();
         QCOMPARE(title->text(), longName);
         // The settings card is as tall as its content wraps to here, so no row is squeezed.
-        QCOMPARE(row->height(), row->sizeHint().height());
+        QCOMPARE(row->height(), row->heightForWidth(row->width()));
         QVERIFY(inside(row->stepper()->increaseButton(), row));
-        QVERIFY(title->height() < 2 * title->fontMetrics().height());
-        QVERIFY(static_cast<ElidedLabel*>(title)->isElided());
+        QVERIFY(title->height() >= title->heightForWidth(title->width()));
+        QVERIFY(title->width() >= title->minimumSizeHint().width());
         QVERIFY(inside(title, row));
+        const auto inRow = [row](const QWidget* widget) { return QRect(widget->mapTo(row, QPoint()), widget->size()); };
+        QVERIFY(!inRow(title).intersects(inRow(row->stepper()->decreaseButton())));
         QCOMPARE(QAccessible::queryAccessibleInterface(title)->text(QAccessible::Name), longName);
-        QHelpEvent help(QEvent::ToolTip, QPoint(4, 4), title->mapToGlobal(QPoint(4, 4)));
-        QApplication::sendEvent(title, &help);
-        QCOMPARE(QToolTip::text(), longName);
 
         RemovedSection* removed = d.view->findChild<RemovedSection*>();
         QList<QWidget*> chips;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -140,9 +141,20 @@ bool fits(const QWidget* widget, const QStringList& names)
     auto* label = qobject_cast<const QLabel*>(widget);
     if (!label || qobject_cast<const ElidedLabel*>(label))
         return true;
+    // A wrapping label holds its longest word across and all its lines down.
     if (label->wordWrap())
-        return label->height() >= label->heightForWidth(label->width());
+        return label->width() >= label->minimumSizeHint().width() &&
+               label->height() >= label->heightForWidth(label->width());
     return label->width() >= label->minimumSizeHint().width();
+}
+
+// Whether a field's example is shown whole.
+bool showsItsExample(const QLineEdit* field)
+{
+    const QMargins m = field->textMargins();
+    return field->placeholderText().isEmpty() ||
+           QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText()) <=
+               field->width() - m.left() - m.right() - 4;
 }
 
 // Installs `language`: the pseudo-language, or ours; false if another was chosen.
@@ -320,6 +332,17 @@ private Q_SLOTS:
                     QVERIFY2(isData(shown.text, names), qPrintable(shown.text));
                 QVERIFY2(fits(shown.widget, names),
                          qPrintable(shown.text + QLatin1Char(' ') + shown.widget->metaObject()->className()));
+            }
+            // What carries the information is never cut short: the status, what each log entry
+            // says, the details by exercise (plain or wrapping labels, checked above, none of them
+            // an ellipsis), and the add field's example (not in the pseudo-language, whose texts
+            // are longer than any language's on purpose).
+            for (const ElidedLabel* label : visibleChildren<ElidedLabel>(*page))
+                QVERIFY2(!label->isElided() || names.contains(label->text()), qPrintable(label->text()));
+            if (!pseudo) {
+                for (const QLineEdit* field : visibleChildren<QLineEdit>(*page))
+                    QVERIFY2(showsItsExample(field),
+                             qPrintable(field->placeholderText() + QStringLiteral(" in %1 px").arg(field->width())));
             }
         }
     }

@@ -8,6 +8,8 @@
 #include "views/interaction/accessibility.h"
 #include "views/theme/style.h"
 #include "views/toolkit/fit_label.h"
+#include "views/toolkit/layout.h"
+#include "views/toolkit/line_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,11 +46,7 @@ QLabel* titleText(TitleFit fit)
     const QFont font = systemFont(14, weight::SEMIBOLD);
     if (fit == TitleFit::Wrap)
         return makeWrappingText(QString(), font, palette::ink);
-    auto* label = new ElidedLabel;
-    label->setFont(font);
-    setTextColor(label, palette::ink);
-    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
-    return label;
+    return new LineText(QString(), font, palette::ink);
 }
 
 void applyHint(QLabel* label, const std::optional<QString>& hint)
@@ -62,8 +60,7 @@ void applyHint(QLabel* label, const std::optional<QString>& hint)
 StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint, const QString& value,
                        std::function<void()> dec, std::function<void()> inc, TitleFit fit, QWidget* parent)
     : QWidget(parent),
-      // Title and hint break onto more lines, or the title is cut short, rather than push the
-      // buttons out of a narrow window.
+      // Title and hint break onto more lines rather than push the buttons out of a narrow window.
       title_(titleText(fit)),
       hint_(makeWrappingText(QString(), systemFont(12), palette::muted)),
       value_(makeText(value, roundedFont(15, weight::BOLD), palette::ink)),
@@ -81,9 +78,19 @@ StepperRow::StepperRow(const QString& title, const std::optional<QString>& hint,
     controls->addWidget(value_, 0, Qt::AlignVCenter);
     controls->addWidget(inc_, 0, Qt::AlignVCenter);
 
-    QHBoxLayout* row = rowLayout(this);
-    row->addWidget(titleColumn(title_, hint_), 1, Qt::AlignVCenter);
-    row->addLayout(controls);
+    if (fit == TitleFit::Name) {
+        // A name stays whole: where it does not fit beside the controls, they go under it.
+        auto* buttons = new QWidget;
+        controls->setContentsMargins(0, 0, 0, 0);
+        buttons->setLayout(controls);
+        auto* row = new SpillRowLayout(10, 4, Qt::AlignRight, SpillRowLayout::Spill::BelowLeast, this);
+        row->addWidget(titleColumn(title_, hint_));
+        row->addWidget(buttons);
+    } else {
+        QHBoxLayout* row = rowLayout(this);
+        row->addWidget(titleColumn(title_, hint_), 1, Qt::AlignVCenter);
+        row->addLayout(controls);
+    }
 
     connect(dec_, &QAbstractButton::clicked, this, [dec = std::move(dec)] {
         if (dec)

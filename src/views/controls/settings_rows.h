@@ -21,9 +21,10 @@ namespace tarvolin {
 class PillSwitch;
 class RoundIconButton;
 
-// How a title longer than its room shows: on more lines, or on one line cut short (a name the
-// user typed, in a row of fixed height).
-enum class TitleFit { Wrap, Elide };
+// How a title longer than its room shows: on more lines as a label of the row does, or as a name
+// (the user's own, or an exercise's in another language): on one line while it fits there, on
+// more at its word breaks where not, never cut short.
+enum class TitleFit { Wrap, Name };
 
 class StepperRow : public QWidget {
     Q_OBJECT

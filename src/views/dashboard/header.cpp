@@ -88,16 +88,18 @@ QColor statusColor(const Store& store)
     return store.away() ? palette::amber : palette::lime;
 }
 
-StatusPill::StatusPill(QWidget* parent) : QWidget(parent), dot_(new StatusDot), label_(new ElidedLabel)
+StatusPill::StatusPill(QWidget* parent) : QWidget(parent), dot_(new StatusDot), label_(new QLabel)
 {
+    label_->setTextFormat(Qt::PlainText);
     label_->setFont(systemFont(12.5, weight::SEMIBOLD));
     setTextColor(label_, palette::lime);
     QHBoxLayout* row = hstack(8, this);
     row->setContentsMargins(12, 7, 12, 7);
     row->addWidget(dot_, 0, Qt::AlignVCenter);
     row->addWidget(label_, 0, Qt::AlignVCenter);
-    // As wide as its text, or cut short where a longer language leaves the header no room.
-    setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    // As wide as its text, always: where the header has no room for it beside the name, it goes
+    // under it (DashboardHeader).
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void StatusPill::setStatus(const QString& text, const QColor& color)
@@ -141,10 +143,15 @@ DashboardHeader::DashboardHeader(const Store& store, QWidget* parent)
     titles->addWidget(tagline);
     titles->addStretch();
 
-    QHBoxLayout* row = hstack(10, this);
-    row->addWidget(new GlyphTile, 0, Qt::AlignVCenter);
-    row->addLayout(titles, 1);
-    row->addWidget(pill_, 0, Qt::AlignVCenter);
+    auto* identity = new QWidget;
+    QHBoxLayout* mark = hstack(10, identity);
+    mark->addWidget(new GlyphTile, 0, Qt::AlignVCenter);
+    mark->addLayout(titles, 1);
+    // The status is the point of the pill: in a narrow window, or a longer language, it goes
+    // under the name whole rather than be cut short beside it.
+    auto* row = new SpillRowLayout(10, 10, Qt::AlignLeft, SpillRowLayout::Spill::BelowLeast, this);
+    row->addWidget(identity);
+    row->addWidget(pill_);
     refresh();
 }
 

@@ -51,19 +51,19 @@ QString logWhatText(const LogEntry& entry, const QString& name)
 }
 
 LogRow::LogRow(QWidget* parent)
-    : QWidget(parent), when_(makeText(QString(), systemFont(13.5), palette::soft)), what_(new ElidedLabel)
+    : QWidget(parent),
+      when_(makeText(QString(), systemFont(13.5), palette::soft)),
+      what_(new LineText(QString(), whatFont(false), palette::muted))
 {
-    // A long name is cut short rather than widen the page; the row reads it whole.
-    what_->setFont(whatFont(false));
-    setTextColor(what_, palette::muted);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // What the entry says is the point of it: where the row is short of room it goes onto a line
+    // of its own, and wraps there, rather than lose the exercise to an ellipsis.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     QVBoxLayout* stack = vstack(0, this);
     stack->addWidget(new Hairline);
-    QHBoxLayout* row = hstack(8);
+    auto* row = new SpillRowLayout(8, 2, Qt::AlignLeft);
     row->setContentsMargins(0, 11, 0, 11);
-    row->addWidget(when_, 0, Qt::AlignVCenter);
-    addSpacer(row);
-    row->addWidget(what_, 0, Qt::AlignVCenter);
+    row->addWidget(when_);
+    row->addWidget(what_);
     stack->addLayout(row);
     readAsOneElement(this, QString());
     setAccessibleRole(this, QAccessible::ListItem);

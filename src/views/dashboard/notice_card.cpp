@@ -24,15 +24,23 @@ NoticeCard::NoticeCard(QWidget* parent)
     hide();
 }
 
-void NoticeCard::setText(const QString& text)
+void NoticeCard::setText(const QString& text, const QString& command)
 {
-    text_->setText(text);
+    plain_ = text;
+    const qsizetype at = command.isEmpty() ? -1 : text.indexOf(command);
+    if (at < 0) {
+        text_->setTextFormat(Qt::PlainText);
+        text_->setText(text);
+    } else {
+        text_->setTextFormat(Qt::RichText);
+        // A line of its own (Qt keeps only whole paragraphs from breaking), a little smaller, so
+        // that it holds in the narrowest window.
+        text_->setText(text.left(at).trimmed().toHtmlEscaped() +
+                       QStringLiteral("<p style=\"white-space:pre; font-size:12px\">") + command.toHtmlEscaped() +
+                       QStringLiteral("</p>") + text.mid(at + command.size()).toHtmlEscaped());
+    }
+    text_->setAccessibleName(text);
     setVisible(!text.isEmpty());
-}
-
-QString NoticeCard::text() const
-{
-    return text_->text();
 }
 
 }  // namespace tarvolin

@@ -15,8 +15,10 @@ class NoticeCard : public Card {
     Q_OBJECT
 public:
     explicit NoticeCard(QWidget* parent = nullptr);
-    void setText(const QString& text);
-    QString text() const;
+    // `command`, where the text holds it, stays on one line: a command broken at its hyphen reads
+    // as two and is copied wrong.
+    void setText(const QString& text, const QString& command = {});
+    QString text() const { return plain_; }
 
 signals:
     // "Got it": the card hid itself.
@@ -24,6 +26,7 @@ signals:
 
 private:
     QLabel* text_;
+    QString plain_;
 };
 
 }  // namespace tarvolin

@@ -118,7 +118,9 @@ void ProgressBar::paintEvent(QPaintEvent*)
 
 ExerciseChip::ExerciseChip(QWidget* parent) : PaintedButton(parent)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
 }
 
 void ExerciseChip::setFigures(const QString& name, qint64 reps, bool isNext)
@@ -149,8 +151,37 @@ QSize ExerciseChip::sizeHint() const
 
 QSize ExerciseChip::minimumSizeHint() const
 {
-    // Narrow columns elide the name rather than widen the grid.
+    // Narrow columns wrap the name rather than widen the grid.
     return {int(2 * CHIP_PADDING_X), sizeHint().height()};
+}
+
+bool ExerciseChip::badgeBesideName(qreal contentWidth) const
+{
+    const qreal badge = QFontMetricsF(chipNextFont()).horizontalAdvance(nextBadge());
+    return !next_ || QFontMetricsF(chipNameFont()).horizontalAdvance(name_) + 8 + badge <= contentWidth;
+}
+
+qreal ExerciseChip::nameRoom(qreal contentWidth) const
+{
+    if (!next_ || !badgeBesideName(contentWidth))
+        return contentWidth;
+    return contentWidth - QFontMetricsF(chipNextFont()).horizontalAdvance(nextBadge()) - 8;
+}
+
+qreal ExerciseChip::nameHeight(qreal contentWidth) const
+{
+    const QFontMetricsF metrics(chipNameFont());
+    const QRectF lines =
+        metrics.boundingRect(QRectF(0, 0, std::max(nameRoom(contentWidth), 1.0), 1e6), Qt::TextWordWrap, name_);
+    return std::max(lines.height(), metrics.height());
+}
+
+int ExerciseChip::heightForWidth(int width) const
+{
+    const qreal content = width - 2 * CHIP_PADDING_X;
+    const qreal height =
+        CHIP_PADDING_Y * 2 + nameHeight(content) + CHIP_LINE_GAP + QFontMetricsF(chipRepsFont()).height();
+    return int(std::ceil(std::max(height, CHIP_MIN_HEIGHT)));
 }
 
 void ExerciseChip::paintEvent(QPaintEvent*)
@@ -165,24 +196,23 @@ void ExerciseChip::paintEvent(QPaintEvent*)
 
     const QRectF content = QRectF(rect()).adjusted(CHIP_PADDING_X, CHIP_PADDING_Y, -CHIP_PADDING_X, -CHIP_PADDING_Y);
     const QFontMetricsF nameMetrics(chipNameFont());
-    qreal nameRight = content.right();
+    const QRectF nameBox(content.left(), content.top(), nameRoom(content.width()), nameHeight(content.width()));
+    const QRectF repsLine(content.left(), nameBox.bottom() + CHIP_LINE_GAP, content.width(),
+                          QFontMetricsF(chipRepsFont()).height());
     if (next_) {
         painter.setFont(chipNextFont());
         painter.setPen(palette::lime);
-        const QRectF line(content.left(), content.top(), content.width(), nameMetrics.height());
+        const bool beside = badgeBesideName(content.width());
+        const QRectF line =
+            beside ? QRectF(content.left(), content.top(), content.width(), nameMetrics.height()) : repsLine;
         painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, nextBadge());
-        nameRight -= QFontMetricsF(chipNextFont()).horizontalAdvance(nextBadge()) + 8;
     }
     painter.setFont(chipNameFont());
     painter.setPen(palette::muted);
-    const QRectF nameLine(content.left(), content.top(), nameRight - content.left(), nameMetrics.height());
-    painter.drawText(nameLine, Qt::AlignLeft | Qt::AlignVCenter,
-                     nameMetrics.elidedText(name_, Qt::ElideRight, nameLine.width()));
+    painter.drawText(nameBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, name_);
 
     painter.setFont(chipRepsFont());
     painter.setPen(palette::ink);
-    const QRectF repsLine(content.left(), nameLine.bottom() + CHIP_LINE_GAP, content.width(),
-                          QFontMetricsF(chipRepsFont()).height());
     painter.drawText(repsLine, Qt::AlignLeft | Qt::AlignVCenter, reps_);
     paintFocus(painter, rect(), 14);
 }

@@ -54,11 +54,20 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    // Whether the "Next" badge stands beside the name at this width; where both do not fit, it
+    // goes to the reps' line, and the name wraps rather than be cut short.
+    bool badgeBesideName(qreal contentWidth) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The name's room and its height at a content width.
+    qreal nameRoom(qreal contentWidth) const;
+    qreal nameHeight(qreal contentWidth) const;
+
     QString name_;
     QString reps_;
     bool next_ = false;

@@ -13,6 +13,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvolin {
 
@@ -28,6 +29,15 @@ public:
         QHBoxLayout* box = hstack(0, this);
         box->setContentsMargins(12, 0, 12, 0);
         box->addWidget(field);
+    }
+
+    // As wide as its example, with the frame's padding and the field's own margin round it: the
+    // row puts the reps and the button under it rather than cut the example short.
+    QSize sizeHint() const override
+    {
+        const QLineEdit* field = findChild<QLineEdit*>();
+        const qreal example = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
+        return {int(std::ceil(example)) + 24 + 8, 38};
     }
 
 protected:
@@ -56,8 +66,9 @@ QLineEdit* plainField()
     field->setFrame(false);
     field->setFont(systemFont(14));
     field->setPlaceholderText(AddExerciseRow::tr("Add your own, e.g. Dumbbell rows"));
-    // What a screen reader says of the empty field is what it shows.
-    field->setAccessibleName(field->placeholderText());
+    // Named as a field is, and described by the example it shows.
+    field->setAccessibleName(AddExerciseRow::tr("New exercise"));
+    field->setAccessibleDescription(field->placeholderText());
     // A row dragged past would drop its id into the name.
     field->setAcceptDrops(false);
     QPalette pal = field->palette();
@@ -80,10 +91,13 @@ AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
       message_(makeWrappingText(QString(), systemFont(12), palette::muted))
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    QHBoxLayout* row = hstack(8);
-    row->addWidget(new FieldFrame(field_), 1, Qt::AlignVCenter);
-    row->addWidget(repsStepper(), 0, Qt::AlignVCenter);
-    row->addWidget(add_, 0, Qt::AlignVCenter);
+    auto* controls = new QWidget;
+    QHBoxLayout* box = hstack(8, controls);
+    box->addWidget(repsStepper(), 0, Qt::AlignVCenter);
+    box->addWidget(add_, 0, Qt::AlignVCenter);
+    auto* row = new SpillRowLayout(8, 6, Qt::AlignRight, SpillRowLayout::Spill::BelowPreferred);
+    row->addWidget(new FieldFrame(field_));
+    row->addWidget(controls);
 
     QVBoxLayout* stack = vstack(6, this);
     stack->addLayout(row);

@@ -55,7 +55,7 @@ ExerciseRow::ExerciseRow(Store& store, const QString& id, DraggingBinding draggi
       id_(id),
       stepper_(new StepperRow(
           QString(), std::nullopt, QString(), [&store, id] { store.adjustReps(id, -1); },
-          [&store, id] { store.adjustReps(id, +1); }, TitleFit::Elide)),
+          [&store, id] { store.adjustReps(id, +1); }, TitleFit::Name)),
       remove_(new RoundIconButton(QStringLiteral("xmark"), 30)),
       handle_(PlainButton::symbolButton(QStringLiteral("line.3.horizontal"), 12, palette::muted))
 {

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tarvolin {
 
@@ -64,8 +65,8 @@ ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
     count_ = makeText(QString(), roundedFont(13.5, weight::BOLD), palette::ink);
     count_->setFixedWidth(COUNT_WIDTH);
     count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    // A fixed column: a longer language's detail is cut short (the row reads it whole).
-    detail_ = new ElidedLabel;
+    // A column as wide for every row of the card, whose detail is never cut short.
+    detail_ = new QLabel;
     detail_->setFont(systemFont(12));
     setTextColor(detail_, palette::muted);
     detail_->setFixedWidth(DETAIL_WIDTH);
@@ -75,6 +76,17 @@ ExerciseBarRow::ExerciseBarRow(QWidget* parent) : QWidget(parent)
         row->addWidget(child, 0, Qt::AlignVCenter);
     detail_->hide();
     readAsOneElement(this, QString());
+}
+
+int ExerciseBarRow::detailTextWidth() const
+{
+    return int(std::ceil(QFontMetricsF(detail_->font()).horizontalAdvance(detail_->text())));
+}
+
+void ExerciseBarRow::setDetailWidth(int width)
+{
+    if (detail_->width() != width)
+        detail_->setFixedWidth(width);
 }
 
 void ExerciseBarRow::setWide(bool wide)
@@ -154,8 +166,13 @@ void ExerciseCard::display(const QList<ExerciseFigures>& exercises)
     }
     const qint64 largest = maxReps(exercises);
     const QList<QColor>& colours = barColours();
-    for (qsizetype i = 0; i < exercises.size(); ++i)
+    int detail = ExerciseBarRow::DETAIL_WIDTH;
+    for (qsizetype i = 0; i < exercises.size(); ++i) {
         rows_.at(i)->display(exercises.at(i), largest, colours.at(i % colours.size()));
+        detail = std::max(detail, rows_.at(i)->detailTextWidth());
+    }
+    for (ExerciseBarRow* row : std::as_const(rows_))
+        row->setDetailWidth(detail);
 }
 
 }  // namespace tarvolin

@@ -60,6 +60,10 @@ public:
     explicit ExerciseBarRow(QWidget* parent = nullptr);
     void setWide(bool wide);
     void display(const ExerciseFigures& figures, qint64 maxReps, const QColor& colour);
+    // The detail's column: DETAIL_WIDTH, or as wide as the widest detail of the card needs (a
+    // longer language), so that every row's column lines up and none is cut short.
+    int detailTextWidth() const;
+    void setDetailWidth(int width);
     static QString detailText(qint64 sets, qint64 skips);
     static QString accessibleLabel(const ExerciseFigures& figures);
 
