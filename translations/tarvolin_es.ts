@@ -425,6 +425,14 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -888,6 +896,72 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>This week</source>
         <translation>Esta semana</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mié</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jue</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vie</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Lunes</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Martes</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Miércoles</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Jueves</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Viernes</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Domingo</translation>
     </message>
 </context>
 </TS>

@@ -425,6 +425,14 @@ Levez-vous, revenez en forme.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -888,6 +896,72 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>This week</source>
         <translation>Cette semaine</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Lun.</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar.</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer.</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Jeu.</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven.</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sam.</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dim.</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Lundi</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Mardi</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Mercredi</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Jeudi</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Vendredi</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Samedi</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Dimanche</translation>
     </message>
 </context>
 </TS>

@@ -425,6 +425,14 @@ Allontanati un po&apos; e torna più forte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -888,6 +896,72 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message>
         <source>This week</source>
         <translation>Questa settimana</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Lun</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Mar</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Mer</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Gio</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Ven</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sab</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Lunedì</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Martedì</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Mercoledì</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Giovedì</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Venerdì</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Sabato</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Domenica</translation>
     </message>
 </context>
 </TS>

@@ -425,6 +425,14 @@ Even weg, sterker terug.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -888,6 +896,72 @@ Even weg, sterker terug.</translation>
     <message>
         <source>This week</source>
         <translation>Deze week</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Ma</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Di</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Wo</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Vr</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Za</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Zo</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Maandag</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Dinsdag</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Woensdag</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Donderdag</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Vrijdag</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Zaterdag</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Zondag</translation>
     </message>
 </context>
 </TS>

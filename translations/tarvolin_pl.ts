@@ -429,6 +429,14 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -901,6 +909,72 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>This week</source>
         <translation>Ten tydzień</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Pn</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Wt</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Śr</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Cz</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Pt</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>So</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Nd</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Poniedziałek</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Wtorek</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Środa</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Czwartek</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Piątek</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Sobota</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Niedziela</translation>
     </message>
 </context>
 </TS>

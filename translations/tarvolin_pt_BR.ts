@@ -425,6 +425,14 @@ Afaste-se um pouco e volte mais forte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::Percent</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
+        <translation>%1%</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::PillSwitch</name>
     <message>
         <source>On</source>
@@ -888,6 +896,72 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>This week</source>
         <translation>Esta semana</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::Weekday</name>
+    <message>
+        <source>Mon</source>
+        <translation>Seg</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <translation>Ter</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <translation>Qua</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <translation>Qui</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <translation>Sex</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <translation>Sáb</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Dom</translation>
+    </message>
+    <message>
+        <source>Mon</source>
+        <comment>whole name, read out</comment>
+        <translation>Segunda-feira</translation>
+    </message>
+    <message>
+        <source>Tue</source>
+        <comment>whole name, read out</comment>
+        <translation>Terça-feira</translation>
+    </message>
+    <message>
+        <source>Wed</source>
+        <comment>whole name, read out</comment>
+        <translation>Quarta-feira</translation>
+    </message>
+    <message>
+        <source>Thu</source>
+        <comment>whole name, read out</comment>
+        <translation>Quinta-feira</translation>
+    </message>
+    <message>
+        <source>Fri</source>
+        <comment>whole name, read out</comment>
+        <translation>Sexta-feira</translation>
+    </message>
+    <message>
+        <source>Sat</source>
+        <comment>whole name, read out</comment>
+        <translation>Sábado</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <comment>whole name, read out</comment>
+        <translation>Domingo</translation>
     </message>
 </context>
 </TS>

@@ -126,7 +126,13 @@ QList<DayCell> StatsView::lastSevenDays() const
         const QDate date = today.addDays(offset);
         if (!date.isValid())
             continue;
-        days.append(DayCell{dayString(date), offset == 0 ? tr("Today") : weekdayString(date), offset == 0});
+        if (offset == 0) {
+            days.append(DayCell{dayString(date), tr("Today"), true});
+            continue;
+        }
+        const QString label = weekdayText(date.dayOfWeek());
+        const QString spoken = weekdayText(date.dayOfWeek(), true);
+        days.append(DayCell{dayString(date), label, false, spoken == label ? QString() : spoken});
     }
     return days;
 }

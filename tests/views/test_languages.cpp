@@ -11,6 +11,7 @@
 #include "views/dashboard/tab_bar.h"
 #include "views/prompt_view.h"
 #include "views/stats/exercise_card.h"
+#include "views/stats/week_card.h"
 #include "views/stats_view.h"
 
 #include <QApplication>
@@ -177,10 +178,10 @@ AppData longNames(const QDateTime& now)
     return data;
 }
 
-// The names shown as they are: the exercises', and the week strip's days, which stay English.
+// The names shown as they are: the exercises'.
 QStringList exerciseNames(const Store& store)
 {
-    QStringList names = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+    QStringList names;
     for (const Exercise& exercise : store.exercises() + store.removedExercises())
         names.append(exercise.name);
     return names;
@@ -295,6 +296,48 @@ private Q_SLOTS:
             QCOMPARE(ExerciseBarRow::detailText(2, 1), QStringLiteral("2 sets · 1 skipped"));
             QCOMPARE(PromptView::headline(Pending{754000, 0, 5}), QStringLiteral("Welcome back · away 12 min"));
         }
+    }
+
+    // The week strip's days and every percentage as the interface's language writes them, a day
+    // read out whole; English keeps the short English names and "85%".
+    void daysAndPercentagesFollowTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("shown");   // the strip's first day, Wednesday, at 85 %
+        QTest::addColumn<QString>("spoken");  // what a listener hears of it
+        QTest::addColumn<QString>("percent");
+        QTest::newRow("English") << "en"
+                                 << "Wed"
+                                 << "Wed: 85 percent of goal"
+                                 << "85%";
+        QTest::newRow("German") << "de"
+                                << "Mi"
+                                << "Mittwoch: 85 Prozent des Ziels"
+                                << "85\u00a0%";
+        QTest::newRow("French") << "fr"
+                                << "Mer."
+                                << "Mercredi: 85 pour cent de l'objectif"
+                                << "85\u00a0%";
+        QTest::newRow("Spanish") << "es"
+                                 << "Mié"
+                                 << "Miércoles: 85 por ciento del objetivo"
+                                 << "85%";
+    }
+    void daysAndPercentagesFollowTheLanguage()
+    {
+        QFETCH(QString, language);
+        QVERIFY(speak(language));
+        AppData data = rotationDocument(local(2025, 3, 4, 12, 40), FOUR);
+        data.days.insert(QStringLiteral("Wed Feb 26 2025"), DaySummary{85, 100});
+        data.history.insert(QStringLiteral("Wed Feb 26 2025"), 85);
+        Dashboard d(data);
+        d.view->selectTab(QString::fromLatin1(TabBar::STATS));
+        Dashboard::settle();
+        const QList<DayColumn*> columns = visibleChildren<DayColumn>(*d.view);
+        QCOMPARE(columns.size(), 7);
+        QTEST(columns.first()->label()->text(), "shown");
+        QTEST(columns.first()->value()->text(), "percent");
+        QTEST(QAccessible::queryAccessibleInterface(columns.first())->text(QAccessible::Name), "spoken");
     }
 
     // Each screen in the pseudo-language (every text 40 % longer and marked) and every language,

@@ -13,6 +13,8 @@ struct DayCell {
     QString key;
     QString label;
     bool isToday = false;
+    // The day whole, for a listener ("Wednesday"); empty: the label.
+    QString spoken;
     bool operator==(const DayCell&) const = default;
 };
 

@@ -48,7 +48,7 @@ qreal ProgressRing::arcFraction(qint64 percent)
 
 QString ProgressRing::centreText() const
 {
-    return QString::number(percent_) + QLatin1Char('%');
+    return tarvolin::percentText(percent_);
 }
 
 void ProgressRing::paintRing(QPainter& painter) const

@@ -70,12 +70,13 @@ QSize DayColumn::sizeHint() const
 
 QString DayColumn::percentText(std::optional<qint64> percent)
 {
-    return percent ? QString::number(*percent) + QLatin1Char('%') : QStringLiteral("—");
+    return percent ? tarvolin::percentText(*percent) : QStringLiteral("—");
 }
 
 QString DayColumn::accessibleLabel(const DayCell& cell, std::optional<qint64> percent)
 {
-    return cell.label + QStringLiteral(": ") + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
+    const QString day = cell.spoken.isEmpty() ? cell.label : cell.spoken;
+    return day + QStringLiteral(": ") + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
 }
 
 void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)

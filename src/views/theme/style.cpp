@@ -6,6 +6,7 @@
 #include "views/interaction/accessibility.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenu>
@@ -106,6 +107,45 @@ QFont sectionFont()
     QFont font = systemFont(11.5, weight::SEMIBOLD);
     font.setLetterSpacing(QFont::AbsoluteSpacing, 0.9);
     return font;
+}
+
+QString percentText(qint64 percent)
+{
+    //: A percentage, "8%": languages that set a space before the sign (German, French) write
+    //: "%1 %" with a no-break space.
+    return QCoreApplication::translate("tarvolin::Percent", "%1%").arg(percent);
+}
+
+namespace {
+
+// Monday first, as QDate counts them. English reads the short names as they are shown; a
+// translation may read out the whole name ("Mittwoch" for "Mi").
+const char* const SHORT_DAYS[] = {
+    QT_TRANSLATE_NOOP("tarvolin::Weekday", "Mon"), QT_TRANSLATE_NOOP("tarvolin::Weekday", "Tue"),
+    QT_TRANSLATE_NOOP("tarvolin::Weekday", "Wed"), QT_TRANSLATE_NOOP("tarvolin::Weekday", "Thu"),
+    QT_TRANSLATE_NOOP("tarvolin::Weekday", "Fri"), QT_TRANSLATE_NOOP("tarvolin::Weekday", "Sat"),
+    QT_TRANSLATE_NOOP("tarvolin::Weekday", "Sun")};
+struct Disambiguated {
+    const char* source;
+    const char* comment;
+};
+const Disambiguated WHOLE_DAYS[] = {QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Mon", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Tue", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Wed", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Thu", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Fri", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Sat", "whole name, read out"),
+                                    QT_TRANSLATE_NOOP3("tarvolin::Weekday", "Sun", "whole name, read out")};
+
+}  // namespace
+
+QString weekdayText(int dayOfWeek, bool whole)
+{
+    // English keeps the fixed names the day keys use; a translated interface writes its own.
+    const int index = std::clamp(dayOfWeek, 1, 7) - 1;
+    if (whole)
+        return QCoreApplication::translate("tarvolin::Weekday", WHOLE_DAYS[index].source, WHOLE_DAYS[index].comment);
+    return QCoreApplication::translate("tarvolin::Weekday", SHORT_DAYS[index]);
 }
 
 int plural(qint64 count)

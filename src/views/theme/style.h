@@ -69,6 +69,11 @@ void setTextColor(QWidget* widget, const QColor& color);
 
 // A count as Qt's translations take it to choose a plural form.
 int plural(qint64 count);
+// "8%" as the interface's language writes a percentage ("8 %" in German and French).
+QString percentText(qint64 percent);
+// A day of the week (1 Monday to 7 Sunday) in the interface's language: short ("Wed") for a
+// label, whole ("Wednesday") for a listener.
+QString weekdayText(int dayOfWeek, bool whole = false);
 // An exercise's name inside a sentence: in lower case where the language writes it so ("each
 // break rotates pull-ups → dips"), as written where names keep their capitals (German nouns).
 QString nameInSentence(const QString& name);
