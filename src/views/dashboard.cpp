@@ -86,7 +86,6 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
     page_ = new BoundedColumnLayout(page);
     page_->addWidget(column);
     scroll_ = verticalScrollArea(page);
-    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     vstack(0, this)->addWidget(scroll_);
 
     tab_ = knownTab(tabSetting_.value());
@@ -217,12 +216,12 @@ void DashboardView::setNotice(const QString& text, const QString& command)
 
 QSize DashboardView::minimumSizeHint() const
 {
-    // The narrow layout's page: its widest part, its sides and room for the scroll bar. Both
+    // The narrow layout's page: its widest part and its sides (the scroll bar lies over one). Both
     // tabs count, so that switching tabs never resizes the window.
     int widest = statsNarrowLeast_;
     for (const QWidget* part : std::initializer_list<const QWidget*>{header_, tabBar_, today_, log_, settings_, quit_})
         widest = qMax(widest, part->minimumSizeHint().width());
-    const int page = widest + 2 * NARROW_SIDES + scroll_->verticalScrollBar()->sizeHint().width();
+    const int page = widest + 2 * NARROW_SIDES;
     return LEAST_SIZE.expandedTo({page, 0});
 }
 
@@ -232,7 +231,7 @@ int DashboardView::wideFrom() const
     const int column = qMax(qMax(today_->minimumSizeHint().width(), log_->minimumSizeHint().width()),
                             settings_->minimumSizeHint().width());
     const int widest = qMax(statsWideLeast_, 2 * column + 20);
-    return qMax(WIDE_FROM, widest + 2 * WIDE_SIDES + scroll_->verticalScrollBar()->sizeHint().width());
+    return qMax(WIDE_FROM, widest + 2 * WIDE_SIDES);
 }
 
 // Set rather than hinted, so that the window holding the view can follow it.

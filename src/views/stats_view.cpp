@@ -59,6 +59,8 @@ int StatsView::leastWidth(bool wide)
         nested->invalidate();
     const int least = minimumSizeHint().width();
     setWide(shown);
+    // The layout holding this view kept the sizes measured on the way: it asks again.
+    updateGeometry();
     return least;
 }
 

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 using namespace tarvolin;
@@ -480,6 +481,39 @@ private Q_SLOTS:
         QVERIFY(tagline->height() >= tagline->heightForWidth(tagline->width()));
         QWidget* header = d.view->header();
         QVERIFY(header->rect().contains(QRect(tagline->mapTo(header, QPoint(0, 0)), tagline->size())));
+    }
+
+    // Switching tabs moves nothing above the page: the title, the tab bar and the status pill keep
+    // their place, down and across, though one tab scrolls and the other does not.
+    void theHeaderStaysPutAcrossTabs_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize(1040, 900);
+        QTest::newRow("narrow") << QSize(480, 1100);
+        QTest::newRow("narrowest") << QSize(380, 1100);
+    }
+    void theHeaderStaysPutAcrossTabs()
+    {
+        QFETCH(QSize, size);
+        Dashboard d(rotationDocument(local(2025, 3, 4, 9, 30), FOUR), size);
+        d.store().setIdle(95);
+        Dashboard::settle();
+        Dashboard::settle();
+        QLabel* title = d.label("Tarvolin");
+        QVERIFY(title);
+        const auto places = [&] {
+            return QList<QRect>{
+                QRect(title->mapTo(d.view.get(), QPoint()), title->size()),
+                QRect(d.view->tabBar()->mapTo(d.view.get(), QPoint()), d.view->tabBar()->size()),
+                QRect(d.view->header()->pill()->mapTo(d.view.get(), QPoint()), d.view->header()->pill()->size())};
+        };
+        const QList<QRect> today = places();
+        const bool scrolled = scrollIndicator(d.view->scrollArea())->isVisible();
+        d.view->selectTab(QStringLiteral("stats"));
+        Dashboard::settle();
+        QVERIFY(scrolled != scrollIndicator(d.view->scrollArea())->isVisible());
+        QCOMPARE(places(), today);
+        QCOMPARE(d.view->scrollArea()->widget()->width(), d.view->scrollArea()->viewport()->width());
     }
 
     void tabReachesEveryControlInReadingOrder_data()

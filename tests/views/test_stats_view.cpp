@@ -463,7 +463,7 @@ private Q_SLOTS:
         QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         QCOMPARE(board.isWide(), wide);
-        QVERIFY(board.scrollArea()->verticalScrollBar()->isVisible());
+        QVERIFY(scrollIndicator(board.scrollArea())->isVisible());
 
         StatsView* view = board.statsView();
         HeroPanel* hero = view->hero();

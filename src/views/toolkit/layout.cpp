@@ -234,19 +234,60 @@ int AdaptiveGridLayout::arrange(const QRect& rect, bool apply) const
     return y - area.y() + m.top() + m.bottom();
 }
 
+namespace {
+
+// The scroll bar laid over the content's right edge rather than beside it: the content keeps its
+// width whether it scrolls or not, so nothing on it moves when the bar comes or goes. It follows
+// the area's own bar, which stays hidden and keeps scrolling by wheel, keys and focus.
+class OverlayScrollBar : public QScrollBar {
+public:
+    static constexpr int WIDTH = 10;
+
+    explicit OverlayScrollBar(QScrollArea* area) : QScrollBar(Qt::Vertical, area), area_(area)
+    {
+        setObjectName(QString::fromLatin1(SCROLL_INDICATOR));
+        QScrollBar* inner = area->verticalScrollBar();
+        connect(inner, &QScrollBar::rangeChanged, this, [this](int min, int max) {
+            setRange(min, max);
+            setVisible(max > min);
+        });
+        connect(inner, &QScrollBar::valueChanged, this, &QScrollBar::setValue);
+        connect(this, &QScrollBar::valueChanged, inner, &QScrollBar::setValue);
+        area->installEventFilter(this);
+        hide();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == area_ && event->type() == QEvent::Resize) {
+            setGeometry(area_->width() - WIDTH, 0, WIDTH, area_->height());
+            setPageStep(area_->verticalScrollBar()->pageStep());
+            raise();
+        }
+        return QScrollBar::eventFilter(watched, event);
+    }
+
+private:
+    QScrollArea* area_;
+};
+
+}  // namespace
+
 QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
 {
     auto* area = new QScrollArea(parent);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidget(content);
     // Tab goes from control to control and the area follows the focus; the area itself is no
     // stop, as it has nothing to say or press.
     area->setFocusPolicy(Qt::NoFocus);
     // A slim indicator in the theme's colours rather than the style's grey bar with arrows.
-    area->verticalScrollBar()->setStyleSheet(
+    auto* indicator = new OverlayScrollBar(area);
+    indicator->setStyleSheet(
         QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; }"
                        "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
                        "QScrollBar::handle:vertical:hover { background: %2; }"
@@ -258,6 +299,11 @@ QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent)
     area->viewport()->setAutoFillBackground(false);
     content->setAutoFillBackground(false);
     return area;
+}
+
+QScrollBar* scrollIndicator(const QScrollArea* area)
+{
+    return area->findChild<QScrollBar*>(QString::fromLatin1(SCROLL_INDICATOR), Qt::FindDirectChildrenOnly);
 }
 
 SpillRowLayout::SpillRowLayout(int spacing, int lineSpacing, Qt::Alignment trailingAlignment, Spill spill,

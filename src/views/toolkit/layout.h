@@ -14,6 +14,7 @@ class QBoxLayout;
 class QGridLayout;
 class QHBoxLayout;
 class QScrollArea;
+class QScrollBar;
 class QVBoxLayout;
 class QWidget;
 
@@ -112,8 +113,11 @@ private:
 };
 
 // A vertical scroll area around `content`, frameless and see-through, indicators as needed.
-// The content takes the viewport's width.
+// The content takes the area's whole width; the indicator lies over its right edge.
 QScrollArea* verticalScrollArea(QWidget* content, QWidget* parent = nullptr);
+// The indicator a verticalScrollArea() shows while its content is taller than it.
+QScrollBar* scrollIndicator(const QScrollArea* area);
+inline constexpr const char* SCROLL_INDICATOR = "scrollIndicator";
 
 // Reads the width offered to `watched` whenever it is laid out, and tells when it crosses
 // `wideFrom` (wide is width >= wideFrom).
