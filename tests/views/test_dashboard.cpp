@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
 
@@ -514,6 +515,21 @@ private Q_SLOTS:
         QVERIFY(scrolled != scrollIndicator(d.view->scrollArea())->isVisible());
         QCOMPARE(places(), today);
         QCOMPARE(d.view->scrollArea()->widget()->width(), d.view->scrollArea()->viewport()->width());
+    }
+
+    // Card titles are set bold in the rounded face, as heavy as it comes.
+    void cardTitlesAreBold()
+    {
+        if (!hasRoundedFamily())
+            QSKIP("the rounded face is not installed");
+        Dashboard d;
+        for (const char* title : {"Settings", "Today's log"}) {
+            QLabel* label = d.label(QString::fromLatin1(title));
+            QVERIFY2(label, title);
+            const QRawFont face = QRawFont::fromFont(label->font());
+            QCOMPARE(face.familyName(), QString::fromLatin1(ROUNDED_FAMILY));
+            QCOMPARE(face.styleName(), QStringLiteral("Bold"));
+        }
     }
 
     void tabReachesEveryControlInReadingOrder_data()
