@@ -185,6 +185,10 @@ inician primero si no hay ninguna.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Aléjate un rato y vuelve más fuerte.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado hasta las %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>

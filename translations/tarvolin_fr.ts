@@ -185,6 +185,10 @@ lancent d&apos;abord si aucune ne tourne.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Levez-vous, revenez en forme.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Suspendu jusqu&apos;à %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>
@@ -429,7 +433,7 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>%1%</source>
         <extracomment>A percentage, &quot;8%&quot;: languages that set a space before the sign (German, French) write &quot;%1 %&quot; with a no-break space.</extracomment>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

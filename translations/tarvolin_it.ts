@@ -185,6 +185,10 @@ avviano prima se non ce n&apos;è nessuna.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Allontanati un po&apos; e torna più forte.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Sospeso fino alle %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>

@@ -185,6 +185,10 @@ starten het eerst als er geen draait.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Even weg, sterker terug.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Gepauzeerd tot %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>

@@ -186,6 +186,10 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Wstrzymane do %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>

@@ -185,6 +185,10 @@ iniciam antes se nenhuma estiver rodando.</translation>
         <source>Step away, come back stronger.</source>
         <translation>Afaste-se um pouco e volte mais forte.</translation>
     </message>
+    <message>
+        <source>Paused until %1</source>
+        <translation>Pausado até %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::DashboardView</name>

@@ -21,6 +21,7 @@
 #include "shell/platform/window_placement.h"
 #include "shell/status_item.h"
 #include "views/dashboard.h"
+#include "views/dashboard/header.h"
 #include "views/theme/style.h"
 
 #include <QMap>
@@ -109,10 +110,12 @@ void AppDelegate::start()
     statusItem_->setPausedUntil(timedPause_->end());
     connect(timedPause_.get(), &TimedPause::changed, this, [this] {
         statusItem_->setPausedUntil(timedPause_->end());
+        updatePill();
         updateStatusTitle();
     });
     connect(hold_.get(), &BreakHold::changed, this, [this] {
         statusItem_->setHold(hold_->held(), hold_->isEnabled());
+        updatePill();
         updateStatusTitle();
     });
 
@@ -133,6 +136,7 @@ void AppDelegate::start()
 
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();
+    updatePill();
     connect(mainWindow_, &MainWindow::quitRequested, this, &AppDelegate::menuQuit);
     mainWindow_->setTrayCommands([this] {
         statusItem_->buildMenu();
@@ -173,6 +177,14 @@ void AppDelegate::followWatching()
     monitor_->setWatching(watching->isWatching());
     connect(watching, &WatchingSource::changed, monitor_.get(),
             [this, watching] { monitor_->setWatching(watching->isWatching()); });
+}
+
+void AppDelegate::updatePill()
+{
+    if (!mainWindow_)
+        return;
+    const std::optional<HoldReason> held = hold_->held();
+    mainWindow_->dashboard()->header()->setExtras(PillExtras{timedPause_->end(), held ? heldText(*held) : QString()});
 }
 
 bool AppDelegate::hasTray() const

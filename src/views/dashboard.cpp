@@ -114,12 +114,12 @@ QWidget* DashboardView::quitRow()
 
 QString DashboardView::statusText() const
 {
-    return tarvolin::statusText(store_);
+    return tarvolin::statusText(store_, header_->extras());
 }
 
 QColor DashboardView::statusColor() const
 {
-    return tarvolin::statusColor(store_);
+    return tarvolin::statusColor(store_, header_->extras());
 }
 
 QString DashboardView::rotationText() const

@@ -177,6 +177,7 @@ private Q_SLOTS:
         QCOMPARE(statusTitle(app.store()), QStringLiteral(" 35/100"));
         QCOMPARE(app.item()->title(), QStringLiteral(" 35/100"));
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — next up: Squats"));
+        QVERIFY(app.delegate->mainWindow()->dashboard()->statusText().startsWith(QStringLiteral("At desk")));
         QStringList texts;
         for (QAction* action : app.menu())
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
@@ -269,6 +270,7 @@ private Q_SLOTS:
             QVERIFY(!asked.delegate->timedPause()->end());
             QVERIFY(asked.delegate->runAction(QStringLiteral("pause-for"), QStringLiteral("1h30m")));
             QCOMPARE(asked.delegate->timedPause()->end(), local(2025, 3, 4, 11, 0));
+            QCOMPARE(asked.delegate->mainWindow()->dashboard()->statusText(), QStringLiteral("Paused until 11:00"));
         }
         // Its end (11:00, from the launch above) is kept over a restart; one that passed while
         // Tarvolin was not running ends the pause as it starts.
@@ -376,6 +378,7 @@ private Q_SLOTS:
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nBreak held: in a call\nTarvolin — next up: Squats"));
         QCOMPARE(app.menu().first()->text(), QStringLiteral("Break held: in a call"));
         QVERIFY(!app.menu().first()->isEnabled());
+        QCOMPARE(app.delegate->mainWindow()->dashboard()->statusText(), QStringLiteral("Break held: in a call"));
 
         app.notNow->say(std::nullopt);
         QTRY_VERIFY(app.store().pending());

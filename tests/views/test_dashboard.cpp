@@ -22,6 +22,8 @@
 #include <QSignalSpy>
 
 using namespace tarvolin;
+
+Q_DECLARE_METATYPE(tarvolin::PillExtras)
 using namespace tarvolin::testing;
 
 namespace {
@@ -215,17 +217,26 @@ private Q_SLOTS:
     {
         QTest::addColumn<bool>("paused");
         QTest::addColumn<bool>("away");
+        QTest::addColumn<PillExtras>("extras");  // what the shell adds: a timed pause's end, a held break
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("color");
-        QTest::newRow("at the desk") << false << false << "At desk · idle 1 min" << palette::lime;
-        QTest::newRow("away") << false << true << "Away · 12 min" << palette::amber;
-        QTest::newRow("paused") << true << false << "Paused" << palette::muted;
-        QTest::newRow("paused while away") << true << true << "Paused" << palette::muted;
+        const PillExtras none;
+        const PillExtras timed{local(2025, 3, 4, 14, 5), QString()};
+        const PillExtras held{std::nullopt, QStringLiteral("Break held: in a call")};
+        QTest::newRow("at the desk") << false << false << none << "At desk · idle 1 min" << palette::lime;
+        QTest::newRow("away") << false << true << none << "Away · 12 min" << palette::amber;
+        QTest::newRow("paused") << true << false << none << "Paused" << palette::muted;
+        QTest::newRow("paused while away") << true << true << none << "Paused" << palette::muted;
+        QTest::newRow("a timed pause") << true << false << timed << "Paused until 14:05" << palette::muted;
+        QTest::newRow("a break held") << false << false << held << "Break held: in a call" << palette::sky;
+        QTest::newRow("held, then away again") << false << true << held << "Away · 12 min" << palette::amber;
+        QTest::newRow("held while paused") << true << false << held << "Paused" << palette::muted;
     }
     void statusPill()
     {
         QFETCH(bool, paused);
         QFETCH(bool, away);
+        QFETCH(PillExtras, extras);
         QFETCH(QString, text);
         QFETCH(QColor, color);
         AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
@@ -238,6 +249,7 @@ private Q_SLOTS:
             d.store().setAway(true);
             d.store().setAwayStart(now.addSecs(-754));
         }
+        d.view->header()->setExtras(extras);
         Dashboard::settle();
         QCOMPARE(d.view->statusText(), text);
         QCOMPARE(d.view->statusColor(), color);

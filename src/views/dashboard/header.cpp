@@ -70,10 +70,15 @@ private:
     QColor color_;
 };
 
-QString statusText(const Store& store)
+QString statusText(const Store& store, const PillExtras& extras)
 {
+    if (store.data().paused && extras.pausedUntil)
+        return DashboardHeader::tr("Paused until %1").arg(timeString(*extras.pausedUntil));
     if (store.data().paused)
         return DashboardHeader::tr("Paused");
+    // Held while the user is back: the break waits, and the pill says why.
+    if (!extras.held.isEmpty() && !store.away())
+        return extras.held;
     if (store.away()) {
         const double seconds = double(store.awayStart().msecsTo(store.now())) / 1000;
         return DashboardHeader::tr("Away · %1").arg(formatDuration(seconds));
@@ -81,10 +86,12 @@ QString statusText(const Store& store)
     return DashboardHeader::tr("At desk · idle %1").arg(formatDuration(store.idle()));
 }
 
-QColor statusColor(const Store& store)
+QColor statusColor(const Store& store, const PillExtras& extras)
 {
     if (store.data().paused)
         return palette::muted;
+    if (!extras.held.isEmpty() && !store.away())
+        return palette::sky;
     return store.away() ? palette::amber : palette::lime;
 }
 
@@ -157,7 +164,15 @@ DashboardHeader::DashboardHeader(const Store& store, QWidget* parent)
 
 void DashboardHeader::refresh()
 {
-    pill_->setStatus(statusText(store_), statusColor(store_));
+    pill_->setStatus(statusText(store_, extras_), statusColor(store_, extras_));
+}
+
+void DashboardHeader::setExtras(const PillExtras& extras)
+{
+    if (extras_ == extras)
+        return;
+    extras_ = extras;
+    refresh();
 }
 
 }  // namespace tarvolin

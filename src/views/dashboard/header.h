@@ -6,8 +6,11 @@
 // status pill that tells whether the user is at the desk, away or has paused reminders.
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -15,10 +18,19 @@ namespace tarvolin {
 
 class Store;
 
-// "Paused", "Away · 12 min" counted from the start of the absence, or "At desk · idle 5s".
-QString statusText(const Store& store);
-// muted when paused, amber when away, lime at the desk.
-QColor statusColor(const Store& store);
+// What the shell knows of the break beyond the store: when a timed pause ends, and why a break
+// is held ("Break held: in a call"); none, empty: nothing of the kind.
+struct PillExtras {
+    std::optional<QDateTime> pausedUntil;
+    QString held;
+    bool operator==(const PillExtras&) const = default;
+};
+
+// "Paused" (or "Paused until 14:05" for a timed pause), why a break is held, "Away · 12 min"
+// counted from the start of the absence, or "At desk · idle 5s".
+QString statusText(const Store& store, const PillExtras& extras = {});
+// muted when paused, sky while a break is held, amber when away, lime at the desk.
+QColor statusColor(const Store& store, const PillExtras& extras = {});
 
 class StatusDot;
 
@@ -44,10 +56,13 @@ class DashboardHeader : public QWidget {
 public:
     explicit DashboardHeader(const Store& store, QWidget* parent = nullptr);
     void refresh();
+    void setExtras(const PillExtras& extras);
+    const PillExtras& extras() const { return extras_; }
     StatusPill* pill() const { return pill_; }
 
 private:
     const Store& store_;
+    PillExtras extras_;
     StatusPill* pill_;
 };
 
