@@ -157,7 +157,7 @@ void AppDelegate::start()
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
     QTimer::singleShot(TRAY_GRACE_MS, this, &AppDelegate::adviseTopBar);
     if (showsWindowAtStart(store_->isFirstRun(), uptime, true)) {
-        QTimer::singleShot(SHOW_DELAY_MS, this, &AppDelegate::showPopover);
+        QTimer::singleShot(SHOW_DELAY_MS, this, &AppDelegate::showAtStart);
     } else if (!hasTray()) {
         // At login the panel's tray may come up after us: only a tray still missing a little
         // later means the window is the way in.
@@ -177,6 +177,18 @@ void AppDelegate::followWatching()
     monitor_->setWatching(watching->isWatching());
     connect(watching, &WatchingSource::changed, monitor_.get(),
             [this, watching] { monitor_->setWatching(watching->isWatching()); });
+}
+
+void AppDelegate::showAtStart()
+{
+    // A prompt asked for with the launch (`tarvolin --log-now`) keeps the keyboard: the window
+    // comes up behind it, and Return still answers the prompt.
+    const ViewHost* prompt = promptPanel_->panel();
+    if (mainWindow_ && prompt && prompt->isVisible()) {
+        mainWindow_->showBehind();
+        return;
+    }
+    showPopover();
 }
 
 void AppDelegate::updatePill()

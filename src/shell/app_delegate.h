@@ -132,6 +132,8 @@ private:
     Actions dashboardActions();
     // Watching counts as being at the desk, unless the user's settings turn that off.
     void followWatching();
+    // The window shown at start, in front unless a prompt is up.
+    void showAtStart();
     // The dashboard's pill says what the tray says of a timed pause and a held break.
     void updatePill();
     bool hasTray() const;

@@ -197,6 +197,15 @@ void MainWindow::bringForward()
     activateWindow();
 }
 
+void MainWindow::showBehind()
+{
+    if (!isVisible())
+        comeToThePointer();
+    setAttribute(Qt::WA_ShowWithoutActivating, true);
+    show();
+    setAttribute(Qt::WA_ShowWithoutActivating, false);
+}
+
 bool MainWindow::isFrontmost() const
 {
     return isVisible() && !isMinimized() && isActiveWindow();

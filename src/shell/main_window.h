@@ -45,6 +45,8 @@ public:
     // Shows the window in front of the others with the keyboard focus; one that was hidden
     // comes up on the monitor with the pointer.
     void bringForward();
+    // Shows the window without taking the keyboard from the window that has it.
+    void showBehind();
     // Whether the window is showing, in front, with the keyboard focus.
     bool isFrontmost() const;
 

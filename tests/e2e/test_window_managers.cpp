@@ -77,6 +77,25 @@ private slots:
                                            QStringLiteral("openbox-prompt-above-another-window"));
     }
 
+    // A first run asked for a set (`tarvolin --log-now` with no copy running): the window that
+    // a first run shows comes up behind the prompt, which keeps the keyboard, and Return logs.
+    void aPromptAskedForAtLaunchKeepsTheKeyboard()
+    {
+        Session session(QSize(1280, 720));
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        WindowManager openbox(session.environment().value(QStringLiteral("DISPLAY")).toUtf8());
+        QVERIFY(openbox.isRunning());
+        session.startApp({QStringLiteral("--log-now")});
+        WAIT_FOR(session.prompt().id != 0 && session.mainWindow() != 0);
+        const qulonglong prompt = session.prompt().id;
+        WAIT_FOR(session.focusedWindow() == prompt);
+        // Past the moment the keys are kept from a new prompt, and the window is up: still there.
+        QVERIFY2(!QTest::qWaitFor([&] { return session.focusedWindow() != prompt; }, 1000),
+                 "the window took the keyboard");
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
+        WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+    }
+
     // Two monitors side by side. The window opens on the one with the pointer, the first time and
     // each time after it was hidden; moved by the user while shown, it stays where they put it.
     void theWindowOpensWhereThePointerIs()
