@@ -3,6 +3,7 @@
 
 #include "shell/main_window.h"
 
+#include "shell/platform/window_placement.h"
 #include "views/dashboard.h"
 #include "views/theme.h"
 
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace tarvolin {
 
@@ -42,6 +44,8 @@ MainWindow::MainWindow(Store& store, Actions actions, QWidget* parent)
     vstack(0, this)->addWidget(dashboard_);
     setMinimumSize(MINIMUM_SIZE);
     resize(CONTENT_SIZE);
+    // The window manager's title bar stands above the window here, not over it.
+    dashboard_->setTitleBarOverPage(false);
     addCommands();
     frameSave_.setSingleShot(true);
     frameSave_.setInterval(FRAME_SAVE_DELAY_MS);
@@ -201,9 +205,22 @@ void MainWindow::showBehind()
 {
     if (!isVisible())
         comeToThePointer();
+    // Qt reads the attribute when it makes the native window; one made already takes it from
+    // the window's own property.
     setAttribute(Qt::WA_ShowWithoutActivating, true);
+    if (QWindow* handle = windowHandle())
+        handle->setProperty("_q_showWithoutActivating", true);
     show();
     setAttribute(Qt::WA_ShowWithoutActivating, false);
+    if (QWindow* handle = windowHandle())
+        handle->setProperty("_q_showWithoutActivating", false);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    // Before the window manager first sees the window, which it reads the title bar's look from.
+    askForDarkDecoration(this);
+    QWidget::showEvent(event);
 }
 
 bool MainWindow::isFrontmost() const

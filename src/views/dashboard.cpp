@@ -24,7 +24,7 @@ namespace tarvolin {
 
 namespace {
 
-// The title bar lies over the content, hence the deeper top.
+// A transparent title bar lies over the content, hence the deeper top.
 constexpr int PAGE_TOP = 44;
 constexpr int PAGE_BOTTOM = 28;
 constexpr int WIDE_SIDES = 28;
@@ -181,7 +181,7 @@ void DashboardView::arrange()
     settings_->setFill(wide_);
     stats_->setWide(wide_);
     const int sides = wide_ ? WIDE_SIDES : NARROW_SIDES;
-    page_->setContentsMargins(sides, PAGE_TOP, sides, PAGE_BOTTOM);
+    page_->setContentsMargins(sides, titleBarOverPage_ ? PAGE_TOP : sides, sides, PAGE_BOTTOM);
     page_->setMaximumColumnWidth(wide_ ? QWIDGETSIZE_MAX : NARROW_WIDTH);
 
     for (QWidget* widget : std::initializer_list<QWidget*>{stats_, today_, log_, settings_, wideRow_, quit_})
@@ -207,6 +207,14 @@ void DashboardView::refresh()
     if (tab_ == QLatin1String(TabBar::TODAY) && refreshToday())
         chainTabOrder(this);
     followMinimumSize();
+}
+
+void DashboardView::setTitleBarOverPage(bool over)
+{
+    if (titleBarOverPage_ == over)
+        return;
+    titleBarOverPage_ = over;
+    arrange();
 }
 
 void DashboardView::setNotice(const QString& text, const QString& command)

@@ -55,6 +55,9 @@ public:
 
     // Redraws everything shown from the store; runs once per event-loop turn after changes.
     void refresh();
+    // Whether the window's title bar lies over the top of the page (a transparent one), which
+    // the page then clears; a title bar of its own above the window needs no such room.
+    void setTitleBarOverPage(bool over);
     // A word to the user under the tab bar, until they put it away; empty: none. `command`, where
     // the text holds one, stays on one line.
     void setNotice(const QString& text, const QString& command = {});
@@ -92,6 +95,7 @@ private:
     PersistedText tabSetting_{QString::fromLatin1(TAB_KEY), QStringLiteral("today")};
     QString tab_;
     bool wide_ = false;
+    bool titleBarOverPage_ = true;
     std::optional<QString> dragging_;
 
     QScrollArea* scroll_;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTest>
@@ -167,6 +168,16 @@ QSize AppSession::minimumSizeOf(qulonglong window) const
     return QSize(size.section(QStringLiteral(" by "), 0, 0).toInt(), size.section(QStringLiteral(" by "), 1).toInt());
 }
 
+QString AppSession::propertyOf(qulonglong window, const QString& name) const
+{
+    // "_GTK_THEME_VARIANT(UTF8_STRING) = \"dark\"", or "...:  not found."
+    QString line;
+    if (run(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window), name}, &line) != 0 ||
+        !line.contains(QStringLiteral(" = ")))
+        return {};
+    return line.section(QStringLiteral(" = "), 1).trimmed();
+}
+
 QList<AppSession::Window> AppSession::appWindows() const
 {
     QString ids;
@@ -229,6 +240,20 @@ QString AppSession::focusedName() const
 {
     QString name;
     return run(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("focused")}, &name) == 0 ? name.trimmed() : QString();
+}
+
+bool AppSession::screenshotOfTheDashboard(const QString& name, const QRect& frame)
+{
+    // Inside the window's upper left corner, where the page shows only its background (the
+    // window may reach below the screen's edge).
+    const QPoint corner = frame.topLeft() + QPoint(10, 10);
+    const auto drawn = [&] {
+        if (!screenshot(name))
+            return false;
+        const QImage picture(picturePath(name));
+        return picture.valid(corner) && picture.pixelColor(corner) == QColor(0x0E, 0x11, 0x16);
+    };
+    return QTest::qWaitFor(drawn, 20000);
 }
 
 QString AppSession::picturePath(const QString& name) const

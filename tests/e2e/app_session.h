@@ -33,6 +33,9 @@ public:
     bool isReady() const { return whyNotReady().isEmpty(); }
     // The whole screen as a PNG in the pictures folder of the build tree.
     virtual bool screenshot(const QString& name) = 0;
+    // A screenshot that shows the dashboard drawn in `frame` (its dark page, not what was behind
+    // it before the window's first frame): taken again until it does, or the time is up.
+    bool screenshotOfTheDashboard(const QString& name, const QRect& frame);
 
     QProcessEnvironment environment() const;
     // A variable for every program the session starts from now on (the app among them).
@@ -68,6 +71,8 @@ public:
     QRect frameOf(qulonglong window) const;
     // The least size the window asks the window manager for (WM_NORMAL_HINTS).
     QSize minimumSizeOf(qulonglong window) const;
+    // A text property of the window as xprop prints its value ("\"dark\""); empty when not set.
+    QString propertyOf(qulonglong window, const QString& name) const;
     // The prompt, shown, by its title; an id of 0 when it is not.
     Window prompt() const;
     // The window with the keyboard focus.

@@ -72,6 +72,8 @@ private slots:
                                                                                .arg(window.x())
                                                                                .arg(window.y())));
 
+        // Its title bar drawn dark where the window manager follows GTK's variant.
+        QCOMPARE(session.propertyOf(main, QStringLiteral("_GTK_THEME_VARIANT")), QStringLiteral("\"dark\""));
         QVERIFY(session.screenshot(QStringLiteral("main-openbox-720")));
         promptStaysAndGivesTheKeyboardBack(session, display, main,
                                            QStringLiteral("openbox-prompt-above-another-window"));

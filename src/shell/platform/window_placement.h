@@ -33,6 +33,11 @@ std::unique_ptr<WindowFocus> makeWindowFocus();
 // does not draw on X11.
 bool isComposited();
 
+// Asks the window manager to draw `window`'s title bar and frame dark, as GTK's dark variant
+// asks it (_GTK_THEME_VARIANT, which Mutter and other GTK-minded window managers read): a light
+// title bar over the dark dashboard would stand out. Elsewhere nothing happens.
+void askForDarkDecoration(QWidget* window);
+
 // Asks the window manager to show `window` on every virtual desktop. Honoured by EWMH window
 // managers on X11; elsewhere (Wayland, offscreen) nothing happens.
 void showOnAllDesktops(QWidget* window);

@@ -39,6 +39,8 @@ bool isComposited()
     return false;
 }
 
+void askForDarkDecoration(QWidget*) {}
+
 void showOnAllDesktops(QWidget*) {}
 
 }  // namespace tarvolin

@@ -87,6 +87,18 @@ bool isComposited()
     return XGetSelectionOwner(display, XInternAtom(display, selection.constData(), False)) != 0;
 }
 
+void askForDarkDecoration(QWidget* window)
+{
+    Display* display = applicationDisplay();
+    if (!display || !window)
+        return;
+    static const char dark[] = "dark";
+    XChangeProperty(display, static_cast<Window>(window->winId()), XInternAtom(display, "_GTK_THEME_VARIANT", False),
+                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(dark), int(sizeof dark - 1));
+    XFlush(display);
+}
+
 void showOnAllDesktops(QWidget* window)
 {
     Display* display = applicationDisplay();
