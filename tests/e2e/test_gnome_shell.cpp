@@ -94,7 +94,7 @@ private slots:
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);  // the first run opens it
-        QVERIFY(session.screenshot(QStringLiteral("gnome-main")));
+        QVERIFY(session.screenshotOfTheDashboard(QStringLiteral("gnome-main"), session.frameOf(session.mainWindow())));
         QVERIFY2(QTest::qWaitFor([&] { return pill(session).startsWith(QStringLiteral("Away · ")); }, 90000),
                  "not away after 90 s without input");
         QVERIFY(session.movePointer());
