@@ -3,6 +3,7 @@
 
 // Writes what the desktop needs besides the binary, from the program's own drawing and quoting:
 //   icons <folder>                          the icon theme's PNGs and SVG, under <folder>/hicolor
+//   glyph <file>                            the glyph alone, light on nothing, for the top bar
 //   entry <template> <program> <file>       the desktop entry, its @EXEC@ running <program>
 //   service <template> <program> <file>     the D-Bus service file, likewise
 // Icons are made at build time; the others at install time, when the binary's place is known.
@@ -10,6 +11,8 @@
 #include "shell/command_line/command_line.h"
 #include "shell/platform/startup/login_item.h"
 #include "views/theme/app_icon.h"
+#include "views/theme/glyph.h"
+#include "views/theme/style.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -53,12 +56,21 @@ bool writeIcons(const QString& folder)
     return write(QStringLiteral("%1/hicolor/scalable/apps/%2.svg").arg(folder, name), appIconSvg());
 }
 
+// The top bar's item draws its ring itself and the glyph inside from this picture, large enough
+// to be scaled down sharply at any scale.
+bool writeGlyph(const QString& path)
+{
+    constexpr int PIXELS = 64;
+    return write(path, png(renderGlyphPixels(PIXELS, palette::ink, PIXELS)));
+}
+
 // `templatePath` with its @EXEC@ replaced by the program as `quoted`.
 bool writeFilled(const QString& templatePath, const QString& quoted, const QString& path)
 {
     QFile in(templatePath);
     if (!in.open(QIODevice::ReadOnly)) {
-        std::fprintf(stderr, "desktop_files: cannot read %s: %s\n", qPrintable(templatePath), qPrintable(in.errorString()));
+        std::fprintf(stderr, "desktop_files: cannot read %s: %s\n", qPrintable(templatePath),
+                     qPrintable(in.errorString()));
         return false;
     }
     return write(path, in.readAll().replace("@EXEC@", quoted.toUtf8()));
@@ -71,12 +83,14 @@ int main(int argc, char* argv[])
     const QStringList args = argumentsOf(argc, argv).mid(1);
     if (args.size() == 2 && args[0] == QLatin1String("icons"))
         return writeIcons(args[1]) ? 0 : 1;
+    if (args.size() == 2 && args[0] == QLatin1String("glyph"))
+        return writeGlyph(args[1]) ? 0 : 1;
     // The entry quoted as the login item quotes it, so that both start the same program.
     if (args.size() == 4 && args[0] == QLatin1String("entry"))
         return writeFilled(args[1], desktopEntryExec(args[2]), args[3]) ? 0 : 1;
     if (args.size() == 4 && args[0] == QLatin1String("service"))
         return writeFilled(args[1], shellQuoted(args[2]), args[3]) ? 0 : 1;
     std::fprintf(stderr,
-                 "usage: desktop_files icons <folder> | entry|service <template> <program> <file>\n");
+                 "usage: desktop_files icons <folder> | glyph <file> | entry|service <template> <program> <file>\n");
     return 2;
 }

@@ -10,5 +10,7 @@ const shell = {Clutter, Gio, GLib, GObject, St, Main, PanelMenu, PopupMenu};
 
 /* exported init */
 function init() {
+    // The extension's own folder, which holds the glyph's picture.
+    shell.dir = imports.misc.extensionUtils.getCurrentExtension().dir;
     return new TarvolinTopBar();
 }

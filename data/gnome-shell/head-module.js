@@ -16,6 +16,8 @@ const shell = {Clutter, Gio, GLib, GObject, St, Main, PanelMenu, PopupMenu};
 
 export default class TarvolinExtension extends Extension {
     enable() {
+        // The extension's own folder, which holds the glyph's picture.
+        shell.dir = this.dir;
         this._topBar = new TarvolinTopBar();
         this._topBar.enable();
     }

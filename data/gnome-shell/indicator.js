@@ -16,7 +16,12 @@ const STATUS_INTERFACE = 'org.tarvolin.Tarvolin';
 // Owned while the indicator can show: the running copy then leaves the tray alone.
 const TOP_BAR_NAME = 'org.tarvolin.Tarvolin.TopBar';
 const LIME = [0xC6 / 255, 0xF4 / 255, 0x32 / 255];
-const RING_SIZE = 18;
+const BG = [0x0E / 255, 0x11 / 255, 0x16 / 255];
+// As the tray's icon: the glyph, light, on a dark disc inside a ring that fills with the day.
+// At 20 px (a panel icon is 16) the glyph inside is 12 px and clear of the ring.
+const RING_SIZE = 20;
+const RING_LINE = 2;
+const GLYPH_SIZE = 12;
 
 function callAction(action, parameter) {
     const {Gio, GLib} = shell;
@@ -41,10 +46,13 @@ function makeRingIcon() {
     ring.connect('repaint', area => {
         const cr = area.get_context();
         const [width, height] = area.get_surface_size();
-        const line = 2;
+        const line = RING_LINE;
         const radius = Math.min(width, height) / 2 - line / 2;
+        cr.setSourceRGBA(BG[0], BG[1], BG[2], 1);
+        cr.arc(width / 2, height / 2, Math.min(width, height) / 2, 0, 2 * Math.PI);
+        cr.fill();
         cr.setLineWidth(line);
-        cr.setSourceRGBA(1, 1, 1, 0.25);
+        cr.setSourceRGBA(1, 1, 1, 0.22);
         cr.arc(width / 2, height / 2, radius, 0, 2 * Math.PI);
         cr.stroke();
         if (area.fraction > 0) {
@@ -55,8 +63,8 @@ function makeRingIcon() {
         }
         cr.$dispose();
     });
-    const glyph = new St.Icon({gicon: new Gio.ThemedIcon({name: 'org.tarvolin.Tarvolin'}),
-        icon_size: RING_SIZE - 6, x_align: Clutter.ActorAlign.CENTER, y_align: Clutter.ActorAlign.CENTER});
+    const glyph = new St.Icon({gicon: new Gio.FileIcon({file: shell.dir.get_child('glyph.png')}),
+        icon_size: GLYPH_SIZE, x_align: Clutter.ActorAlign.CENTER, y_align: Clutter.ActorAlign.CENTER});
     box.add_child(ring);
     box.add_child(glyph);
     box.ring = ring;
@@ -93,7 +101,8 @@ class TarvolinIndicator {
         const {St, Clutter, Main, PanelMenu} = shell;
         this._proxy = proxy;
         this._button = new PanelMenu.Button(0.0, 'Tarvolin', false);
-        const box = new St.BoxLayout({style_class: 'panel-status-menu-box'});
+        // Room between the ring and the figures, as between a panel icon and its label.
+        const box = new St.BoxLayout({style_class: 'panel-status-menu-box', style: 'spacing: 6px;'});
         this._icon = makeRingIcon();
         this._label = new St.Label({y_align: Clutter.ActorAlign.CENTER});
         box.add_child(this._icon);
