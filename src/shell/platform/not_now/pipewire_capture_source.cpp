@@ -14,6 +14,7 @@
 #include <pipewire/pipewire.h>
 #include <spa/utils/result.h>
 
+#include <cerrno>
 #include <map>
 #include <unistd.h>
 
@@ -151,8 +152,10 @@ const pw_registry_events REGISTRY_EVENTS = {
 void onCoreError(void* data, uint32_t id, int, int res, const char* message)
 {
     auto* c = static_cast<PipeWireCaptureSource::Connection*>(data);
-    // Only the connection's own end matters; an error about one object leaves the rest standing.
-    if (id != PW_ID_CORE)
+    // Only the connection's end matters (the daemon gone: a broken pipe). Anything else leaves
+    // it standing, also what the daemon reports on the core about one object, such as a node
+    // that went as we bound it ("unknown resource"), which happens when streams come and go.
+    if (id != PW_ID_CORE || res != -EPIPE)
         return;
     c->failed = true;
     c->why = QString::fromUtf8(message ? message : spa_strerror(res));
