@@ -8,46 +8,9 @@
 #include "views/theme.h"
 
 #include <QMenu>
-#include <QPainter>
 #include <QSystemTrayIcon>
 
 namespace tarvolin {
-
-namespace {
-
-// What trays ask for, small to large.
-constexpr int ICON_SIZES[] = {16, 22, 24, 32, 48, 64};
-
-QPixmap trayPixmap(int size, qreal fraction)
-{
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const qreal ring = qMax(1.5, size / 11.0);
-    const QRectF disc(0, 0, size, size);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(palette::bg);
-    painter.drawEllipse(disc);
-
-    const QRectF track = disc.adjusted(ring / 2 + 0.5, ring / 2 + 0.5, -ring / 2 - 0.5, -ring / 2 - 0.5);
-    QColor dim = palette::ink;
-    dim.setAlphaF(0.22f);
-    painter.setPen(QPen(dim, ring));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(track);
-    if (fraction > 0) {
-        painter.setPen(QPen(palette::lime, ring, Qt::SolidLine, Qt::RoundCap));
-        // Clockwise from the top, as far as the day has come.
-        painter.drawArc(track, 90 * 16, -int(std::lround(qMin(fraction, 1.0) * 360 * 16)));
-    }
-    const qreal inner = size - 4 * ring;
-    const QImage glyph = renderGlyphPixels(inner, palette::ink, int(std::lround(inner)));
-    painter.drawImage(QPointF((size - glyph.width()) / 2.0, (size - glyph.height()) / 2.0), glyph);
-    return pixmap;
-}
-
-}  // namespace
 
 QString statusTitle(const Store& store)
 {
@@ -76,15 +39,6 @@ QString heldText(HoldReason reason)
     case HoldReason::DoNotDisturb: break;
     }
     return StatusItem::tr("Break held: Do Not Disturb");
-}
-
-QIcon progressIcon(qint64 total, qint64 goal)
-{
-    const qreal fraction = double(total) / double(std::max<qint64>(goal, 1));
-    QIcon icon;
-    for (int size : ICON_SIZES)
-        icon.addPixmap(trayPixmap(size, fraction));
-    return icon;
 }
 
 StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
@@ -154,8 +108,8 @@ void StatusItem::update()
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
     const Shown now = Shown::of(store_, extras_);
-    if (now.total != shown_.total || now.goal != shown_.goal)
-        tray_->setIcon(progressIcon(now.total, now.goal));
+    if (now.total != shown_.total || now.goal != shown_.goal || now.paused != shown_.paused)
+        tray_->setIcon(progressIcon(now.total, now.goal, now.paused));
     shown_ = now;
 }
 
@@ -206,6 +160,8 @@ std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& 
         menu.push_back(command(StatusItem::tr("Pause for 1 hour"), ACTION_PAUSE_FOR, QStringLiteral("1h")));
         menu.push_back(command(StatusItem::tr("Pause until tomorrow"), ACTION_PAUSE_UNTIL, QStringLiteral("tomorrow")));
     }
+    // The two switches apart from the commands above them.
+    menu.push_back(separator());
     menu.push_back(
         toggle(StatusItem::tr("Hold breaks during calls and Do Not Disturb"), ACTION_HOLD_BREAKS, extras.holding));
     menu.push_back(toggle(StatusItem::tr("Launch at login"), ACTION_LAUNCH_AT_LOGIN, data.launchAtLogin));
@@ -216,24 +172,52 @@ std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& 
 
 void StatusItem::buildMenu()
 {
+    // A tray that shows the menu itself (over D-Bus) is told of every item added or changed:
+    // the menu is made again only when its items are others, and otherwise changed in place.
+    const std::vector<StatusMenuEntry> entries = statusMenu(store_, extras_);
+    if (entries == built_)
+        return;
+    const auto sameShape = [&] {
+        if (entries.size() != built_.size())
+            return false;
+        for (size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].kind != built_[i].kind || entries[i].action != built_[i].action ||
+                entries[i].parameter != built_[i].parameter)
+                return false;
+        }
+        return true;
+    };
+    if (sameShape()) {
+        const QList<QAction*> actions = menu_->actions();
+        for (size_t i = 0; i < entries.size(); ++i) {
+            actions[qsizetype(i)]->setText(menuText(entries[i].label));
+            actions[qsizetype(i)]->setChecked(entries[i].checked);
+        }
+        built_ = entries;
+        return;
+    }
     menu_->clear();
-    for (const StatusMenuEntry& entry : statusMenu(store_, extras_)) {
+    for (const StatusMenuEntry& entry : entries) {
         if (entry.kind == StatusMenuEntry::Kind::Separator) {
             menu_->addSeparator();
             continue;
         }
-        // A name is the user's: an "&" in it is no keyboard accelerator.
-        QAction* added = menu_->addAction(QString(entry.label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QAction* added = menu_->addAction(menuText(entry.label));
         added->setEnabled(entry.kind != StatusMenuEntry::Kind::Text);
         added->setCheckable(entry.kind == StatusMenuEntry::Kind::Toggle);
         added->setChecked(entry.checked);
-        if (entry.action == ACTION_QUIT)
-            added->setShortcut(QKeySequence::Quit);
         connect(added, &QAction::triggered, this, [this, action = entry.action, parameter = entry.parameter] {
             if (commands_.run)
                 commands_.run(action, parameter);
         });
     }
+    built_ = entries;
+}
+
+QString StatusItem::menuText(const QString& label)
+{
+    // A name is the user's: an "&" in it is no keyboard accelerator.
+    return QString(label).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
 }  // namespace tarvolin

@@ -10,7 +10,6 @@
 
 #include <QDateTime>
 #include <QIcon>
-#include <QKeySequence>
 #include <QObject>
 #include <QString>
 
@@ -58,10 +57,6 @@ struct StatusExtras {
 // The menu's items from the store now: the nine of the day and its commands, led by why a break
 // is held when one is, with the switch for holding breaks beside the pause.
 std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& extras);
-
-// The glyph in a light colour on a dark disc, with a lime ring that fills with the day's reps:
-// it reads on dark and on light panels alike.
-QIcon progressIcon(qint64 total, qint64 goal);
 
 class StatusItem : public QObject {
     Q_OBJECT
@@ -115,9 +110,13 @@ private:
         bool operator==(const Shown&) const = default;
     };
 
+    static QString menuText(const QString& label);
+
     QString title_;
     Shown shown_;
     StatusExtras extras_;
+    // The items the menu holds now.
+    std::vector<StatusMenuEntry> built_;
 };
 
 }  // namespace tarvolin

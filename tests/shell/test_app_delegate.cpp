@@ -26,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QSystemTrayIcon>
 #include <QTest>
 #include <QTranslator>
@@ -181,16 +182,18 @@ private Q_SLOTS:
         QStringList texts;
         for (QAction* action : app.menu())
             texts << (action->isSeparator() ? QStringLiteral("---") : action->text());
-        QCOMPARE(texts, QStringList({"Today: 35 / 100 reps", "Next up: Squats (15)", "---", "Open Tarvolin",
-                                     "Log a set now…", "Pause reminders", "Pause for 1 hour", "Pause until tomorrow",
-                                     "Hold breaks during calls and Do Not Disturb", "Launch at login", "---", "Quit"}));
+        QCOMPARE(texts,
+                 QStringList({"Today: 35 / 100 reps", "Next up: Squats (15)", "---", "Open Tarvolin", "Log a set now…",
+                              "Pause reminders", "Pause for 1 hour", "Pause until tomorrow", "---",
+                              "Hold breaks during calls and Do Not Disturb", "Launch at login", "---", "Quit"}));
         const QList<QAction*> items = app.menu();
         QVERIFY(!items.at(0)->isEnabled());
         QVERIFY(!items.at(1)->isEnabled());
         QVERIFY(items.at(3)->isEnabled());
-        QVERIFY(items.at(8)->isChecked());
-        QCOMPARE(items.at(9)->isChecked(), app.store().data().launchAtLogin);
-        QCOMPARE(items.at(11)->shortcut(), QKeySequence(QKeySequence::Quit));
+        QVERIFY(items.at(9)->isChecked());
+        QCOMPARE(items.at(10)->isChecked(), app.store().data().launchAtLogin);
+        // No keys: a tray's menu is opened by the pointer, and a host over D-Bus has no use for one.
+        QVERIFY(items.at(12)->shortcut().isEmpty());
     }
 
     // The menu's separators stand out from the menu as the screens' dividers do.
@@ -210,7 +213,7 @@ private Q_SLOTS:
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — als Nächstes: Kniebeugen"));
         QCOMPARE(texts, QStringList({"Heute: 35 / 100 Wiederholungen", "Als Nächstes: Kniebeugen (20)", "---",
                                      "Tarvolin öffnen", "Jetzt einen Satz eintragen …", "Erinnerungen anhalten",
-                                     "1 Stunde anhalten", "Bis morgen anhalten",
+                                     "1 Stunde anhalten", "Bis morgen anhalten", "---",
                                      "Pausen bei Anrufen und „Nicht stören“ aufschieben", "Beim Anmelden starten",
                                      "---", "Beenden"}));
     }
@@ -312,6 +315,71 @@ private Q_SLOTS:
         const double background = luminance(picture.pixelColor(separator.center().x(), separator.top() - 2));
         QVERIFY2((lightest + 0.05) / (background + 0.05) >= 1.5,
                  qPrintable(QStringLiteral("contrast %1:1").arg((lightest + 0.05) / (background + 0.05))));
+    }
+
+    // The menu stands out from the dashboard it opens over: an edge, and a fill of its own. Its
+    // information rows are drawn once (no etched shadow).
+    void trayMenuHasAnEdge()
+    {
+        applyTheme(*qApp);
+        App app(day(100, 35));
+        app.delegate->start();
+        QMenu* menu = app.item()->menu();
+        app.item()->buildMenu();
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        const QImage picture = menu->grab().toImage();
+        const int middle = picture.height() / 2;
+        QCOMPARE(picture.pixelColor(0, middle), palette::line2);
+        QCOMPARE(picture.pixelColor(picture.width() - 1, middle), palette::line2);
+        QCOMPARE(picture.pixelColor(3, 2), palette::card);
+        QCOMPARE(menu->style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, menu), 0);
+    }
+
+    // A tray host that shows the menu itself (over D-Bus) hears of every item added or removed:
+    // opening the menu again adds none, and a change of figures changes the texts in place.
+    void trayMenuChangesInPlace()
+    {
+        App app(day(100, 35));
+        app.delegate->start();
+        QMenu* menu = app.item()->menu();
+        struct Counter : QObject {
+            int addedOrRemoved = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionRemoved)
+                    ++addedOrRemoved;
+                return false;
+            }
+        } counter;
+        menu->installEventFilter(&counter);
+        for (int opening = 0; opening < 2; ++opening)
+            emit menu->aboutToShow();
+        QCOMPARE(counter.addedOrRemoved, 0);
+        app.store().setPending(Pending{0, 3, 15});
+        app.store().resolve(15);
+        app.item()->buildMenu();
+        QCOMPARE(counter.addedOrRemoved, 0);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("Today: 50 / 100 reps"));
+        // Paused, the menu holds other items: made again.
+        app.choose(QStringLiteral("Pause reminders"));
+        app.item()->buildMenu();
+        QVERIFY(counter.addedOrRemoved > 0);
+        QCOMPARE(menu->actions().at(5)->text(), QStringLiteral("Resume reminders"));
+    }
+
+    // Paused, the tray's icon is quiet, as the top bar's item is.
+    void theTrayIconDimsWhilePaused()
+    {
+        App app(day(100, 35));
+        app.delegate->start();
+        App::settle();
+        const QImage running = app.item()->trayIcon()->icon().pixmap(32).toImage();
+        app.choose(QStringLiteral("Pause reminders"));
+        App::settle();
+        const QImage paused = app.item()->trayIcon()->icon().pixmap(32).toImage();
+        QVERIFY(running != paused);
+        QCOMPARE(paused, renderStatusIcon(32, 35, 100, true).convertToFormat(paused.format()));
     }
 
     // A break earned in a call waits; the tray says why, first thing, and the prompt comes with

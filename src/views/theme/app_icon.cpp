@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cmath>
 
 namespace tarvolin {
@@ -66,6 +67,48 @@ QImage renderAppIcon(int pixels)
     const int margin = (image.width() - side) / 2;
     painter.drawImage(margin, margin, renderGlyphPixels(glyph, palette::bg, side));
     return image;
+}
+
+QImage renderStatusIcon(int pixels, qint64 total, qint64 goal, bool paused)
+{
+    QImage image(qMax(1, pixels), qMax(1, pixels), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    const qreal size = image.width();
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (paused)
+        painter.setOpacity(0.55);
+    const qreal ring = qMax(1.5, size / 11.0);
+    const QRectF disc(0, 0, size, size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(palette::bg);
+    painter.drawEllipse(disc);
+
+    const QRectF track = disc.adjusted(ring / 2 + 0.5, ring / 2 + 0.5, -ring / 2 - 0.5, -ring / 2 - 0.5);
+    QColor dim = palette::ink;
+    dim.setAlphaF(0.22f);
+    painter.setPen(QPen(dim, ring));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(track);
+    const qreal fraction = double(total) / double(std::max<qint64>(goal, 1));
+    if (fraction > 0) {
+        painter.setPen(QPen(paused ? palette::muted : palette::lime, ring, Qt::SolidLine, Qt::RoundCap));
+        // Clockwise from the top, as far as the day has come.
+        painter.drawArc(track, 90 * 16, -int(std::lround(qMin(fraction, 1.0) * 360 * 16)));
+    }
+    const qreal inner = size - 4 * ring;
+    const QImage glyph = renderGlyphPixels(inner, palette::ink, int(std::lround(inner)));
+    painter.drawImage(QPointF((size - glyph.width()) / 2.0, (size - glyph.height()) / 2.0), glyph);
+    return image;
+}
+
+QIcon progressIcon(qint64 total, qint64 goal, bool paused)
+{
+    // What trays ask for, small to large.
+    QIcon icon;
+    for (const int size : {16, 22, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(renderStatusIcon(size, total, goal, paused)));
+    return icon;
 }
 
 QIcon makeAppIcon()

@@ -25,4 +25,11 @@ QIcon makeAppIcon();
 // The same drawing as an SVG document.
 QByteArray appIconSvg();
 
+// The status item's icon: the glyph in a light colour on a dark disc, with a lime ring that
+// fills with the day's reps, so that it reads on dark and on light panels alike. While reminders
+// are paused it is quiet: the ring grey, the whole faded.
+QImage renderStatusIcon(int pixels, qint64 total, qint64 goal, bool paused = false);
+// The same in the sizes trays ask for.
+QIcon progressIcon(qint64 total, qint64 goal, bool paused = false);
+
 }  // namespace tarvolin

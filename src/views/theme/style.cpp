@@ -4,6 +4,7 @@
 #include "views/theme/style.h"
 
 #include "views/interaction/accessibility.h"
+#include "views/theme/app_style.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -13,7 +14,6 @@
 #include <QPainter>
 #include <QPalette>
 #include <QRectF>
-#include <QStyleFactory>
 #include <QToolTip>
 
 #include <algorithm>
@@ -262,17 +262,18 @@ void paintFocusRing(QPainter& painter, const QRectF& rect, qreal radius)
 
 void styleMenu(QMenu* menu)
 {
-    // The separators Fusion draws are the menu's own colour made 6 % lighter, which cannot be
-    // seen on a dark menu.
-    menu->setStyleSheet(QStringLiteral("QMenu::separator { height: 1px; margin: 4px 10px; background: %1; }")
-                            .arg(palette::line2.name()));
+    // A menu stands on the card colour with an edge, so that it shows over the dashboard, whose
+    // background it would otherwise share. The separators Fusion draws are the menu's own colour
+    // made 6 % lighter, which cannot be seen on a dark menu.
+    menu->setStyleSheet(QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 4px 0; }"
+                                       "QMenu::separator { height: 1px; margin: 4px 10px; background: %2; }")
+                            .arg(palette::card.name(), palette::line2.name()));
 }
 
 void applyTheme(QApplication& app)
 {
     // Fusion follows the palette everywhere; the platform styles may not.
-    if (QStyle* fusion = QStyleFactory::create(QStringLiteral("Fusion")))
-        app.setStyle(fusion);
+    app.setStyle(new AppStyle);
     QPalette pal;
     pal.setColor(QPalette::Window, palette::bg);
     pal.setColor(QPalette::WindowText, palette::ink);
