@@ -55,7 +55,7 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QPainterPath shape = smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 12);
         painter.fillPath(shape, palette::bg);
-        painter.setPen(QPen(palette::line, 1));
+        painter.setPen(QPen(controlOutline(palette::line), 1));
         painter.drawPath(shape);
     }
 };

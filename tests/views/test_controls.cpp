@@ -3,6 +3,7 @@
 
 // The controls: what they report, how they size themselves and what they draw in each state.
 
+#include "views/dashboard/today_panel.h"
 #include "views/theme.h"
 
 #include <QAccessible>
@@ -662,6 +663,13 @@ void ControlsTest::highContrastOutlinesControls_data()
     QTest::newRow("outline button") << std::shared_ptr<QWidget>(new OutlineButton(QStringLiteral("Add"), false, true));
     QTest::newRow("round icon button") << std::shared_ptr<QWidget>(new RoundIconButton(QStringLiteral("plus"), 30));
     QTest::newRow("switch") << std::shared_ptr<QWidget>(new PillSwitch);  // off: its track is the outline
+    // The edges that tell one part of a screen from the next, and an exercise's chip.
+    auto* card = new Card(false);
+    card->setFixedSize(200, 80);
+    QTest::newRow("card") << std::shared_ptr<QWidget>(card);
+    auto* chip = new ExerciseChip;
+    chip->setFigures(QStringLiteral("Squats"), 20, false);
+    QTest::newRow("chip") << std::shared_ptr<QWidget>(chip);
 }
 
 // The outlines that identify a control stand out, 3:1 at least against a card, when the desktop

@@ -79,7 +79,7 @@ void Card::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(palette::line, 1));
+    painter.setPen(QPen(controlOutline(palette::line), 1));
     painter.setBrush(palette::card);
     painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 20));
 }

@@ -89,7 +89,7 @@ void TabBar::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPainterPath shape = capsule(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-    painter.setPen(QPen(palette::line, 1));
+    painter.setPen(QPen(controlOutline(palette::line), 1));
     painter.setBrush(palette::card);
     painter.drawPath(shape);
 }

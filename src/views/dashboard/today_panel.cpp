@@ -190,7 +190,7 @@ void ExerciseChip::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal stroke = next_ ? 2 : 1;
     const QRectF outline = QRectF(rect()).adjusted(stroke / 2, stroke / 2, -stroke / 2, -stroke / 2);
-    painter.setPen(QPen(next_ ? palette::lime : palette::line, stroke));
+    painter.setPen(QPen(next_ ? palette::lime : controlOutline(palette::line), stroke));
     painter.setBrush(palette::bg);
     painter.drawPath(smoothRoundedRect(outline, 14));
 
