@@ -5,6 +5,7 @@
 #include "shell/breaks/prompt_panel.h"
 #include "shell/fakes.h"
 #include "views/prompt_view.h"
+#include "views/theme.h"
 #include "views/toolkit/view_host.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,45 @@ private Q_SLOTS:
         QVERIFY(panel->height() > 0);
         QCOMPARE(panel->size(), panel->fittingSize() + QSize(2, 2));
         QVERIFY(qAbs(panel->geometry().center().y() - screen.center().y()) <= 1);
+    }
+
+    // The hairline round the panel is as many device pixels wide on every side, at fractional
+    // scales too, and the same colour all round.
+    void theOutlineIsEvenAtEveryScale_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("pixels");
+        QTest::newRow("1x") << 1.0 << 1;
+        QTest::newRow("1.25x") << 1.25 << 1;
+        QTest::newRow("1.5x") << 1.5 << 2;
+        QTest::newRow("2x") << 2.0 << 2;
+    }
+    void theOutlineIsEvenAtEveryScale()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, pixels);
+        Desk desk;
+        desk.show(0);
+        ViewHost* panel = desk.prompt->panel();
+        QImage picture(panel->size() * scale, QImage::Format_ARGB32);
+        picture.setDevicePixelRatio(scale);
+        picture.fill(Qt::transparent);
+        panel->render(&picture);
+        const QColor outline = picture.pixelColor(0, picture.height() / 2);
+        QCOMPARE(outline, palette::line2);
+        // From each edge inwards along the middle: the outline's run of pixels, then the card.
+        const auto run = [&](QPoint from, QPoint step) {
+            int n = 0;
+            for (QPoint at = from; picture.valid(at) && picture.pixelColor(at) == outline; at += step)
+                ++n;
+            return n;
+        };
+        const int w = picture.width();
+        const int h = picture.height();
+        QCOMPARE(run({0, h / 2}, {1, 0}), pixels);
+        QCOMPARE(run({w - 1, h / 2}, {-1, 0}), pixels);
+        QCOMPARE(run({w / 2, 0}, {0, 1}), pixels);
+        QCOMPARE(run({w / 2, h - 1}, {0, -1}), pixels);
     }
 
     // From a full round to a single set the panel shrinks to the single set's size: the

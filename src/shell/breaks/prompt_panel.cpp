@@ -27,6 +27,40 @@ namespace {
 // The panel's window: frameless, above other windows, and moved by dragging its background
 // (presses on the prompt's buttons never reach it).
 //
+// The panel's hairline, drawn over the view rather than under it: at 1.25 or 1.5 device pixels a
+// point the view's own edge does not fall on a whole pixel and would paint over part of a line
+// drawn beneath it. It is as many whole device pixels wide on every side.
+class Outline : public QWidget {
+public:
+    explicit Outline(QWidget* parent) : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        hideFromAccessibility(this);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        // Device pixels a point, as the painter maps them: the screen's, or those of a picture
+        // the panel is drawn into (whose painter reaches this widget through a redirection).
+        const qreal dpr = painter.deviceTransform().m11();
+        const int line = qMax(1, qRound(dpr));
+        const int w = qRound(width() * dpr);
+        const int h = qRound(height() * dpr);
+        const QColor colour = controlOutline(palette::line2);
+        // Whole device pixels given in points: the painter's own scale maps them back exactly.
+        const auto fill = [&](int x, int y, int fw, int fh) {
+            painter.fillRect(QRectF(x / dpr, y / dpr, fw / dpr, fh / dpr), colour);
+        };
+        fill(0, 0, w, line);
+        fill(0, h - line, w, line);
+        fill(0, 0, line, h);
+        fill(w - line, 0, line, h);
+    }
+};
+
 // An ordinary top-level window (Qt::Window), not a tool window or a dialog: Qt makes those
 // transient for the application's other windows, and window managers act on that. KWin hides
 // utility windows while another application is active, so the prompt vanished when the user
@@ -86,9 +120,14 @@ protected:
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.fillRect(card, palette::card);
         }
-        painter.setPen(QPen(palette::line2, 1));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(card.adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+
+    void resizeEvent(QResizeEvent* event) override
+    {
+        ViewHost::resizeEvent(event);
+        const int shadow = margin_ - OUTLINE;
+        outline_->setGeometry(rect().adjusted(shadow, shadow, -shadow, -shadow));
+        outline_->raise();
     }
 
     // Only an answer ends a break: a close from the window manager (Alt+F4, a pager) would hide
@@ -125,6 +164,7 @@ protected:
 private:
     std::optional<QPoint> dragFrom_;
     int margin_;
+    QWidget* outline_ = new Outline(this);
 };
 
 }  // namespace

@@ -28,9 +28,9 @@ public:
 // not draw on X11 (Wayland, offscreen) it knows no window and asks for nothing.
 std::unique_ptr<WindowFocus> makeWindowFocus();
 
-// Whether a compositing manager runs on the application's X screen (or it is XWayland's), so
-// that a window can have translucent parts (a shadow of its own). False where the application
-// does not draw on X11.
+// Whether a compositing manager runs on the application's X screen (or it is XWayland's), or the
+// application draws on Wayland, so that a window can have translucent parts (a shadow of its
+// own). False elsewhere (offscreen).
 bool isComposited();
 
 // Asks the window manager to draw `window`'s title bar and frame dark, as GTK's dark variant

@@ -7,6 +7,8 @@
 #include "shell/platform/not_now/not_now.h"
 #include "shell/platform/window_placement.h"
 
+#include <QGuiApplication>
+
 namespace tarvolin {
 
 namespace {
@@ -36,7 +38,8 @@ std::unique_ptr<WindowFocus> makeWindowFocus()
 
 bool isComposited()
 {
-    return false;
+    // A Wayland compositor composites every window it shows; nothing is known of X11 here.
+    return QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
 }
 
 void askForDarkDecoration(QWidget*) {}

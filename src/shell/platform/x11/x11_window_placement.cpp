@@ -76,6 +76,9 @@ std::unique_ptr<WindowFocus> makeWindowFocus()
 
 bool isComposited()
 {
+    // A Wayland compositor composites every window it shows.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return true;
     Display* display = applicationDisplay();
     if (!display)
         return false;
