@@ -519,7 +519,7 @@ Kurz weg, stärker zurück.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>%1 als nicht erledigt markieren</translation>
+        <translation type="vanished">%1 als nicht erledigt markieren</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

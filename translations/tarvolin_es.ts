@@ -519,7 +519,7 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>Marcar %1 como no hecho</translation>
+        <translation type="vanished">Marcar %1 como no hecho</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

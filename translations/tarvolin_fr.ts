@@ -519,7 +519,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>Marquer %1 comme non fait</translation>
+        <translation type="vanished">Marquer %1 comme non fait</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

@@ -519,7 +519,7 @@ Allontanati un po&apos; e torna più forte.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>Segna %1 come non fatto</translation>
+        <translation type="vanished">Segna %1 come non fatto</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

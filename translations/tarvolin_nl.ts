@@ -519,7 +519,7 @@ Even weg, sterker terug.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>%1 als niet gedaan markeren</translation>
+        <translation type="vanished">%1 als niet gedaan markeren</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

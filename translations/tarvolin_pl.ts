@@ -523,7 +523,7 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>Oznacz „%1” jako niezrobione</translation>
+        <translation type="vanished">Oznacz „%1” jako niezrobione</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

@@ -519,7 +519,7 @@ Afaste-se um pouco e volte mais forte.</translation>
     </message>
     <message>
         <source>Mark %1 as not done</source>
-        <translation>Marcar %1 como não feito</translation>
+        <translation type="vanished">Marcar %1 como não feito</translation>
     </message>
     <message>
         <source>Mark %1 as done</source>

@@ -104,6 +104,7 @@ QWidget* PromptView::buildSingleBody()
     auto* more = new RoundIconButton(QStringLiteral("plus"), 52);
     more->setAccessibleName(tr("More reps"));
     connect(more, &QAbstractButton::clicked, this, [this] { change(+1); });
+    singleSteppers_ = {fewer, more};
     reps_ = centred(makeText(QString(), roundedFont(80, weight::HEAVY), palette::lime));
     repsUnit_ = centred(makeText(QString(), systemFont(13.5), palette::muted));
     QVBoxLayout* count = vstack(0);
@@ -278,6 +279,9 @@ void PromptView::refreshSingle(const Pending& pending)
     subtitle_->setText(pending.awayMs > 0 ? tr("Before you sit back down.") : tr("Nice. How many?"));
     reps_->setText(QString::number(pending.reps));
     repsUnit_->setText(nameInSentence(name));
+    // "5 pull-ups": what the steppers change, said with them.
+    for (QWidget* stepper : singleSteppers_)
+        tieValue(stepper, QStringLiteral("%1 %2").arg(pending.reps).arg(nameInSentence(name)));
     singleDone_->setText(tr("Done — log %1").arg(pending.reps));
 }
 
@@ -304,12 +308,15 @@ void PromptView::refreshCircuit(const Pending& pending)
             total = saturatingAdd(total, reps);
         row.tick->setSymbol(ticked ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("circle"));
         row.tick->setLabelColor(ticked ? palette::lime : palette::muted);
-        row.tick->setAccessibleName((ticked ? tr("Mark %1 as not done") : tr("Mark %1 as done")).arg(name));
+        row.tick->setAccessibleName(tr("Mark %1 as done").arg(name));
+        setAccessibleChecked(row.tick, ticked);
         row.name->setText(name);
         setTextColor(row.name, ticked ? palette::ink : palette::muted);
         row.fewer->setAccessibleName(tr("Fewer %1").arg(name));
         row.more->setAccessibleName(tr("More %1").arg(name));
         row.reps->setText(QString::number(reps));
+        tieValue(row.fewer, QString::number(reps));
+        tieValue(row.more, QString::number(reps));
         setTextColor(row.reps, ticked ? palette::lime : palette::muted);
     }
     circuitDone_->setText(total < 1 ? tr("Done") : tr("Done — log round (%1 reps)", nullptr, plural(total)).arg(total));

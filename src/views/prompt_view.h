@@ -76,6 +76,7 @@ private:
     QLabel* subtitle_ = nullptr;
     QLabel* reps_ = nullptr;
     QLabel* repsUnit_ = nullptr;
+    QList<QWidget*> singleSteppers_;
     FilledButton* singleDone_ = nullptr;
 
     QWidget* circuitBody_ = nullptr;

@@ -217,6 +217,14 @@ qulonglong AppSession::focusedWindow() const
     return xdotool({QStringLiteral("getwindowfocus")}, &id) == 0 ? id.trimmed().toULongLong() : 0;
 }
 
+QStringList AppSession::readRoles() const
+{
+    QString lines;
+    if (run(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("roles")}, &lines) != 0)
+        return {};
+    return lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 QStringList AppSession::readNames() const
 {
     QString names;

@@ -80,6 +80,9 @@ public:
 
     // Every name a screen reader can read in the app now.
     QStringList readNames() const;
+    // The same in reading order, each with what a screen reader says of it:
+    // "role\tchecked|not checked|-\tactions\tname".
+    QStringList readRoles() const;
     // Whether a name a screen reader reads now starts with `prefix`.
     bool readsNameStartingWith(const QString& prefix) const;
     bool press(const QString& name) const;

@@ -8,6 +8,8 @@
     atspi.py [--app APP] press NAME    presses the first element named NAME that can be pressed
     atspi.py [--app APP] focused       the name of the element with the keyboard focus, if any
     atspi.py [--app APP] where NAME    "x y width height" of the first element named NAME, on screen
+    atspi.py [--app APP] roles         every named element in reading order, one per line:
+                                       "role<TAB>checked|not checked|-<TAB>actions<TAB>name"
 
 --app reads another application by its AT-SPI name instead (gnome-shell: its top bar).
 The end-to-end tests call it; it exits 2 when the application is not on the accessibility bus.
@@ -66,6 +68,19 @@ def where(app, name):
     return None
 
 
+def described(node):
+    states = node.getState()
+    checked = "-"
+    if states.contains(pyatspi.STATE_CHECKABLE) or node.getRoleName() in ("check box", "toggle button"):
+        checked = "checked" if states.contains(pyatspi.STATE_CHECKED) else "not checked"
+    try:
+        action = node.queryAction()
+        actions = ",".join(action.getName(i) for i in range(action.nActions))
+    except NotImplementedError:
+        actions = ""
+    return "%s\t%s\t%s\t%s" % (node.getRoleName(), checked, actions, node.name)
+
+
 def main(argv):
     name = "tarvolin"
     if argv[:1] == ["--app"] and len(argv) >= 2:
@@ -77,6 +92,11 @@ def main(argv):
         for node in shown(app):
             if node.name:
                 print(node.name)
+        return 0
+    if argv[:1] == ["roles"]:
+        for node in shown(app):
+            if node.name:
+                print(described(node))
         return 0
     if argv[:1] == ["focused"]:
         for node in shown(app):

@@ -131,6 +131,49 @@ private slots:
         QVERIFY(session.screenshot(QStringLiteral("main-away")));
     }
 
+    // What a screen reader gets over AT-SPI, not only through Qt's interface: switches and the
+    // full round's ticks are check boxes that say whether they are checked, card titles are
+    // headings, the progress bar offers nothing to press, and the page reads in its own order.
+    void whatAScreenReaderGets()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QVERIFY(session.writeData(R"({"allInOne": true, "launchAtLogin": false})"));
+        session.startApp();
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Pause reminders")));
+        // What is said of the element named `name`: its role and whether it is checked; and the
+        // actions it offers.
+        const auto line = [&](const QString& name) {
+            for (const QString& read : session.readRoles()) {
+                if (read.section(QLatin1Char('\t'), 3) == name)
+                    return read;
+            }
+            return QString();
+        };
+        const auto said = [&](const QString& name) { return line(name).section(QLatin1Char('\t'), 0, 1); };
+        const auto actions = [&](const QString& name) {
+            return line(name).section(QLatin1Char('\t'), 2, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+        };
+        QCOMPARE(said(QStringLiteral("Pause reminders")), QStringLiteral("check box\tnot checked"));
+        QCOMPARE(said(QStringLiteral("All 4 every break")), QStringLiteral("check box\tchecked"));
+        QVERIFY(actions(QStringLiteral("Pause reminders")).contains(QStringLiteral("Toggle")));
+        QCOMPARE(said(QStringLiteral("Settings")), QStringLiteral("heading\t-"));
+        QCOMPARE(said(QStringLiteral("Today's log")), QStringLiteral("heading\t-"));
+        QCOMPARE(said(QStringLiteral("0 of 150 reps today")), QStringLiteral("progress bar\t-"));
+        for (const char* raise : {"Increase", "Decrease"})
+            QVERIFY2(!actions(QStringLiteral("0 of 150 reps today")).contains(QString::fromLatin1(raise)), raise);
+        const QStringList names = session.readNames();
+        QVERIFY(names.indexOf(QStringLiteral("Squats, 0 reps today")) < names.indexOf(QStringLiteral("Log a set now")));
+        QVERIFY(names.indexOf(QStringLiteral("Remove Squats")) < names.indexOf(QStringLiteral("New exercise")));
+
+        QVERIFY(session.press(QStringLiteral("Pause reminders")));
+        WAIT_FOR(said(QStringLiteral("Pause reminders")) == QStringLiteral("check box\tchecked"));
+        QVERIFY(session.press(QStringLiteral("Log a set now")));
+        WAIT_FOR(said(QStringLiteral("Mark Dips as done")) == QStringLiteral("check box\tchecked"));
+        QVERIFY(session.press(QStringLiteral("Mark Dips as done")));
+        WAIT_FOR(said(QStringLiteral("Mark Dips as done")) == QStringLiteral("check box\tnot checked"));
+    }
+
     void theTrayIconAndItsMenu()
     {
         Session session;

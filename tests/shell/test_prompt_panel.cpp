@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::newRow("single skip") << false << QStringList{"Skip this one"} << QList<qint64>{0} << 1ll;
         QTest::newRow("swapped then done")
             << false << QStringList{"Swap exercise", "Done — log 5"} << QList<qint64>{5} << 3ll;
-        QTest::newRow("round done") << true << QStringList{"Mark Burpees as not done", "Done — log round (22 reps)"}
+        QTest::newRow("round done") << true << QStringList{"Mark Burpees as done", "Done — log round (22 reps)"}
                                     << QList<qint64>{12, 0, 5, 5} << 1ll;
         QTest::newRow("round skip") << true << QStringList{"Skip this round"} << QList<qint64>{0, 0, 0, 0} << 1ll;
     }

@@ -204,7 +204,11 @@ void ControlsTest::pillSwitchTapFlipsTheBindingOnce()
 
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&pill);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::Button);
+    // A check box to a screen reader, which says so and whether it is checked (a checkable
+    // button reads as a plain push button over AT-SPI).
+    QCOMPARE(accessible->role(), QAccessible::CheckBox);
+    QVERIFY(accessible->state().checkable);
+    QCOMPARE(accessible->state().checked, !initially);
     QCOMPARE(accessible->text(QAccessible::Value), initially ? QStringLiteral("Off") : QStringLiteral("On"));
 }
 

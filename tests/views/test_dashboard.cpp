@@ -419,15 +419,19 @@ private Q_SLOTS:
         QCOMPARE(todayTab->parent()->role(), QAccessible::PageTabList);
         QAccessibleInterface* progress = findAccessible(root, "15 of 150 reps today");
         QCOMPARE(progress->role(), QAccessible::ProgressBar);
-        QCOMPARE(progress->valueInterface()->currentValue().toDouble(), 10.0);
-        QCOMPARE(progress->valueInterface()->maximumValue().toDouble(), 100.0);
+        // Its figures are in its name; a value interface would have the desktop's bridge offer
+        // to raise and lower it.
+        QVERIFY(!progress->valueInterface());
+        QCOMPARE(findAccessible(root, "Settings")->role(), QAccessible::Heading);
+        QCOMPARE(findAccessible(root, "Today's log", QAccessible::Heading)->text(QAccessible::Name),
+                 QStringLiteral("Today's log"));
         QAccessibleInterface* log = findAccessible(root, "Today's log", QAccessible::List);
         QVERIFY(log);
         QCOMPARE(log->childCount(), 1);
         QCOMPARE(log->child(0)->role(), QAccessible::ListItem);
         QCOMPARE(findAccessible(root, "Increase Away after")->text(QAccessible::Value), QStringLiteral("5 min"));
         QCOMPARE(findAccessible(root, "Decrease Away after")->text(QAccessible::Description), QStringLiteral("5 min"));
-        QAccessibleInterface* pause = findAccessible(root, "Pause reminders", QAccessible::Button);
+        QAccessibleInterface* pause = findAccessible(root, "Pause reminders", QAccessible::CheckBox);
         QVERIFY(pause->state().checkable);
         QVERIFY(!pause->state().checked);
 
@@ -436,7 +440,7 @@ private Q_SLOTS:
         QVERIFY(todayTab->state().selected);
         QVERIFY(!statsTab->state().selected);
         QVERIFY(todayTab->state().selectable && statsTab->state().selectable);
-        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
+        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::CheckBox)->text(QAccessible::Value),
                  QStringLiteral("Off"));
 
         findAccessible(root, "Increase Daily goal")
@@ -444,14 +448,14 @@ private Q_SLOTS:
             ->doAction(QAccessibleActionInterface::pressAction());
         Dashboard::settle();
         QCOMPARE(d.store().data().goal, 160);
-        findAccessible(root, "Pause reminders", QAccessible::Button)
+        findAccessible(root, "Pause reminders", QAccessible::CheckBox)
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         Dashboard::settle();
         QVERIFY(d.store().data().paused);
-        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::Button)->text(QAccessible::Value),
+        QCOMPARE(findAccessible(root, "Pause reminders", QAccessible::CheckBox)->text(QAccessible::Value),
                  QStringLiteral("On"));
-        QVERIFY(findAccessible(root, "Pause reminders", QAccessible::Button)->state().checked);
+        QVERIFY(findAccessible(root, "Pause reminders", QAccessible::CheckBox)->state().checked);
         statsTab->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         Dashboard::settle();
         QCOMPARE(d.view->tab(), QStringLiteral("stats"));
@@ -542,6 +546,29 @@ private Q_SLOTS:
             QCOMPARE(face.familyName(), QString::fromLatin1(ROUNDED_FAMILY));
             QCOMPARE(face.styleName(), QStringLiteral("Bold"));
         }
+    }
+
+    // A screen reader reads the page as it stands: the rotation's chips before "Log a set now",
+    // the editor's rows before the add field and the removed exercises, also after a row was
+    // added or moved.
+    void aScreenReaderReadsInTheScreensOrder()
+    {
+        Dashboard d(rotationDocument(local(2025, 3, 4, 9, 30), {"pressups", "dips"}), QSize(1040, 780));
+        QVERIFY(d.store().addExercise(QStringLiteral("Burpees"), 10));
+        d.store().moveExercise(2, 0);
+        Dashboard::settle();
+        const QStringList names = accessibleNames(QAccessible::queryAccessibleInterface(d.view.get()));
+        const auto before = [&](const char* first, const char* second) {
+            const qsizetype a = names.indexOf(QString::fromUtf8(first));
+            const qsizetype b = names.indexOf(QString::fromUtf8(second));
+            return a >= 0 && b >= 0 && a < b;
+        };
+        QVERIFY(before("Burpees, 0 reps today", "Press-ups, 0 reps today, next"));
+        QVERIFY(before("Dips, 0 reps today", "Log a set now"));
+        QVERIFY(before("Remove Burpees", "Remove Dips"));
+        QVERIFY(before("Remove Dips", "New exercise"));
+        QVERIFY(before("New exercise", "Pull-ups"));
+        QVERIFY(before("Pull-ups", "Squats"));
     }
 
     void tabReachesEveryControlInReadingOrder_data()

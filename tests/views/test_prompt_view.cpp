@@ -210,16 +210,23 @@ private Q_SLOTS:
         QVERIFY(shows(*p.view, "Full round"));
         QVERIFY(shows(*p.view, "Every exercise before you sit back down."));
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done"));
+        // Each tick is a check box named for its exercise, checked while the exercise counts.
+        const auto ticked = [&](const char* name) {
+            QAccessibleInterface* tick = QAccessible::queryAccessibleInterface(button(*p.view, name));
+            return tick && tick->role() == QAccessible::CheckBox && tick->state().checked;
+        };
+        QVERIFY(!ticked("Mark Pull-ups as done"));
         p.click("Mark Pull-ups as done");
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done — log round (12 reps)"));
-        QVERIFY(button(*p.view, "Mark Pull-ups as not done"));
+        QVERIFY(ticked("Mark Pull-ups as done"));
         p.click("More Dips");  // an unticked row still steps, but does not count
         QCOMPARE(p.store().pending()->circuitReps, QList<qint64>({12, 15, 11}));
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done — log round (12 reps)"));
         p.click("Mark Dips as done");
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done — log round (23 reps)"));
-        p.click("Mark Pull-ups as not done");
-        p.click("Mark Dips as not done");
+        p.click("Mark Pull-ups as done");
+        p.click("Mark Dips as done");
+        QVERIFY(!ticked("Mark Dips as done"));
         QCOMPARE(doneButton(*p.view)->text(), QStringLiteral("Done"));
         p.click("Done");
         p.click("Skip this round");

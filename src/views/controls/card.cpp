@@ -3,15 +3,25 @@
 
 #include "views/controls/card.h"
 
+#include "views/interaction/accessibility.h"
 #include "views/theme/style.h"
 #include "views/toolkit/layout.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace tarvolin {
+
+QLabel* cardTitle(const QString& text, bool wraps)
+{
+    const QFont font = roundedFont(16, weight::BOLD);
+    QLabel* title = wraps ? makeWrappingText(text, font, palette::ink) : makeText(text, font, palette::ink);
+    setAccessibleRole(title, QAccessible::Heading);
+    return title;
+}
 
 Card::Card(bool fill, QWidget* parent) : QWidget(parent), layout_(new QVBoxLayout(this)), fill_(!fill)
 {

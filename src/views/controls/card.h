@@ -9,10 +9,15 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLayout;
 class QVBoxLayout;
 
 namespace tarvolin {
+
+// A card's title ("Settings"): 16, bold, rounded, `ink`, and a heading for a screen reader, which
+// moves from heading to heading. `wraps`: onto more lines where a longer language needs them.
+QLabel* cardTitle(const QString& text, bool wraps = false);
 
 class Card : public QWidget {
     Q_OBJECT

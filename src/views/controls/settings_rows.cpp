@@ -123,11 +123,8 @@ void StepperRow::setValue(const QString& value)
     if (value_->text() != value)
         value_->setText(value);
     // Pressed without looking, either button says where the value now stands.
-    for (RoundIconButton* button : {dec_, inc_}) {
-        setAccessibleValue(button, value);
-        if (button->accessibleDescription() != value)
-            button->setAccessibleDescription(value);
-    }
+    for (RoundIconButton* button : {dec_, inc_})
+        tieValue(button, value);
 }
 
 QString StepperRow::title() const

@@ -97,8 +97,7 @@ LogPanel::LogPanel(Store& store, QWidget* parent)
             })
 {
     QHBoxLayout* header = hstack(8);
-    header->addWidget(makeWrappingText(tr("Today's log"), roundedFont(16, weight::BOLD), palette::ink), 0,
-                      Qt::AlignVCenter);
+    header->addWidget(cardTitle(tr("Today's log"), true), 0, Qt::AlignVCenter);
     addSpacer(header);
     auto* reset = new OutlineButton(tr("Reset day"), false, true);
     connect(reset, &QAbstractButton::clicked, this, [this] { store_.resetDay(); });

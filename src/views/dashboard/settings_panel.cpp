@@ -47,7 +47,7 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions, Binding<std::
           new SwitchRow(tr("Pause reminders"), std::nullopt,
                         {[&store] { return store.data().paused; }, [&store](const bool& on) { store.setPaused(on); }}))
 {
-    addWidget(makeText(tr("Settings"), roundedFont(16, weight::BOLD), palette::ink));
+    addWidget(cardTitle(tr("Settings")));
     addWidget(awayAfter_);
     addWidget(dailyGoal_);
     addWidget(editor_);

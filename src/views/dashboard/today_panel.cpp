@@ -98,7 +98,8 @@ void ProgressBar::setProgress(qreal fraction, const QString& label)
 {
     fraction = std::isnan(fraction) ? 0.0 : qBound(0.0, fraction, 1.0);
     updateAccessibleName(this, label);
-    setAccessibleRange(this, std::round(fraction * 100), 100);
+    // The figures are its name ("30 of 100 reps today"). A value of its own would have the
+    // desktop's bridge offer to raise and lower it, which a screen reader would then offer.
     if (fraction_ != fraction) {
         fraction_ = fraction;
         update();
@@ -301,7 +302,7 @@ void TodayPanel::placeChips(const QList<ExerciseChip*>& chips)
         delete item;
     for (ExerciseChip* chip : chips)
         addToGrid(grid_, chip);
-    readInOrder({chips.begin(), chips.end()});
+    readInLayoutOrder(this);
 }
 
 bool TodayPanel::refresh()

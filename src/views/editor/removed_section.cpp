@@ -22,7 +22,7 @@ RemovedSection::RemovedSection(Store& store, QWidget* parent)
                      delete item;
                  for (OutlineButton* chip : chips)
                      grid_->addWidget(chip);
-                 readInOrder({chips.begin(), chips.end()});
+                 readInLayoutOrder(this);
              })
 {
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);

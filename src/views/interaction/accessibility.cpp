@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRegularExpression>
 #include <QVariant>
 #include <QWidget>
@@ -23,8 +24,6 @@ constexpr const char* HIDDEN = "tarvolinAccessibleHidden";
 constexpr const char* DIALOG = "tarvolinAccessibleDialog";
 constexpr const char* CHECKED = "tarvolinAccessibleChecked";
 constexpr const char* ROLE = "tarvolinAccessibleRole";
-constexpr const char* RANGE_VALUE = "tarvolinAccessibleRangeValue";
-constexpr const char* RANGE_MAXIMUM = "tarvolinAccessibleRangeMaximum";
 
 bool isOurControl(const QObject* object)
 {
@@ -48,7 +47,7 @@ bool isHidden(const QObject* object)
     return object && object->property(HIDDEN).toBool();
 }
 
-class ViewAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ViewAccessible : public QAccessibleWidget {
 public:
     explicit ViewAccessible(QWidget* widget) : QAccessibleWidget(widget, roleFor(widget)) {}
 
@@ -57,6 +56,10 @@ public:
         const QVariant role = widget->property(ROLE);
         if (role.isValid())
             return QAccessible::Role(role.toInt());
+        // A switch, or a tick: a screen reader says "check box" and whether it is checked, as
+        // it cannot for a button that merely carries the checked state.
+        if (qobject_cast<QAbstractButton*>(widget) && widget->property(CHECKED).isValid())
+            return QAccessible::CheckBox;
         if (qobject_cast<QAbstractButton*>(widget))
             return QAccessible::Button;
         if (widget->property(LEAF).toBool())
@@ -77,6 +80,8 @@ public:
                 return widget()->accessibleName();
             if (auto* button = qobject_cast<QAbstractButton*>(widget()))
                 return button->text();
+            if (auto* label = qobject_cast<QLabel*>(widget()))
+                return label->text();
             return QAccessibleWidget::text(t);
         case QAccessible::Value: return widget()->property(VALUE).toString();
         default: return QAccessibleWidget::text(t);
@@ -111,29 +116,20 @@ public:
         return int(shownChildren().indexOf(const_cast<QAccessibleInterface*>(child)));
     }
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface && widget()->property(RANGE_VALUE).isValid())
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QVariant currentValue() const override { return widget()->property(RANGE_VALUE); }
-    void setCurrentValue(const QVariant&) override {}  // read-only: what it shows is the data's
-    QVariant maximumValue() const override { return widget()->property(RANGE_MAXIMUM); }
-    QVariant minimumValue() const override { return 0.0; }
-    QVariant minimumStepSize() const override { return 0.0; }
-
     QStringList actionNames() const override
     {
         QStringList names = QAccessibleWidget::actionNames();
-        if (qobject_cast<QAbstractButton*>(widget()))
+        if (qobject_cast<QAbstractButton*>(widget())) {
+            if (widget()->property(CHECKED).isValid())
+                names.prepend(toggleAction());
             names.prepend(pressAction());
+        }
         return names;
     }
     void doAction(const QString& name) override
     {
         auto* button = qobject_cast<QAbstractButton*>(widget());
-        if (button && name == pressAction()) {
+        if (button && (name == pressAction() || name == toggleAction())) {
             if (button->isEnabled())
                 button->click();
             return;
@@ -238,15 +234,11 @@ void setAccessibleRole(QWidget* widget, QAccessible::Role role)
     mark(widget, ROLE, int(role));
 }
 
-void setAccessibleRange(QWidget* widget, double value, double maximum)
+void tieValue(QWidget* widget, const QString& value)
 {
-    const QVariant before = widget->property(RANGE_VALUE);
-    widget->setProperty(RANGE_MAXIMUM, maximum);
-    mark(widget, RANGE_VALUE, value);
-    if (before.isValid() && before.toDouble() != value && QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(widget, value);
-        QAccessible::updateAccessibility(&event);
-    }
+    setAccessibleValue(widget, value);
+    if (widget->accessibleDescription() != value)
+        widget->setAccessibleDescription(value);
 }
 
 void readAsOneElement(QWidget* container, const QString& label)

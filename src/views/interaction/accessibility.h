@@ -3,8 +3,8 @@
 
 #pragma once
 // Accessibility beyond QWidget's own name and description: a value ("On"), the selected and
-// checked traits, a role Qt cannot tell from the class, a quantity in a range, a composite read
-// as one element, and decoration hidden from assistive tools. The controls of the theme are
+// checked traits, a role Qt cannot tell from the class, a composite read as one element, and
+// decoration hidden from assistive tools. The controls of the theme are
 // exposed as buttons through the same interface.
 
 #include <QAccessible>
@@ -18,12 +18,13 @@ void setAccessibleValue(QWidget* widget, const QString& value);
 QString accessibleValue(const QWidget* widget);
 // The selected trait, e.g. of the chosen tab.
 void setAccessibleSelected(QWidget* widget, bool selected);
-// A switch: checkable, and checked while on.
+// A switch or a tick: a check box, checked while on.
 void setAccessibleChecked(QWidget* widget, bool checked);
 // What the element is, where its class does not say (a page tab, a list, a progress bar).
 void setAccessibleRole(QWidget* widget, QAccessible::Role role);
-// A quantity between 0 and `maximum`, read out as a value (a progress bar's).
-void setAccessibleRange(QWidget* widget, double value, double maximum);
+// The value a button changes ("5 min"), as its value and its description: pressed without
+// looking, it says where the value now stands.
+void tieValue(QWidget* widget, const QString& value);
 // The container is one element named `label`; its children are not exposed.
 void readAsOneElement(QWidget* container, const QString& label);
 // Left out of the tree: neither it nor its children are among its parent's children.

@@ -125,7 +125,7 @@ const QList<QColor>& ExerciseCard::barColours()
 ExerciseCard::ExerciseCard(QWidget* parent) : Card(false, parent)
 {
     setObjectName(QStringLiteral("byExercise"));
-    addWidget(makeText(tr("By exercise"), roundedFont(16, weight::BOLD), palette::ink));
+    addWidget(cardTitle(tr("By exercise")));
     addWidget(makeWrappingText(tr("Today's reps for each exercise, with sets done and skipped."), systemFont(12.5),
                                palette::muted));
     auto* rows = new QWidget;

@@ -109,7 +109,7 @@ WeekCard::WeekCard(QWidget* parent) : Card(true, parent)
     setObjectName(QStringLiteral("week"));
     QHBoxLayout* header = new QHBoxLayout;
     header->setContentsMargins(0, 0, 0, 0);
-    header->addWidget(makeText(tr("This week"), roundedFont(16, weight::BOLD), palette::ink), 0, Qt::AlignVCenter);
+    header->addWidget(cardTitle(tr("This week")), 0, Qt::AlignVCenter);
     addSpacer(header);
     streak_ = new LineText(QString(), systemFont(12), palette::muted);  // beside a hero in a tight row
     streak_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -574,7 +574,7 @@ bool placeInStack(QBoxLayout* stack, int first, const QList<QWidget*>& widgets)
         moved = true;
     }
     if (moved)
-        readInOrder(widgets);
+        readInLayoutOrder(stack->parentWidget());
     return moved;
 }
 
@@ -582,6 +582,33 @@ void readInOrder(const QList<QWidget*>& widgets)
 {
     for (QWidget* widget : widgets)
         widget->raise();
+}
+
+namespace {
+
+// `container`'s own children in the order its layout (and the layouts in it) shows them.
+void collectLaidOut(const QLayout* layout, const QWidget* container, QList<QWidget*>& found)
+{
+    for (int i = 0; i < layout->count(); ++i) {
+        QLayoutItem* item = layout->itemAt(i);
+        if (QWidget* child = item->widget()) {
+            if (child->parentWidget() == container)
+                found.append(child);
+        } else if (const QLayout* nested = item->layout()) {
+            collectLaidOut(nested, container, found);
+        }
+    }
+}
+
+}  // namespace
+
+void readInLayoutOrder(QWidget* container)
+{
+    if (!container || !container->layout())
+        return;
+    QList<QWidget*> order;
+    collectLaidOut(container->layout(), container, order);
+    readInOrder(order);
 }
 
 namespace {

@@ -180,6 +180,9 @@ private:
 bool placeInStack(QBoxLayout* stack, int first, const QList<QWidget*>& widgets);
 // Raises the widgets in turn: screen readers read a parent's children in this order.
 void readInOrder(const QList<QWidget*>& widgets);
+// Every child of `container` read in the order its layout shows them, so that what moved within
+// it is not read after what stands below it.
+void readInLayoutOrder(QWidget* container);
 
 // Chains the keyboard focus of every visible control under `root` in reading order: the order of
 // the layouts, top to bottom and leading to trailing, rather than the order they were created.
