@@ -7,8 +7,10 @@
 #include "shell/command_line/command_line.h"
 #include "views/theme.h"
 
+#include <QEvent>
 #include <QMenu>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 namespace tarvolin {
 
@@ -49,6 +51,8 @@ StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
       tray_(new QSystemTrayIcon(this))
 {
     styleMenu(menu_.get());
+    menu_->setAccessibleName(QStringLiteral("Tarvolin"));
+    menu_->installEventFilter(this);
     tray_->setContextMenu(menu_.get());
     // Trays that show the menu themselves (over D-Bus) may ask for it before the first opening.
     connect(menu_.get(), &QMenu::aboutToShow, this, &StatusItem::buildMenu);
@@ -62,6 +66,23 @@ StatusItem::StatusItem(const Store& store, Commands commands, QObject* parent)
     update();
     buildMenu();
     tray_->show();
+}
+
+bool StatusItem::eventFilter(QObject* watched, QEvent* event)
+{
+    // Open, the menu starts on its first command: the keyboard is in the menu, and a screen
+    // reader, which hears of a popup only through the focus, reads where it is.
+    if (watched == menu_.get() && event->type() == QEvent::Show) {
+        QTimer::singleShot(0, menu_.get(), [menu = menu_.get()] {
+            for (QAction* action : menu->actions()) {
+                if (action->isEnabled() && !action->isSeparator()) {
+                    menu->setActiveAction(action);
+                    return;
+                }
+            }
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 StatusItem::~StatusItem()

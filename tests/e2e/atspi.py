@@ -11,6 +11,10 @@
     atspi.py [--app APP] roles         every named element in reading order, one per line:
                                        "role<TAB>checked|not checked|-<TAB>actions<TAB>name"
 
+    atspi.py listen                    until ended: "role<TAB>name" of each element that gets the
+                                       focus, as a screen reader hears of it (a popup menu is in
+                                       no application's tree, and is followed only this way)
+
 --app reads another application by its AT-SPI name instead (gnome-shell: its top bar).
 The end-to-end tests call it; it exits 2 when the application is not on the accessibility bus.
 """
@@ -81,7 +85,21 @@ def described(node):
     return "%s\t%s\t%s\t%s" % (node.getRoleName(), checked, actions, node.name)
 
 
+def listen():
+    print("listening", flush=True)
+
+    def focused(event):
+        if event.detail1:
+            print("%s\t%s" % (event.source.getRoleName(), event.source.name), flush=True)
+
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
+    pyatspi.Registry.start()
+    return 0
+
+
 def main(argv):
+    if argv[:1] == ["listen"]:
+        return listen()
     name = "tarvolin"
     if argv[:1] == ["--app"] and len(argv) >= 2:
         name, argv = argv[1].lower(), argv[2:]

@@ -10,6 +10,7 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QJsonArray>
+#include <QProcess>
 #include <QtTest>
 
 #include <algorithm>
@@ -191,13 +192,28 @@ private slots:
         QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("1")}), 0);
         WAIT_FOR(session.mainWindow() != 0);
 
-        // A right click opens the menu: its first enabled items are Open, Log a set, Pause.
+        // A right click opens the menu on its first command, which a screen reader hears of
+        // (the menu is in no tree: the focus is all it follows), and the keyboard moves on from
+        // there: Open, Log a set, Pause.
+        QProcess listener;
+        listener.setProcessEnvironment(session.environment());
+        listener.start(QStringLiteral(TARVOLIN_ATSPI), {QStringLiteral("listen")});
+        WAIT_FOR(listener.waitForReadyRead(100) || listener.canReadLine());
+        QCOMPARE(listener.readLine().trimmed(), QByteArray("listening"));
+        QString heard;
+        const auto hears = [&](const QString& line) {
+            heard += QString::fromUtf8(listener.readAll());
+            return heard.split(QLatin1Char('\n')).contains(line);
+        };
         QCOMPARE(session.xdotool(onIcon + QStringList{QStringLiteral("3")}), 0);
         WAIT_FOR(menuIsOpen(session));
         QVERIFY(session.screenshot(QStringLiteral("tray-menu")));
-        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down"),
-                                  QStringLiteral("Down"), QStringLiteral("Return")}),
-                 0);
+        WAIT_FOR((listener.waitForReadyRead(100), hears(QStringLiteral("menu item\tOpen Tarvolin"))));
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Down"), QStringLiteral("Down")}), 0);
+        WAIT_FOR((listener.waitForReadyRead(100), hears(QStringLiteral("menu item\tPause reminders"))));
+        listener.kill();
+        listener.waitForFinished();
+        QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
         WAIT_FOR(session.data().value(QStringLiteral("paused")).toBool());
         WAIT_FOR(session.readNames().contains(QStringLiteral("Paused")));
     }
