@@ -7,8 +7,10 @@
 
 #include "session.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusMessage>
+#include <QDBusVariant>
 #include <QJsonArray>
 #include <QProcess>
 #include <QtTest>
@@ -57,6 +59,58 @@ bool answeredWithReturn(const Session& session, int logged)
         return true;
     return session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}) == 0 &&
            QTest::qWaitFor([&] { return logSize(session) >= logged; }, 1000);
+}
+
+// A tray host's watcher, as a StatusNotifierItem host (waybar, KDE's panel) owns it: the app's
+// tray icon registers with it and is then shown by the host over the bus.
+class StandInWatcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const { return items_; }
+
+public slots:
+    void RegisterStatusNotifierItem(const QString& service) { items_.append(service); }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+signals:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QStringList items_;
+};
+
+// Counts the signals connected to it.
+class SignalCounter : public QObject {
+    Q_OBJECT
+public:
+    int counted = 0;
+public slots:
+    void count() { ++counted; }
+};
+
+// The menu's items as a host reads them (com.canonical.dbusmenu's GetLayout): label to id.
+void readLayout(const QDBusArgument& node, QMap<QString, int>& ids)
+{
+    int id = 0;
+    QVariantMap properties;
+    node.beginStructure();
+    node >> id >> properties;
+    node.beginArray();
+    while (!node.atEnd()) {
+        QDBusVariant child;
+        node >> child;
+        readLayout(qvariant_cast<QDBusArgument>(child.variant()), ids);
+    }
+    node.endArray();
+    node.endStructure();
+    ids.insert(properties.value(QStringLiteral("label")).toString(), id);
 }
 
 }  // namespace
@@ -216,6 +270,75 @@ private slots:
         QCOMPARE(session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}), 0);
         WAIT_FOR(session.data().value(QStringLiteral("paused")).toBool());
         WAIT_FOR(session.readNames().contains(QStringLiteral("Paused")));
+    }
+
+    // Under a StatusNotifierItem host the tray's icon and menu go over the bus: the icon fades
+    // while paused, and the host hears of a new layout only when the menu holds other items, not
+    // at each opening or click.
+    void theTrayOverStatusNotifier()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        QDBusConnection host = session.connectToBus();
+        StandInWatcher watcher;
+        QVERIFY(host.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                                    QDBusConnection::ExportAllContents));
+        QVERIFY(host.registerService(QStringLiteral("org.kde.StatusNotifierWatcher")));
+        session.startApp();
+        WAIT_FOR(!watcher.items().isEmpty());
+        const QString item = watcher.items().first();
+        const auto icon = [&] {
+            QDBusMessage get = QDBusMessage::createMethodCall(item, QStringLiteral("/StatusNotifierItem"),
+                                                              QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                              QStringLiteral("Get"));
+            get << QStringLiteral("org.kde.StatusNotifierItem") << QStringLiteral("IconPixmap");
+            const QDBusMessage reply = host.call(get);
+            return reply.type() == QDBusMessage::ReplyMessage
+                       ? reply.arguments().value(0).value<QDBusVariant>().variant()
+                       : QVariant();
+        };
+        const auto menu = [&](const QString& member, const QVariantList& arguments) {
+            QDBusMessage call = QDBusMessage::createMethodCall(item, QStringLiteral("/MenuBar"),
+                                                               QStringLiteral("com.canonical.dbusmenu"), member);
+            call.setArguments(arguments);
+            return host.call(call);
+        };
+        SignalCounter layouts;
+        QVERIFY(host.connect(item, QStringLiteral("/MenuBar"), QStringLiteral("com.canonical.dbusmenu"),
+                             QStringLiteral("LayoutUpdated"), &layouts, SLOT(count())));
+        const QVariant running = icon();
+        QVERIFY(running.isValid());
+
+        // Two openings, each reading the menu, and two clicks on a switch.
+        QMap<QString, int> ids;
+        for (int opening = 0; opening < 2; ++opening) {
+            QCOMPARE(menu(QStringLiteral("AboutToShow"), {0}).type(), QDBusMessage::ReplyMessage);
+            const QDBusMessage layout = menu(QStringLiteral("GetLayout"), {0, -1, QStringList()});
+            QCOMPARE(layout.type(), QDBusMessage::ReplyMessage);
+            readLayout(qvariant_cast<QDBusArgument>(layout.arguments().value(1)), ids);
+        }
+        QVERIFY2(ids.contains(QStringLiteral("Launch at login")), qPrintable(ids.keys().join(QLatin1Char(','))));
+        const int launchAtLogin = ids.value(QStringLiteral("Launch at login"));
+        const bool was = session.data().value(QStringLiteral("launchAtLogin")).toBool();
+        for (int click = 0; click < 2; ++click) {
+            QCOMPARE(menu(QStringLiteral("Event"),
+                          {launchAtLogin, QStringLiteral("clicked"), QVariant::fromValue(QDBusVariant(0)), 0u})
+                         .type(),
+                     QDBusMessage::ReplyMessage);
+            WAIT_FOR(session.data().value(QStringLiteral("launchAtLogin")).toBool() == (click == 0 ? !was : was));
+        }
+        QVERIFY(!QTest::qWaitFor([&] { return layouts.counted > 0; }, 1000));
+        // Paused: the icon is another, and the menu, opened again, holds other items (Resume for
+        // the pauses), which the host hears of.
+        QCOMPARE(session.runSecondCopy({QStringLiteral("--pause")}), 0);
+        WAIT_FOR(icon() != running);
+        QCOMPARE(menu(QStringLiteral("AboutToShow"), {0}).type(), QDBusMessage::ReplyMessage);
+        WAIT_FOR(layouts.counted > 0);
+        ids.clear();
+        readLayout(qvariant_cast<QDBusArgument>(
+                       menu(QStringLiteral("GetLayout"), {0, -1, QStringList()}).arguments().value(1)),
+                   ids);
+        QVERIFY(ids.contains(QStringLiteral("Resume reminders")));
     }
 
     // A minute without input, so this one takes a little over a minute.
