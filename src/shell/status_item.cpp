@@ -4,7 +4,7 @@
 #include "shell/status_item.h"
 
 #include "model/store.h"
-#include "shell/command_line/command_line.h"
+#include "shell/command_line/actions.h"
 #include "views/theme.h"
 
 #include <QEvent>

@@ -6,7 +6,7 @@
 // text beside an icon, so the title leads the tooltip), a left click that shows or hides the main
 // window, and a menu with today's figures and the commands.
 
-#include "shell/platform/not_now/not_now.h"
+#include "shell/platform/not_now/hold_reason.h"
 
 #include <QDateTime>
 #include <QIcon>

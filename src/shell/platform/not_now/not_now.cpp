@@ -12,16 +12,6 @@
 
 namespace tarvolin {
 
-QString holdReasonKey(HoldReason reason)
-{
-    switch (reason) {
-    case HoldReason::Call: return QStringLiteral("call");
-    case HoldReason::Presenting: return QStringLiteral("presenting");
-    case HoldReason::DoNotDisturb: break;
-    }
-    return QStringLiteral("do-not-disturb");
-}
-
 void NotNowSource::setReason(std::optional<HoldReason> reason)
 {
     if (reason == reason_)

@@ -8,6 +8,8 @@
 // notifications (D-Bus signals, GSettings, PipeWire's registry, X property events); the tick
 // never asks any of them.
 
+#include "shell/platform/not_now/hold_reason.h"
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -21,15 +23,6 @@ class QDBusConnection;
 namespace tarvolin {
 
 // What the sources say once: a facility that is missing or answers nonsense.
-
-enum class HoldReason {
-    Call,        // a microphone or camera in use, or the screen being recorded
-    Presenting,  // a fullscreen window is the active one
-    DoNotDisturb,
-};
-
-// Stable words for scripts (`tarvolin --status --json`), the same in every language.
-QString holdReasonKey(HoldReason reason);
 
 // One source of "not now". A source that cannot tell (its service is missing or has gone, or it
 // answers something it should not) says nothing: a source that dies never keeps a break held.
