@@ -8,7 +8,7 @@
 #include "shell/breaks/presence_monitor.h"
 #include "shell/breaks/prompt_panel.h"
 #include "shell/breaks/timed_pause.h"
-#include "shell/command_line/command_line.h"
+#include "shell/command_line/actions.h"
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
 #include "shell/platform/not_now/not_now.h"
@@ -171,8 +171,7 @@ void AppDelegate::start()
 void AppDelegate::followWatching()
 {
     WatchingSource* watching = desktop_.watching.get();
-    const PersistedText setting(QString::fromLatin1(PresenceMonitor::WATCHING_SETTING), QStringLiteral("true"));
-    if (!watching || setting.value() == QLatin1String("false"))
+    if (!watching || !UserSettings::flag(UserSettings::WATCHING_IS_PRESENCE))
         return;
     monitor_->setWatching(watching->isWatching());
     connect(watching, &WatchingSource::changed, monitor_.get(),
@@ -233,9 +232,10 @@ void AppDelegate::updateStatusTitle()
 void AppDelegate::adviseTopBar()
 {
     const TopBar* topBar = desktop_.topBar.get();
-    if (!topBar || !topBar->canShow() || hasTray() || !topBarAdvice_.value().isEmpty() || !mainWindow_)
+    if (!topBar || !topBar->canShow() || hasTray() || !UserSettings::text(UserSettings::TOP_BAR_ADVICE).isEmpty() ||
+        !mainWindow_)
         return;
-    topBarAdvice_.setValue(QStringLiteral("given"));
+    UserSettings::setText(UserSettings::TOP_BAR_ADVICE, QStringLiteral("given"));
     mainWindow_->dashboard()->setNotice(
         tr("There is no tray here to keep Tarvolin in. To see today's reps in the top bar, turn on "
            "Tarvolin's GNOME Shell extension in the Extensions app, or with: gnome-extensions enable "

@@ -7,9 +7,9 @@
 // dashboard into the store and onto the desktop.
 
 #include "model/store.h"
+#include "model/user_settings.h"
 #include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"
-#include "views/toolkit/persisted_text.h"
 
 #include <QObject>
 #include <QPointer>
@@ -99,7 +99,7 @@ public:
     void showPopover();
     // An action asked for by name: by another launch (`tarvolin --pause`), the status menu or
     // whatever shows it on the session bus. The names come from any program on the bus: only
-    // the ACTION_ names of command_line.h do anything (pause-for and pause-until with a
+    // the ACTION_ names of command_line/actions.h do anything (pause-for and pause-until with a
     // parameter they can read), and only they answer true.
     bool runAction(const QString& name, const QString& parameter = QString());
     // A prompt the user asked for (a set logged by hand, a simulated absence): never held, and it
@@ -111,7 +111,7 @@ public:
     // turn the item on; a little after start, when a tray would have come. Gone when the item
     // comes.
     void adviseTopBar();
-    static constexpr const char* TOP_BAR_ADVICE_KEY = "topBarAdvice";
+    static constexpr const char* TOP_BAR_ADVICE_KEY = UserSettings::TOP_BAR_ADVICE.key;
 
     Store& store() const { return *store_; }
     MainWindow* mainWindow() const;
@@ -149,7 +149,6 @@ private:
     QPointer<MainWindow> mainWindow_;
     QTimer timer_;
     bool titleQueued_ = false;
-    PersistedText topBarAdvice_{QString::fromLatin1(TOP_BAR_ADVICE_KEY), QString()};
 };
 
 }  // namespace tarvolin

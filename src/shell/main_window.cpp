@@ -3,6 +3,7 @@
 
 #include "shell/main_window.h"
 
+#include "model/user_settings.h"
 #include "shell/platform/window_placement.h"
 #include "views/dashboard.h"
 #include "views/theme.h"
@@ -14,7 +15,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QSettings>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -24,11 +24,6 @@ namespace {
 
 // Moving or resizing sends a stream of events; the frame is written once it settles.
 constexpr int FRAME_SAVE_DELAY_MS = 400;
-
-QSettings userSettings()
-{
-    return QSettings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
-}
 
 }  // namespace
 
@@ -122,7 +117,7 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event)
 
 bool MainWindow::restoreFrame()
 {
-    const QByteArray frame = userSettings().value(QString::fromLatin1(FRAME_KEY)).toByteArray();
+    const QByteArray frame = UserSettings::bytes(UserSettings::WINDOW_FRAME);
     // Qt moves a frame saved on a monitor that has gone onto one that is there.
     if (!frame.isEmpty() && restoreGeometry(frame))
         return true;
@@ -161,8 +156,7 @@ QSize MainWindow::firstSize(const QSize& available)
 
 void MainWindow::saveFrame()
 {
-    QSettings settings = userSettings();
-    settings.setValue(QString::fromLatin1(FRAME_KEY), saveGeometry());
+    UserSettings::setBytes(UserSettings::WINDOW_FRAME, saveGeometry());
 }
 
 void MainWindow::moveEvent(QMoveEvent* event)

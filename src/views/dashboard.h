@@ -38,7 +38,7 @@ class DashboardView : public QWidget {
 public:
     static constexpr int WIDE_FROM = 860;
     static constexpr int NARROW_WIDTH = 520;
-    static constexpr const char* TAB_KEY = "dashboardTab";
+    static constexpr const char* TAB_KEY = UserSettings::DASHBOARD_TAB.key;
 
     DashboardView(Store& store, Actions actions, QWidget* parent = nullptr);
 
@@ -92,7 +92,7 @@ private:
 
     Store& store_;
     Actions actions_;
-    PersistedText tabSetting_{QString::fromLatin1(TAB_KEY), QStringLiteral("today")};
+    PersistedText tabSetting_{UserSettings::DASHBOARD_TAB};
     QString tab_;
     bool wide_ = false;
     bool titleBarOverPage_ = true;

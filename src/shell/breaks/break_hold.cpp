@@ -4,16 +4,11 @@
 #include "shell/breaks/break_hold.h"
 
 #include "model/store.h"
-#include "views/toolkit/persisted_text.h"
+#include "model/user_settings.h"
 
 namespace tarvolin {
 
 namespace {
-
-PersistedText setting()
-{
-    return PersistedText(QString::fromLatin1(BreakHold::SETTING), QStringLiteral("true"));
-}
 
 }  // namespace
 
@@ -23,7 +18,7 @@ BreakHold::BreakHold(Store& store, const NotNowSource& notNow, std::function<voi
       store_(store),
       notNow_(notNow),
       raise_(std::move(raise)),
-      enabled_(setting().value() != QLatin1String("false"))
+      enabled_(UserSettings::flag(UserSettings::HOLD_BREAKS))
 {
     settle_.setSingleShot(true);
     settle_.setInterval(settleMs);
@@ -61,7 +56,7 @@ void BreakHold::setEnabled(bool on)
     if (on == enabled_)
         return;
     enabled_ = on;
-    setting().setValue(on ? QStringLiteral("true") : QStringLiteral("false"));
+    UserSettings::setFlag(UserSettings::HOLD_BREAKS, on);
     emit changed();
     if (!on && awayMs_)
         tryRelease();

@@ -5,6 +5,7 @@
 // Samples the desktop's idle time every tick and moves the store between at-desk and away.
 
 #include "model/store.h"
+#include "model/user_settings.h"
 #include "shell/platform/idle/idle_source.h"
 
 #include <QObject>
@@ -19,7 +20,7 @@ class PresenceMonitor : public QObject {
 public:
     // The user setting, beside the dashboard's tab: whether watching counts as being at the desk.
     // On unless turned off.
-    static constexpr const char* WATCHING_SETTING = "watchingIsPresence";
+    static constexpr const char* WATCHING_SETTING = UserSettings::WATCHING_IS_PRESENCE.key;
 
     PresenceMonitor(Store& store, IdleSource& idle, std::function<void(double awayMs)> showPrompt,
                     std::function<void()> hideMainWindow, QObject* parent = nullptr);

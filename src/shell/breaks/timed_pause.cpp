@@ -59,25 +59,13 @@ std::optional<QDateTime> pauseUntilEnd(const QString& time, const QDateTime& now
     return today > now ? today : localMoment(now.date().addDays(1), wall, now);
 }
 
-namespace {
-
-PersistedText endSetting()
-{
-    return PersistedText(QStringLiteral("pausedUntil"), QString());
-}
-
-}  // namespace
-
 std::optional<QDateTime> storedPauseEnd()
 {
-    const QDateTime stored = QDateTime::fromString(endSetting().value(), Qt::ISODate);
+    const QDateTime stored = QDateTime::fromString(UserSettings::text(UserSettings::PAUSED_UNTIL), Qt::ISODate);
     return stored.isValid() ? std::optional(stored) : std::nullopt;
 }
 
-TimedPause::TimedPause(Store& store, QObject* parent)
-    : QObject(parent), store_(store), setting_(endSetting()), end_(storedPauseEnd())
-{
-}
+TimedPause::TimedPause(Store& store, QObject* parent) : QObject(parent), store_(store), end_(storedPauseEnd()) {}
 
 QString endText(const QDateTime& end)
 {
@@ -87,7 +75,7 @@ QString endText(const QDateTime& end)
 void TimedPause::pauseUntil(const QDateTime& end)
 {
     end_ = end;
-    setting_.setValue(endText(end));
+    UserSettings::setText(UserSettings::PAUSED_UNTIL, endText(end));
     if (!store_.data().paused)
         store_.setPaused(true);
     emit changed();
@@ -98,7 +86,7 @@ void TimedPause::forget()
     if (!end_)
         return;
     end_.reset();
-    setting_.setValue(QString());
+    UserSettings::setText(UserSettings::PAUSED_UNTIL, QString());
     emit changed();
 }
 

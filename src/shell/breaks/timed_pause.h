@@ -4,7 +4,7 @@
 #pragma once
 // A pause that ends by itself: when it ends, from what the user asked for, and the pause itself.
 
-#include "views/toolkit/persisted_text.h"
+#include "model/user_settings.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -55,7 +55,6 @@ signals:
 
 private:
     Store& store_;
-    PersistedText setting_;
     std::optional<QDateTime> end_;
 };
 

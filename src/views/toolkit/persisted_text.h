@@ -5,16 +5,19 @@
 // A text value kept in the user's settings under a key, with a default for a missing key.
 // Written at once, so it survives a restart.
 
+#include "model/user_settings.h"
+
 #include <QString>
 
 namespace tarvolin {
 
-// Organisation and application name of the user's settings (QSettings).
-inline constexpr const char* SETTINGS_NAME = "Tarvolin";
-
 class PersistedText {
 public:
     PersistedText(QString key, QString defaultValue);
+    explicit PersistedText(const UserSettings::Text& key)
+        : PersistedText(QString::fromLatin1(key.key), QString::fromUtf8(key.fallback))
+    {
+    }
 
     QString value() const;
     void setValue(const QString& value);

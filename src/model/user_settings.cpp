@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "model/user_settings.h"
+
+#include <QSettings>
+
+namespace tarvolin {
+
+namespace {
+
+QSettings file()
+{
+    return QSettings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
+}
+
+void write(const char* key, const QVariant& value)
+{
+    QSettings settings = file();
+    settings.setValue(QString::fromLatin1(key), value);
+    settings.sync();
+}
+
+}  // namespace
+
+QString UserSettings::text(const Text& key)
+{
+    const QVariant stored = file().value(QString::fromLatin1(key.key));
+    return stored.isValid() ? stored.toString() : QString::fromUtf8(key.fallback);
+}
+
+void UserSettings::setText(const Text& key, const QString& value)
+{
+    write(key.key, value);
+}
+
+bool UserSettings::flag(const Flag& key)
+{
+    const QString stored = file().value(QString::fromLatin1(key.key)).toString();
+    if (stored == QLatin1String("true"))
+        return true;
+    if (stored == QLatin1String("false"))
+        return false;
+    return key.fallback;
+}
+
+void UserSettings::setFlag(const Flag& key, bool on)
+{
+    write(key.key, on ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QByteArray UserSettings::bytes(const Bytes& key)
+{
+    return file().value(QString::fromLatin1(key.key)).toByteArray();
+}
+
+void UserSettings::setBytes(const Bytes& key, const QByteArray& value)
+{
+    write(key.key, value);
+}
+
+}  // namespace tarvolin
