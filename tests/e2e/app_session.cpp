@@ -72,6 +72,20 @@ bool AppSession::startAccessibilityBus()
                            20000);
 }
 
+void AppSession::standInForIdleTime()
+{
+    idle_ = std::make_unique<FakeService>(bus_, QStringLiteral("org.gnome.Mutter.IdleMonitor"));
+    setIdleSeconds(0);
+}
+
+void AppSession::setIdleSeconds(double seconds)
+{
+    if (idle_)
+        idle_->answer(QStringLiteral("/org/gnome/Mutter/IdleMonitor/Core"),
+                      QStringLiteral("org.gnome.Mutter.IdleMonitor"), QStringLiteral("GetIdletime"),
+                      QVariant::fromValue(qulonglong(seconds * 1000)));
+}
+
 void AppSession::stopApp()
 {
     if (app_)

@@ -98,6 +98,14 @@ public:
     // A new connection to the session's bus, closed with the session.
     QDBusConnection connectToBus() { return bus_.connect(); }
 
+    // The idle time from a stand-in for GNOME's idle monitor on the session's bus, which the
+    // app asks before the desktop's own sources, so that "a minute away" takes no minute. The
+    // real sources are proven by the platform tests, and the GNOME tests use GNOME's own.
+    // Before startApp(); it answers 0 until told otherwise.
+    void standInForIdleTime();
+    // What the stand-in answers from now on.
+    void setIdleSeconds(double seconds);
+
 protected:
     // What the desktop adds to the app's environment: its display, its buses.
     virtual void addDesktop(QProcessEnvironment& env) const = 0;
@@ -112,6 +120,7 @@ protected:
     QDBusConnection probe_{QString()};
 
 private:
+    std::unique_ptr<FakeService> idle_;
     std::unique_ptr<QProcess> app_;
     mutable QString appLog_;
     QProcess a11y_;

@@ -15,6 +15,7 @@
 #include <QDBusMessage>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QSettings>
 #include <QtTest>
 
 #include <csignal>
@@ -220,8 +221,8 @@ private slots:
         WAIT_FOR(!connection.interface()->isServiceRegistered(QString::fromLatin1(SingleInstance::SERVICE)));
     }
 
-    // A minute's pause handed to the running copy over the bus, then over by itself: this one
-    // takes a little over a minute.
+    // A minute's pause handed to the running copy over the bus and kept in the user settings;
+    // one that ends in a few seconds (as the minute's would, later) is over by itself.
     void aTimedPauseEndsByItself()
     {
         Session session;
@@ -235,7 +236,21 @@ private slots:
         QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
         QVERIFY2(out.startsWith(QStringLiteral("paused until ")), qPrintable(out));
         QCOMPARE(session.runSecondCopy({QStringLiteral("--pause-for"), QStringLiteral("a while")}), 2);
-        QVERIFY2(QTest::qWaitFor([&] { return !paused(session); }, 90000), "still paused 90 s after a 1-minute pause");
+        QSettings kept(session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+        const QDateTime end = QDateTime::fromString(kept.value(QStringLiteral("pausedUntil")).toString(), Qt::ISODate);
+        QVERIFY2(qAbs(QDateTime::currentDateTime().secsTo(end) - 60) <= 5, qPrintable(end.toString(Qt::ISODate)));
+
+        // The pause's end, as a restart finds it: a few seconds off.
+        session.app().terminate();
+        WAIT_FOR(session.app().state() == QProcess::NotRunning);
+        WAIT_FOR(!session.appIsOnTheBus());
+        const QDateTime soon = QDateTime::currentDateTime().addSecs(3);
+        kept.setValue(QStringLiteral("pausedUntil"), soon.toOffsetFromUtc(soon.offsetFromUtc()).toString(Qt::ISODate));
+        kept.sync();
+        session.startApp();
+        WAIT_FOR(session.appIsOnTheBus());
+        QVERIFY(paused(session) || QDateTime::currentDateTime() >= soon);
+        WAIT_FOR(!paused(session));
         QCOMPARE(session.app().state(), QProcess::Running);
     }
 

@@ -5,7 +5,7 @@
 // notification server and from GNOME's setting, a program recording from the microphone, a
 // fullscreen window under a window manager. A minute away, a return: no prompt, and --status
 // --json says why; "not now" ends: the prompt within five seconds, and Done logs the absence.
-// Each case waits out a real minute.
+// The minute is a stand-in's idle time: each case takes seconds.
 
 #include "session.h"
 #include "shell/platform/not_now_fixtures.h"
@@ -171,15 +171,16 @@ private slots:
         QVERIFY(notNow->on(session));
 
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
+        session.standInForIdleTime();
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);
         WAIT_FOR(notNow->inForce());
         // A minute without input.
-        QVERIFY2(QTest::qWaitFor([&] { return session.readsNameStartingWith(QStringLiteral("Away · ")); }, 90000),
-                 "not away after 90 s without input");
+        session.setIdleSeconds(65);
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("Away · ")));
 
         // Back: the break is held, and says why.
-        QCOMPARE(session.xdotool({QStringLiteral("mousemove"), QStringLiteral("300"), QStringLiteral("300")}), 0);
+        session.setIdleSeconds(0);
         WAIT_FOR(held(session) == word);
         QCOMPARE(session.prompt().id, 0ull);
         QVERIFY(!session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));

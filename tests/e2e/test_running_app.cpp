@@ -341,8 +341,10 @@ private slots:
         QVERIFY(ids.contains(QStringLiteral("Resume reminders")));
     }
 
-    // A minute without input, so this one takes a little over a minute.
-    void aWaylandSessionsIdleTimeRaisesThePrompt()
+    // A minute away in a Wayland session, its windows through Xwayland: the prompt on return.
+    // The minute is a stand-in's idle time (the compositor's own is proven by the platform
+    // tests, against a real sway and KWin).
+    void aMinuteAwayInAWaylandSessionRaisesThePrompt()
     {
         SwayCompositor sway;
         QVERIFY(sway.isRunning());
@@ -350,12 +352,12 @@ private slots:
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.setWaylandDisplay(sway.socket());
         QVERIFY(session.writeData(R"({"idleMin": 1})"));
+        session.standInForIdleTime();
         session.startApp();
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("At desk · idle")));
-        // The compositor counts the minute; the X server's idle time plays no part.
-        QVERIFY2(QTest::qWaitFor([&] { return session.readsNameStartingWith(QStringLiteral("Away · ")); }, 90000),
-                 "not away after 90 s without input");
-        QVERIFY(sway.typeKey());
+        session.setIdleSeconds(65);
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("Away · ")));
+        session.setIdleSeconds(0);
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
         QVERIFY(session.screenshot(QStringLiteral("prompt-wayland")));
         WAIT_FOR(answeredWithReturn(session, 1));

@@ -2,15 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The real tarvolin while the user watches a video: on X11 with GNOME's session manager standing
-// in on the session bus, and on sway with a real window holding an idle inhibitor. Watched for
-// longer than the minute idleMin allows, then a touch: no prompt, nothing logged. The video stops,
-// the user is away a minute and back: a prompt, whose absence counts from the stop. Both desks
-// run side by side, so the real minutes are waited once.
+// in on the session bus, and on sway with a real window holding an idle inhibitor. While the
+// video plays no idle time counts, whatever the desk's own says; a touch then raises nothing.
+// The video stops: the idle time counts from the stop, not from the last input before it. Both
+// desks run side by side. (What a minute of either makes of a return, a prompt or none, is the
+// presence rules' table, through the fakes.)
 
 #include "session.h"
 
 #include <QDBusObjectPath>
 #include <QJsonArray>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <functional>
@@ -41,6 +43,18 @@ bool isAway(const Session& session)
 int logSize(const Session& session)
 {
     return int(session.data().value(QStringLiteral("log")).toArray().size());
+}
+
+// The idle time the pill says, in seconds ("At desk · idle 7s"); -1 while it says something else.
+int idleSeconds(const Session& session)
+{
+    static const QRegularExpression idle(QStringLiteral("^At desk · idle (\\d+)s$"));
+    for (const QString& name : session.readNames()) {
+        const QRegularExpressionMatch match = idle.match(name);
+        if (match.hasMatch())
+            return match.captured(1).toInt();
+    }
+    return -1;
 }
 
 }  // namespace
@@ -84,39 +98,38 @@ private slots:
             QVERIFY(desk->touch());
         }
 
-        // Watched for longer than the minute: never away, and a touch raises nothing.
-        QVERIFY2(!QTest::qWaitFor([&] { return isAway(*gnome.session) || isAway(*wayland.session); }, 75000),
-                 "away while watching");
-        for (Desk* desk : desks) {
-            QVERIFY2(desk->touch(), qPrintable(desk->label));
-            QVERIFY2(desk->session->readsNameStartingWith(QStringLiteral("At desk · idle")), qPrintable(desk->label));
-        }
-        QVERIFY2(!QTest::qWaitFor([&] { return gnome.session->prompt().id != 0 || wayland.session->prompt().id != 0; },
-                                  5000),
-                 "a prompt after watching");
+        // Watching, without a touch: no idle time counts, on X11 while the X server's own grows,
+        // on sway as the compositor keeps it at none (idle after 2 s of no input otherwise).
+        for (Desk* desk : desks)
+            WAIT_FOR(idleSeconds(*desk->session) == 0);
+        QVERIFY2(!QTest::qWaitFor(
+                     [&] { return idleSeconds(*gnome.session) != 0 || idleSeconds(*wayland.session) != 0; }, 8000),
+                 "idle time counted while watching");
 
-        // The video stops and the user goes: away a minute after the stop, and back.
+        // The video stops, the last input long before: the idle time counts from the stop.
         for (Desk* desk : desks)
             QVERIFY2(desk->stopTheVideo(), qPrintable(desk->label));
         QElapsedTimer sinceTheStop;
         sinceTheStop.start();
-        for (Desk* desk : desks)
-            QVERIFY2(QTest::qWaitFor([&] { return isAway(*desk->session); }, 90000), qPrintable(desk->label));
         for (Desk* desk : desks) {
-            QVERIFY2(desk->touch(), qPrintable(desk->label));
-            QVERIFY2(QTest::qWaitFor([&] { return desk->session->prompt().id != 0; }, WAIT_MS),
+            QVERIFY2(QTest::qWaitFor([&] { return idleSeconds(*desk->session) >= 3; }, WAIT_MS),
                      qPrintable(desk->label));
+            const int idle = idleSeconds(*desk->session);
+            const int since = int(sinceTheStop.elapsed() / 1000);
+            QVERIFY2(
+                idle >= 0 && idle <= since + 2,
+                qPrintable(QStringLiteral("%1: idle %2 s, %3 s after the stop").arg(desk->label).arg(idle).arg(since)));
         }
-        const double sinceStopMs = double(sinceTheStop.elapsed());
+
+        // Back: a few seconds away raise nothing, and nothing is logged.
+        for (Desk* desk : desks)
+            QVERIFY2(desk->touch(), qPrintable(desk->label));
+        QVERIFY2(!QTest::qWaitFor([&] { return gnome.session->prompt().id != 0 || wayland.session->prompt().id != 0; },
+                                  3000),
+                 "a prompt after watching");
         for (Desk* desk : desks) {
-            WAIT_FOR(desk->session->press(QStringLiteral("Done — log 5")));
-            WAIT_FOR(logSize(*desk->session) == 1);
-            const double awayMs = desk->session->firstAwayMs();
-            QVERIFY2(awayMs >= 60000 && awayMs <= sinceStopMs + 1000,
-                     qPrintable(QStringLiteral("%1: away %2 ms, the video stopped %3 ms before the return")
-                                    .arg(desk->label)
-                                    .arg(awayMs)
-                                    .arg(sinceStopMs)));
+            QVERIFY2(!isAway(*desk->session), qPrintable(desk->label));
+            QCOMPARE(logSize(*desk->session), 0);
         }
     }
 };
