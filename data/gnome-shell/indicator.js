@@ -119,7 +119,7 @@ class TarvolinIndicator {
         const proxy = this._proxy;
         const reps = read(proxy, 'Reps', 0);
         const goal = read(proxy, 'Goal', 0);
-        const title = read(proxy, 'Title', '').trim();
+        const title = read(proxy, 'Title', '');
         const paused = read(proxy, 'Paused', false);
         this._label.text = title;
         // Paused: still there, but quiet.
@@ -127,7 +127,7 @@ class TarvolinIndicator {
         this._icon.ring.fraction = goal > 0 ? reps / goal : 0;
         this._icon.ring.queue_repaint();
         // What the tray's tooltip says, for whoever reads the top bar aloud.
-        const lines = read(proxy, 'ToolTip', '').split('\n').filter(line => line.length > 0);
+        const lines = read(proxy, 'ToolTip', []).filter(line => line.length > 0);
         this._button.accessible_name = lines.join(', ');
         // The menu is made ahead rather than as it opens: the shell opens no menu while it is
         // empty.
@@ -139,7 +139,7 @@ class TarvolinIndicator {
         const menu = this._button.menu;
         menu.removeAll();
         // The tooltip's last line heads the menu, as it would over the tray.
-        const lines = read(this._proxy, 'ToolTip', '').split('\n');
+        const lines = read(this._proxy, 'ToolTip', ['']);
         menu.addMenuItem(menuItemFor(['text', lines[lines.length - 1], '', '']));
         for (const entry of read(this._proxy, 'Menu', []))
             menu.addMenuItem(menuItemFor(entry));

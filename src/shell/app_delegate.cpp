@@ -250,8 +250,9 @@ PublishedStatus AppDelegate::publishedStatus() const
         return status;
     const AppData& data = store_->data();
     const StatusExtras& extras = statusItem_->extras();
-    status.title = statusTitle(*store_);
-    status.toolTip = statusItem_->toolTip();
+    // Data on the bus: whoever shows it lays it out (the tray's title has a blank before it).
+    status.title = statusTitle(*store_).trimmed();
+    status.toolTip = statusItem_->toolTip().split(QLatin1Char('\n'));
     status.reps = store_->total();
     status.goal = data.goal;
     status.next = store_->nextExercise().name;

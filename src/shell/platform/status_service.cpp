@@ -5,63 +5,11 @@
 
 #include "shell/platform/startup/single_instance.h"
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusMessage>
-#include <QDBusMetaType>
 #include <QDBusVariant>
 #include <QVariantMap>
 
 namespace tarvolin {
-
-QDBusArgument& operator<<(QDBusArgument& argument, const BusMenuItem& item)
-{
-    argument.beginStructure();
-    argument << item.kind << item.label << item.action << item.parameter;
-    argument.endStructure();
-    return argument;
-}
-
-const QDBusArgument& operator>>(const QDBusArgument& argument, BusMenuItem& item)
-{
-    argument.beginStructure();
-    argument >> item.kind >> item.label >> item.action >> item.parameter;
-    argument.endStructure();
-    return argument;
-}
-
-class StatusAdaptor : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.tarvolin.Tarvolin")
-    Q_PROPERTY(QString Title READ title)
-    Q_PROPERTY(QString ToolTip READ toolTip)
-    Q_PROPERTY(qlonglong Reps READ reps)
-    Q_PROPERTY(qlonglong Goal READ goal)
-    Q_PROPERTY(QString Next READ next)
-    Q_PROPERTY(bool Paused READ paused)
-    Q_PROPERTY(QString PausedUntil READ pausedUntil)
-    Q_PROPERTY(bool LaunchAtLogin READ launchAtLogin)
-    Q_PROPERTY(QString Held READ held)
-    Q_PROPERTY(QList<tarvolin::BusMenuItem> Menu READ menu)
-
-public:
-    StatusAdaptor(SingleInstance& object, const StatusService& service)
-        : QDBusAbstractAdaptor(&object), service_(service)
-    {
-    }
-    QString title() const { return service_.status().title; }
-    QString toolTip() const { return service_.status().toolTip; }
-    qlonglong reps() const { return service_.status().reps; }
-    qlonglong goal() const { return service_.status().goal; }
-    QString next() const { return service_.status().next; }
-    bool paused() const { return service_.status().paused; }
-    QString pausedUntil() const { return service_.status().pausedUntil; }
-    bool launchAtLogin() const { return service_.status().launchAtLogin; }
-    QString held() const { return service_.status().held; }
-    QList<BusMenuItem> menu() const { return service_.status().menu; }
-
-private:
-    const StatusService& service_;
-};
 
 namespace {
 
@@ -89,13 +37,9 @@ QVariantMap changes(const PublishedStatus& before, const PublishedStatus& after)
 }  // namespace
 
 StatusService::StatusService(QDBusConnection bus, SingleInstance& instance, std::function<PublishedStatus()> read)
-    : bus_(std::move(bus)), read_(std::move(read)), status_(read_())
+    : bus_(std::move(bus)), object_(instance.object()), read_(std::move(read))
 {
-    qDBusRegisterMetaType<BusMenuItem>();
-    qDBusRegisterMetaType<QList<BusMenuItem>>();
-    // The adaptor lives on the object the bus knows, and goes with this service.
-    auto* adaptor = new StatusAdaptor(instance, *this);
-    connect(this, &QObject::destroyed, adaptor, [adaptor] { delete adaptor; });
+    object_.setStatus(read_());
 }
 
 StatusService::~StatusService() = default;
@@ -112,8 +56,8 @@ void StatusService::publish()
 {
     queued_ = false;
     PublishedStatus now = read_();
-    const QVariantMap changed = changes(status_, now);
-    status_ = std::move(now);
+    const QVariantMap changed = changes(object_.status(), now);
+    object_.setStatus(std::move(now));
     if (changed.isEmpty())
         return;
     QDBusMessage signal = QDBusMessage::createSignal(QString::fromLatin1(SingleInstance::PATH),
@@ -143,5 +87,3 @@ std::optional<QString> askRunningCopyHeld(QDBusConnection bus, int timeoutMs)
 }
 
 }  // namespace tarvolin
-
-#include "status_service.moc"

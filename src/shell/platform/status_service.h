@@ -9,9 +9,9 @@
 // `tarvolin --status --json` reads. Every change is announced with PropertiesChanged, at most
 // once per turn of the event loop.
 
-#include <QDBusArgument>
+#include "shell/platform/bus/bus_object.h"
+
 #include <QDBusConnection>
-#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -21,32 +21,6 @@
 namespace tarvolin {
 
 class SingleInstance;
-
-// One item of the status menu on the bus, (ssss): its kind ("text", "command", "toggle",
-// "toggle-on", "separator"), its label, and the action it runs with its parameter.
-struct BusMenuItem {
-    QString kind;
-    QString label;
-    QString action;
-    QString parameter;
-    bool operator==(const BusMenuItem&) const = default;
-};
-QDBusArgument& operator<<(QDBusArgument& argument, const BusMenuItem& item);
-const QDBusArgument& operator>>(const QDBusArgument& argument, BusMenuItem& item);
-
-struct PublishedStatus {
-    QString title;    // " 35/100"
-    QString toolTip;  // as the tray's, lines and all
-    qint64 reps = 0;
-    qint64 goal = 0;
-    QString next;  // the next exercise's name
-    bool paused = false;
-    QString pausedUntil;  // ISO 8601 with its offset; empty without a timed pause
-    bool launchAtLogin = false;
-    QString held;  // why a break is held, as a word of holdReasonKey(); empty when none is
-    QList<BusMenuItem> menu;
-    bool operator==(const PublishedStatus&) const = default;
-};
 
 class StatusService : public QObject {
     Q_OBJECT
@@ -60,14 +34,14 @@ public:
 
     // Something changed: read again once the event loop turns, and announce what did.
     void refresh();
-    const PublishedStatus& status() const { return status_; }
+    const PublishedStatus& status() const { return object_.status(); }
 
 private:
     void publish();
 
     QDBusConnection bus_;
+    BusObject& object_;
     std::function<PublishedStatus()> read_;
-    PublishedStatus status_;
     bool queued_ = false;
 };
 
@@ -76,5 +50,3 @@ private:
 std::optional<QString> askRunningCopyHeld(QDBusConnection bus, int timeoutMs = 1000);
 
 }  // namespace tarvolin
-
-Q_DECLARE_METATYPE(tarvolin::BusMenuItem)

@@ -12,6 +12,8 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
+#include <QFile>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace tarvolin;
@@ -24,8 +26,8 @@ constexpr int WAIT_MS = 10000;
 PublishedStatus sample(qint64 reps)
 {
     PublishedStatus status;
-    status.title = QStringLiteral(" %1/100").arg(reps);
-    status.toolTip = QStringLiteral("%1/100\nTarvolin — next up: Squats").arg(reps);
+    status.title = QStringLiteral("%1/100").arg(reps);
+    status.toolTip = {QStringLiteral("%1/100").arg(reps), QStringLiteral("Tarvolin — next up: Squats")};
     status.reps = reps;
     status.goal = 100;
     status.next = QStringLiteral("Squats");
@@ -64,6 +66,43 @@ private:
     QDBusConnection bus_;
 };
 
+// The members of an interface as an introspection document describes them, a line each:
+// "property Title s read", "method ActivateAction in s, in av, in a{sv}".
+QStringList members(const QString& xml, const QString& interface)
+{
+    QStringList found;
+    QXmlStreamReader reader(xml);
+    bool inside = false;
+    QString method;
+    QStringList arguments;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.isStartElement() && reader.name() == QLatin1String("interface"))
+            inside = a.value(QLatin1String("name")) == interface;
+        else if (reader.isEndElement() && reader.name() == QLatin1String("interface"))
+            inside = false;
+        if (!inside)
+            continue;
+        if (reader.isStartElement() && reader.name() == QLatin1String("property")) {
+            found << QStringLiteral("property %1 %2 %3")
+                         .arg(a.value(QLatin1String("name")), a.value(QLatin1String("type")),
+                              a.value(QLatin1String("access")));
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("method")) {
+            method = a.value(QLatin1String("name")).toString();
+            arguments.clear();
+        } else if (reader.isStartElement() && reader.name() == QLatin1String("arg") && !method.isEmpty()) {
+            arguments << a.value(QLatin1String("direction")).toString() + QLatin1Char(' ') +
+                             a.value(QLatin1String("type")).toString();
+        } else if (reader.isEndElement() && reader.name() == QLatin1String("method")) {
+            found << QStringLiteral("method %1 %2").arg(method, arguments.join(QStringLiteral(", ")));
+            method.clear();
+        }
+    }
+    found.sort();
+    return found;
+}
+
 }  // namespace
 
 class TestStatusService : public QObject {
@@ -88,7 +127,7 @@ private slots:
         StatusService service(copyBus, instance, [&now] { return now; });
 
         Reader reader(bus_->connect());
-        QCOMPARE(reader.property(QStringLiteral("Title")).toString(), QStringLiteral(" 35/100"));
+        QCOMPARE(reader.property(QStringLiteral("Title")).toString(), QStringLiteral("35/100"));
         QCOMPARE(reader.property(QStringLiteral("Reps")).toLongLong(), 35);
         QCOMPARE(reader.property(QStringLiteral("Paused")).toBool(), false);
         const QDBusArgument menu = reader.property(QStringLiteral("Menu")).value<QDBusArgument>();
@@ -124,6 +163,28 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(announced.size(), 1);
         announced_ = nullptr;
+    }
+
+    // The running copy answers what the installed XML says, member for member.
+    void theBusAnswersWhatTheXmlSays()
+    {
+        QDBusConnection copyBus = bus_->connect();
+        SingleInstance instance(copyBus);
+        QCOMPARE(instance.claim(), SingleInstance::Claim::First);
+        StatusService service(copyBus, instance, [] { return sample(35); });
+        Reader reader(bus_->connect());
+        const QDBusMessage reply =
+            reader.call(QStringLiteral("org.freedesktop.DBus.Introspectable"), QStringLiteral("Introspect"), {});
+        QCOMPARE(reply.type(), QDBusMessage::ReplyMessage);
+        const QString answered = reply.arguments().value(0).toString();
+        QFile file(QStringLiteral(TARVOLIN_BUS_XML));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString described = QString::fromUtf8(file.readAll());
+        for (const char* interface : {"org.tarvolin.Tarvolin", "org.freedesktop.Application"}) {
+            const QStringList expected = members(described, QString::fromLatin1(interface));
+            QVERIFY2(!expected.isEmpty(), interface);
+            QCOMPARE(members(answered, QString::fromLatin1(interface)), expected);
+        }
     }
 
     void callsThatTryToChangeItChangeNothing_data()
@@ -164,7 +225,7 @@ private slots:
         const QDBusMessage reply = reader.call(interface, method, arguments);
         QCOMPARE(reply.type(), QDBusMessage::ErrorMessage);
         service.refresh();
-        QCOMPARE(reader.property(QStringLiteral("Title")).toString(), QStringLiteral(" 35/100"));
+        QCOMPARE(reader.property(QStringLiteral("Title")).toString(), QStringLiteral("35/100"));
         QCOMPARE(reader.property(QStringLiteral("Reps")).toLongLong(), 35);
         QCOMPARE(reader.property(QStringLiteral("Paused")).toBool(), false);
         QCOMPARE(service.status(), before);

@@ -4,13 +4,11 @@
 #include "shell/platform/startup/single_instance.h"
 
 #include "logging/logging.h"
+#include "shell/platform/bus/bus_object.h"
 
-#include <QDBusAbstractAdaptor>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QDBusVariant>
-#include <QVariantMap>
 
 namespace tarvolin {
 
@@ -21,48 +19,20 @@ constexpr int HAND_OVER_TIMEOUT_MS = 5000;
 
 }  // namespace
 
-class ApplicationAdaptor : public QDBusAbstractAdaptor {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Application")
-
-public:
-    explicit ApplicationAdaptor(SingleInstance* owner) : QDBusAbstractAdaptor(owner), owner_(owner) {}
-
-public slots:
-    void Activate(const QVariantMap& platformData)
-    {
-        Q_UNUSED(platformData);
-        emit owner_->activateRequested();
-    }
-    void Open(const QStringList& uris, const QVariantMap& platformData)
-    {
-        Q_UNUSED(uris);
-        Q_UNUSED(platformData);
-        emit owner_->activateRequested();
-    }
-    void ActivateAction(const QString& name, const QVariantList& parameter, const QVariantMap& platformData)
-    {
-        Q_UNUSED(platformData);
-        // At most one parameter; only a text is read (what the action does with it checks it).
-        QVariant value = parameter.size() == 1 ? parameter.first() : QVariant();
-        if (value.userType() == qMetaTypeId<QDBusVariant>())
-            value = value.value<QDBusVariant>().variant();
-        emit owner_->actionRequested(name, value.typeId() == QMetaType::QString ? value.toString() : QString());
-    }
-
-private:
-    SingleInstance* owner_;
-};
-
-SingleInstance::SingleInstance(QDBusConnection bus, QObject* parent) : QObject(parent), bus_(std::move(bus)) {}
+SingleInstance::SingleInstance(QDBusConnection bus, QObject* parent)
+    : QObject(parent), bus_(std::move(bus)), object_(new BusObject(this))
+{
+    connect(object_, &BusObject::activateRequested, this, &SingleInstance::activateRequested);
+    connect(object_, &BusObject::actionRequested, this, &SingleInstance::actionRequested);
+}
 
 SingleInstance::Claim SingleInstance::claim(const QString& action, const QString& parameter)
 {
     if (!bus_.isConnected() || !bus_.interface())
         return Claim::NoBus;
     // The object first, so a launch that loses the race for the name finds someone to talk to.
-    new ApplicationAdaptor(this);
-    bus_.registerObject(QString::fromLatin1(PATH), this);
+    object_->serve();
+    bus_.registerObject(QString::fromLatin1(PATH), object_);
     // Twice at most: a copy that holds the name but does not answer may be quitting.
     bool answered = false;
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -117,5 +87,3 @@ void SingleInstance::release()
 }
 
 }  // namespace tarvolin
-
-#include "single_instance.moc"

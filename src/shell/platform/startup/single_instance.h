@@ -14,6 +14,8 @@
 
 namespace tarvolin {
 
+class BusObject;
+
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
     // Gives the name up, when quitting starts: a launch from then on runs instead of handing over
     // to a copy on its way out.
     void release();
+    // The object served at PATH while this copy runs first (before claim(): not yet on the bus).
+    BusObject& object() const { return *object_; }
 
 signals:
     // Another launch asked this copy to come forward.
@@ -48,10 +52,10 @@ signals:
     void actionRequested(const QString& name, const QString& parameter);
 
 private:
-    friend class ApplicationAdaptor;
     bool handOver(const QString& action, const QString& parameter);
 
     QDBusConnection bus_;
+    BusObject* object_;
     bool owner_ = false;
 };
 
