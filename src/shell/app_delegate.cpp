@@ -4,10 +4,6 @@
 #include "shell/app_delegate.h"
 
 #include "logging/logging.h"
-#include "shell/breaks/break_hold.h"
-#include "shell/breaks/presence_monitor.h"
-#include "shell/breaks/prompt_panel.h"
-#include "shell/breaks/timed_pause.h"
 #include "shell/command_line/actions.h"
 #include "shell/main_window.h"
 #include "shell/platform/chime.h"
@@ -55,7 +51,7 @@ Actions AppDelegate::dashboardActions()
     return Actions{
         [self] {
             if (self)
-                self->monitor_->simulate();
+                self->cycle_->simulate();
         },
         [self] {
             if (self)
@@ -74,47 +70,33 @@ Actions AppDelegate::dashboardActions()
 
 void AppDelegate::start()
 {
-    promptPanel_ = std::make_unique<PromptPanel>(*store_, *desktop_.chime, desktop_.focus.get());
     if (!desktop_.notNow)
         desktop_.notNow = std::make_unique<AnyNotNow>(std::vector<std::unique_ptr<NotNowSource>>());
     const QPointer<AppDelegate> self(this);
-    hold_ = std::make_unique<BreakHold>(*store_, *desktop_.notNow, [self](double awayMs) {
-        if (self)
-            self->promptPanel_->showPrompt(awayMs);
-    });
-    monitor_ = std::make_unique<PresenceMonitor>(
-        *store_, *desktop_.idle,
-        [self](double awayMs) {
-            if (!self)
-                return;
-            if (self->monitor_->isSimulatedReturn())
-                self->askForPrompt(awayMs);
-            else
-                self->hold_->offer(awayMs);
-        },
-        [self] {
-            if (self && self->mainWindow_)
-                self->mainWindow_->hide();
-        });
-
-    followWatching();
-
+    cycle_ =
+        std::make_unique<BreakCycle>(*store_,
+                                     BreakInputs{*desktop_.idle, *desktop_.chime, *desktop_.notNow,
+                                                 desktop_.events.get(), desktop_.watching.get(), desktop_.focus.get(),
+                                                 [self] {
+                                                     if (self && self->mainWindow_)
+                                                         self->mainWindow_->hide();
+                                                 }},
+                                     BreakTiming{TICK_MS});
     // An end that passed while Tarvolin was not running ends the pause before anything shows.
-    timedPause_ = std::make_unique<TimedPause>(*store_);
-    timedPause_->check();
+    cycle_->timedPause().check();
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{
                      [this] { statusClicked(); }, [this] { menuOpen(); },
                      [this](const QString& action, const QString& parameter) { runAction(action, parameter); }});
-    statusItem_->setHold(hold_->held(), hold_->isEnabled());
-    statusItem_->setPausedUntil(timedPause_->end());
-    connect(timedPause_.get(), &TimedPause::changed, this, [this] {
-        statusItem_->setPausedUntil(timedPause_->end());
+    statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
+    statusItem_->setPausedUntil(cycle_->timedPause().end());
+    connect(cycle_.get(), &BreakCycle::pauseChanged, this, [this] {
+        statusItem_->setPausedUntil(cycle_->timedPause().end());
         updatePill();
         updateStatusTitle();
     });
-    connect(hold_.get(), &BreakHold::changed, this, [this] {
-        statusItem_->setHold(hold_->held(), hold_->isEnabled());
+    connect(cycle_.get(), &BreakCycle::holdChanged, this, [this] {
+        statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
         updatePill();
         updateStatusTitle();
     });
@@ -144,16 +126,10 @@ void AppDelegate::start()
     });
 
     connect(store_.get(), &Store::changed, this, &AppDelegate::updateStatusTitle);
-    connect(desktop_.events.get(), &SystemEvents::screenLocked, monitor_.get(), &PresenceMonitor::markAway);
-    connect(desktop_.events.get(), &SystemEvents::aboutToSleep, monitor_.get(), &PresenceMonitor::markAway);
     applyLoginItem(store_->data().launchAtLogin);
     updateStatusTitle();
 
-    connect(&timer_, &QTimer::timeout, monitor_.get(), &PresenceMonitor::tick);
-    // Every tick, so that an end that came during sleep is found at once on waking.
-    connect(&timer_, &QTimer::timeout, timedPause_.get(), &TimedPause::check);
-    timer_.start(TICK_MS);
-    monitor_->tick();
+    cycle_->start();
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
     QTimer::singleShot(TRAY_GRACE_MS, this, &AppDelegate::adviseTopBar);
     if (showsWindowAtStart(store_->isFirstRun(), uptime, true)) {
@@ -168,21 +144,11 @@ void AppDelegate::start()
     }
 }
 
-void AppDelegate::followWatching()
-{
-    WatchingSource* watching = desktop_.watching.get();
-    if (!watching || !UserSettings::flag(UserSettings::WATCHING_IS_PRESENCE))
-        return;
-    monitor_->setWatching(watching->isWatching());
-    connect(watching, &WatchingSource::changed, monitor_.get(),
-            [this, watching] { monitor_->setWatching(watching->isWatching()); });
-}
-
 void AppDelegate::showAtStart()
 {
     // A prompt asked for with the launch (`tarvolin --log-now`) keeps the keyboard: the window
     // comes up behind it, and Return still answers the prompt.
-    const ViewHost* prompt = promptPanel_->panel();
+    const ViewHost* prompt = cycle_->prompt().panel();
     if (mainWindow_ && prompt && prompt->isVisible()) {
         mainWindow_->showBehind();
         return;
@@ -194,8 +160,9 @@ void AppDelegate::updatePill()
 {
     if (!mainWindow_)
         return;
-    const std::optional<HoldReason> held = hold_->held();
-    mainWindow_->dashboard()->header()->setExtras(PillExtras{timedPause_->end(), held ? heldText(*held) : QString()});
+    const std::optional<HoldReason> held = cycle_->hold().held();
+    mainWindow_->dashboard()->header()->setExtras(
+        PillExtras{cycle_->timedPause().end(), held ? heldText(*held) : QString()});
 }
 
 bool AppDelegate::hasTray() const
@@ -294,20 +261,18 @@ void AppDelegate::menuLog()
 
 void AppDelegate::askForPrompt(double awayMs)
 {
-    hold_->drop();
-    promptPanel_->showPrompt(awayMs);
+    cycle_->askForPrompt(awayMs);
 }
 
 void AppDelegate::menuHold()
 {
-    hold_->setEnabled(!hold_->isEnabled());
+    cycle_->setHolding(!cycle_->hold().isEnabled());
 }
 
 void AppDelegate::menuPause()
 {
     // Resuming ends a timed pause too; pausing from here lasts until it is turned off.
-    timedPause_->forget();
-    store_->setPaused(!store_->data().paused);
+    cycle_->setPaused(!store_->data().paused);
 }
 
 void AppDelegate::menuLogin()
@@ -336,16 +301,11 @@ bool AppDelegate::runAction(const QString& name, const QString& parameter)
             qCWarning(lcDelegate) << "ignored a timed pause it cannot read:" << name << parameter;
             return false;
         }
-        timedPause_->pauseUntil(*end);
+        cycle_->pauseUntil(*end);
     } else if (name == ACTION_LOG_NOW) {
         menuLog();
     } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
-        // Paused until turned off, or resumed: a timed pause ends either way. Setting it to what
-        // it already is would still end an absence in progress.
-        timedPause_->forget();
-        const bool pause = name == ACTION_PAUSE;
-        if (store_->data().paused != pause)
-            store_->setPaused(pause);
+        cycle_->setPaused(name == ACTION_PAUSE);
     } else if (name == ACTION_SHOW) {
         showPopover();
     } else if (name == ACTION_HOLD_BREAKS) {

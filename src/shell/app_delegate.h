@@ -8,6 +8,7 @@
 
 #include "model/store.h"
 #include "model/user_settings.h"
+#include "shell/breaks/break_cycle.h"
 #include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"
 
@@ -20,19 +21,15 @@
 
 namespace tarvolin {
 
-class BreakHold;
 class Chime;
 class Contrast;
 class IdleSource;
 class LoginItem;
 class MainWindow;
 class NotNowSource;
-class PresenceMonitor;
-class PromptPanel;
 class StatusItem;
 class SystemEvents;
 class SystemLog;
-class TimedPause;
 class TopBar;
 class WatchingSource;
 class WindowFocus;
@@ -116,11 +113,13 @@ public:
     Store& store() const { return *store_; }
     MainWindow* mainWindow() const;
     StatusItem* statusItem() const { return statusItem_.get(); }
-    PromptPanel* promptPanel() const { return promptPanel_.get(); }
-    PresenceMonitor* monitor() const { return monitor_.get(); }
-    BreakHold* breakHold() const { return hold_.get(); }
-    TimedPause* timedPause() const { return timedPause_.get(); }
-    const QTimer& timer() const { return timer_; }
+    // The break's cycle and its parts; null before start().
+    BreakCycle* cycle() const { return cycle_.get(); }
+    PromptPanel* promptPanel() const { return cycle_ ? &cycle_->prompt() : nullptr; }
+    PresenceMonitor* monitor() const { return cycle_ ? &cycle_->monitor() : nullptr; }
+    BreakHold* breakHold() const { return cycle_ ? &cycle_->hold() : nullptr; }
+    TimedPause* timedPause() const { return cycle_ ? &cycle_->timedPause() : nullptr; }
+    const QTimer& timer() const { return cycle_->timer(); }
 
 signals:
     // Quit was chosen, from the tray, the main window or the dashboard.
@@ -130,8 +129,6 @@ signals:
 
 private:
     Actions dashboardActions();
-    // Watching counts as being at the desk, unless the user's settings turn that off.
-    void followWatching();
     // The window shown at start, in front unless a prompt is up.
     void showAtStart();
     // The dashboard's pill says what the tray says of a timed pause and a held break.
@@ -141,13 +138,9 @@ private:
 
     std::unique_ptr<Store> store_;
     Desktop desktop_;
-    std::unique_ptr<PromptPanel> promptPanel_;
-    std::unique_ptr<BreakHold> hold_;
-    std::unique_ptr<PresenceMonitor> monitor_;
-    std::unique_ptr<TimedPause> timedPause_;
+    std::unique_ptr<BreakCycle> cycle_;
     std::unique_ptr<StatusItem> statusItem_;
     QPointer<MainWindow> mainWindow_;
-    QTimer timer_;
     bool titleQueued_ = false;
 };
 
