@@ -5,7 +5,8 @@
 # texts no longer used are kept as obsolete. English keeps only the plural forms it needs.
 set -eu
 cd "$(dirname "$0")/.."
-LUPDATE=/usr/lib/qt6/bin/lupdate
+# Qt 6's lupdate, where qtpaths6 says Qt keeps its tools, or the one LUPDATE names.
+LUPDATE="${LUPDATE:-$(qtpaths6 --query QT_HOST_BINS)/lupdate}"
 for ts in translations/tarvolin_*.ts; do
     case "$ts" in
     *_en.ts) "$LUPDATE" -locations none -pluralonly src -ts "$ts" ;;

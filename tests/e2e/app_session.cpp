@@ -26,25 +26,6 @@ constexpr int RUN_TIMEOUT_MS = 5000;
 
 }  // namespace
 
-void ownProcessGroup(QProcess& process)
-{
-    process.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
-}
-
-void stopGroup(QProcess& process)
-{
-    if (process.state() == QProcess::NotRunning)
-        return;
-    ::kill(-pid_t(process.processId()), SIGTERM);
-    if (!process.waitForFinished(5000)) {
-        ::kill(-pid_t(process.processId()), SIGKILL);
-        process.waitForFinished(5000);
-    }
-}
-
 AppSession::AppSession()
 {
     if (!bus_.isRunning() || !home_.isValid())
@@ -58,7 +39,7 @@ AppSession::AppSession()
 AppSession::~AppSession()
 {
     stopApp();
-    stopGroup(a11y_);
+    stopProcess(a11y_);
 }
 
 bool AppSession::startAccessibilityBus()

@@ -127,8 +127,4 @@ private:
     QProcessEnvironment extra_;
 };
 
-// Process groups for daemons that start helpers of their own: all of them go together.
-void ownProcessGroup(QProcess& process);
-void stopGroup(QProcess& process);
-
 }  // namespace tarvolin::testing

@@ -86,13 +86,13 @@ GnomeSession::~GnomeSession()
     stopProcess(helper_);
     remoteSession_ = {};
     // It ends with a crash on SIGTERM (139), which is fine here; it may leave its X locks.
-    stopGroup(shell_);
+    stopProcess(shell_);
     removeStaleXLocks();
 }
 
 bool GnomeSession::startShell()
 {
-    stopGroup(shell_);  // what a try that failed left running
+    stopProcess(shell_);  // what a try that failed left running
     removeStaleXLocks();
     shell_.start(QStringLiteral("gnome-shell"), {QStringLiteral("--headless"), QStringLiteral("--virtual-monitor"),
                                                  QStringLiteral("1280x720"), QStringLiteral("--wayland")});

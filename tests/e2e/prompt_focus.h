@@ -6,13 +6,12 @@
 
 #include "app_session.h"
 #include "shell/platform/not_now_fixtures.h"
+#include "util/waits.h"
 
 #include <QJsonArray>
 #include <QTest>
 
 namespace tarvolin::testing {
-
-#define PROMPT_WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, 20000), #condition)
 
 // Tarvolin's window open behind the editor, the prompt asked for by another launch: it stays in
 // sight, above the editor, while the user is in the editor; answered in the prompt, it gives the
@@ -21,17 +20,18 @@ namespace tarvolin::testing {
 inline void promptStaysAndGivesTheKeyboardBack(AppSession& session, const QByteArray& display, qulonglong main,
                                                const QString& picture = {})
 {
+    constexpr int WAIT_MS = 20000;
     XWindow editor(display);
     QVERIFY(editor.isOpen());
     editor.activate();
-    PROMPT_WAIT_FOR(editor.activeWindow() == editor.id());
+    WAIT_FOR(editor.activeWindow() == editor.id());
 
     QCOMPARE(session.runSecondCopy({QStringLiteral("--log-now")}), 0);
-    PROMPT_WAIT_FOR(session.prompt().id != 0);
+    WAIT_FOR(session.prompt().id != 0);
     const qulonglong prompt = session.prompt().id;
-    PROMPT_WAIT_FOR(editor.activeWindow() == prompt);
+    WAIT_FOR(editor.activeWindow() == prompt);
     editor.activate();
-    PROMPT_WAIT_FOR(editor.activeWindow() == editor.id());
+    WAIT_FOR(editor.activeWindow() == editor.id());
     // Still in sight a second later: KWin hides the utility windows of an application that is
     // no longer active a moment after the change (200 ms), not at once.
     QVERIFY2(!QTest::qWaitFor([&] { return session.prompt().id != prompt; }, 1000), "the prompt went out of sight");
@@ -40,11 +40,11 @@ inline void promptStaysAndGivesTheKeyboardBack(AppSession& session, const QByteA
         QVERIFY(session.screenshot(picture));
 
     QCOMPARE(session.xdotool({QStringLiteral("windowactivate"), QString::number(prompt)}), 0);
-    PROMPT_WAIT_FOR(editor.activeWindow() == prompt);
+    WAIT_FOR(editor.activeWindow() == prompt);
     QVERIFY(session.press(QStringLiteral("Done — log 5")));
-    PROMPT_WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
-    PROMPT_WAIT_FOR(session.prompt().id == 0);
-    PROMPT_WAIT_FOR(editor.activeWindow() == editor.id());
+    WAIT_FOR(session.data().value(QStringLiteral("log")).toArray().size() == 1);
+    WAIT_FOR(session.prompt().id == 0);
+    WAIT_FOR(editor.activeWindow() == editor.id());
     const QList<quint32> stacking = editor.stacking();
     QVERIFY(stacking.indexOf(quint32(main)) < stacking.indexOf(editor.id()));
 }

@@ -6,6 +6,7 @@
 // without a copy running, and without a display, and all of it in the desktop's language.
 
 #include "session.h"
+#include "util/waits.h"
 
 #include "model/records.h"
 #include "shell/platform/startup/single_instance.h"
@@ -29,7 +30,6 @@ namespace {
 
 constexpr int WAIT_MS = 20000;
 constexpr int RUN_MS = 30000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // Today: 35 of 100 reps, squats next.
 QByteArray todaysDocument()

@@ -7,6 +7,7 @@
 
 #include "gnome_session.h"
 #include "prompt_focus.h"
+#include "util/waits.h"
 
 #include "model/records.h"
 
@@ -20,7 +21,6 @@ namespace {
 
 constexpr int WAIT_MS = 30000;
 constexpr quint32 KEYSYM_RETURN = 0xff0d;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // The status pill's text, e.g. "At desk · idle 5s", "Away · 0s".
 QString pill(const AppSession& session)

@@ -9,6 +9,7 @@
 
 #include "session.h"
 #include "shell/platform/not_now_fixtures.h"
+#include "util/waits.h"
 
 #include <QDBusVariant>
 #include <QJsonArray>
@@ -20,7 +21,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // What --status --json says is held: a word, or "null".
 QString held(AppSession& session)

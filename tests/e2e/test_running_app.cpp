@@ -6,6 +6,7 @@
 // restart keeps.
 
 #include "session.h"
+#include "util/waits.h"
 
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -23,7 +24,6 @@ namespace {
 
 // Waits in real time, however long each look takes (QTRY counts its own steps instead).
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // The tray icon: a small window of the app docked in the tray host's panel.
 qulonglong trayIcon(const Session& session)

@@ -9,6 +9,7 @@
 #include "session.h"
 #include "shell/platform/not_now_fixtures.h"
 #include "tiling.h"
+#include "util/waits.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -21,7 +22,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 const QString PROMPT = QStringLiteral("Tarvolin — break");
 

@@ -9,6 +9,7 @@
 // presence rules' table, through the fakes.)
 
 #include "session.h"
+#include "util/waits.h"
 
 #include <QDBusObjectPath>
 #include <QJsonArray>
@@ -22,7 +23,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 const QString GNOME_SESSION = QStringLiteral("org.gnome.SessionManager");
 const QString GNOME_SESSION_PATH = QStringLiteral("/org/gnome/SessionManager");

@@ -8,6 +8,7 @@
 
 #include "prompt_focus.h"
 #include "session.h"
+#include "util/waits.h"
 
 #include <QJsonArray>
 #include <QtTest>
@@ -17,7 +18,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 // KWin as a KDE user has it: Wayland with Xwayland, its default configuration (which hides the
 // utility windows of inactive applications), no tray. The app draws through Xwayland.

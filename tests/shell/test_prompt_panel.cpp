@@ -4,6 +4,7 @@
 #include "model/fixture.h"
 #include "shell/breaks/prompt_panel.h"
 #include "shell/fakes.h"
+#include "util/widgets.h"
 #include "views/prompt_view.h"
 #include "views/theme.h"
 #include "views/toolkit/view_host.h"
@@ -56,14 +57,7 @@ struct Desk {
     }
     void click(const QString& text)
     {
-        QCoreApplication::processEvents();
-        for (QAbstractButton* b : prompt->view()->findChildren<QAbstractButton*>()) {
-            if (b->isVisible() && (b->text() == text || b->accessibleName() == text)) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable(QStringLiteral("no button ") + text));
+        QVERIFY2(clickButton(*prompt->view(), text), qPrintable(QStringLiteral("no button ") + text));
     }
     QList<qint64> loggedReps() const
     {

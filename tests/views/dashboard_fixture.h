@@ -6,6 +6,7 @@
 // dashboard tests find and press what a user (or a screen reader) would.
 
 #include "model/fixture.h"
+#include "util/widgets.h"
 #include "views/dashboard.h"
 #include "views/theme.h"
 
@@ -39,17 +40,6 @@ inline AppData rotationDocument(const QDateTime& now, const QStringList& order,
             data.hidden.append(builtIn.id);
     }
     return data;
-}
-
-template <typename T>
-QList<T*> visibleChildren(const QWidget& root)
-{
-    QList<T*> found;
-    for (T* child : root.findChildren<T*>()) {
-        if (child->isVisibleTo(&root))
-            found.append(child);
-    }
-    return found;
 }
 
 struct Dashboard {
@@ -92,14 +82,7 @@ struct Dashboard {
         settle();
     }
 
-    QAbstractButton* button(const QString& textOrName) const
-    {
-        for (QAbstractButton* b : visibleChildren<QAbstractButton>(*view)) {
-            if (b->text() == textOrName || b->accessibleName() == textOrName)
-                return b;
-        }
-        return nullptr;
-    }
+    QAbstractButton* button(const QString& textOrName) const { return findButton(*view, textOrName); }
     void click(const QString& textOrName)
     {
         QAbstractButton* b = button(textOrName);
@@ -135,34 +118,5 @@ struct Dashboard {
         return image;
     }
 };
-
-// Every text a screen reader can read under `root`: names of the accessible elements, depth first.
-inline QStringList accessibleNames(QAccessibleInterface* root)
-{
-    QStringList names;
-    if (!root || root->state().invisible)
-        return names;
-    const QString name = root->text(QAccessible::Name);
-    if (!name.isEmpty())
-        names.append(name);
-    for (int i = 0; i < root->childCount(); ++i)
-        names += accessibleNames(root->child(i));
-    return names;
-}
-
-// The first element named `name` (of `role`, when one is given), depth first.
-inline QAccessibleInterface* findAccessible(QAccessibleInterface* root, const QString& name,
-                                            std::optional<QAccessible::Role> role = std::nullopt)
-{
-    if (!root || root->state().invisible)
-        return nullptr;
-    if (root->text(QAccessible::Name) == name && (!role || root->role() == *role))
-        return root;
-    for (int i = 0; i < root->childCount(); ++i) {
-        if (QAccessibleInterface* found = findAccessible(root->child(i), name, role))
-            return found;
-    }
-    return nullptr;
-}
 
 }  // namespace tarvolin::testing

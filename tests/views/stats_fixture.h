@@ -6,6 +6,7 @@
 // and the small helpers its tests share.
 
 #include "model/fixture.h"
+#include "util/widgets.h"
 #include "views/stats/buddy.h"
 #include "views/stats/exercise_card.h"
 #include "views/stats/hero.h"
@@ -112,18 +113,6 @@ struct Stats {
 inline QAccessibleInterface* accessible(QWidget* widget)
 {
     return QAccessible::queryAccessibleInterface(widget);
-}
-
-// Read as a screen reader reads it: the names of every visible element under `node`, but not
-// of fillers (role Client), which Orca passes over.
-inline void collectNames(QAccessibleInterface* node, QStringList& names)
-{
-    if (node->state().invisible)
-        return;
-    if (const QString name = node->text(QAccessible::Name); !name.isEmpty() && node->role() != QAccessible::Client)
-        names.append(name);
-    for (int i = 0; i < node->childCount(); ++i)
-        collectNames(node->child(i), names);
 }
 
 // Whether `part` lies inside `panel` with at least the room it needs: its minimum width, and

@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTemporaryDir dir;
         const QString fresh = dir.filePath(QStringLiteral("fresh.ts"));
         QProcess lupdate;
-        lupdate.start(QStringLiteral("/usr/lib/qt6/bin/lupdate"),
+        lupdate.start(QStringLiteral(TARVOLIN_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
                        QStringLiteral(TARVOLIN_SOURCE_DIR "/src"), QStringLiteral("-ts"), fresh});
         QVERIFY(lupdate.waitForFinished(120000));

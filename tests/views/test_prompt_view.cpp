@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "model/fixture.h"
+#include "util/widgets.h"
 #include "views/prompt_view.h"
 #include "views/theme.h"
 
@@ -28,8 +29,7 @@ T* find(const QWidget& root, const std::function<bool(T*)>& match)
 
 QAbstractButton* button(const QWidget& root, const QString& textOrName)
 {
-    return find<QAbstractButton>(
-        root, [&](QAbstractButton* b) { return b->text() == textOrName || b->accessibleName() == textOrName; });
+    return findButton(root, textOrName);
 }
 
 QAbstractButton* doneButton(const QWidget& root)
@@ -69,14 +69,7 @@ struct Prompt {
         view->show();
     }
     Store& store() { return *f.store; }
-    void click(const QString& textOrName)
-    {
-        QCoreApplication::processEvents();  // lay out rows added by the last change
-        QAbstractButton* b = button(*view, textOrName);
-        QVERIFY2(b, qPrintable(textOrName));
-        QTest::mouseClick(b, Qt::LeftButton);
-        QCoreApplication::processEvents();  // the view redraws in the next turn
-    }
+    void click(const QString& textOrName) { QVERIFY2(clickButton(*view, textOrName), qPrintable(textOrName)); }
 };
 
 Pending round(const QList<qint64>& reps, const QList<bool>& ticks, double awayMs = 600000)

@@ -518,7 +518,7 @@ private Q_SLOTS:
     {
         Stats s(tuesday(), [](AppData& data) { data.log = {entry(1, 12, "dips"), entry(2, 0, "pullups")}; });
         QStringList names;
-        collectNames(accessible(s.view), names);
+        names += accessibleNames(accessible(s.view), Fillers::Skipped);
         for (const char* text : {"Keep it up", "You skipped the last one"})
             QVERIFY2(!names.contains(QString::fromUtf8(text)), text);  // the buddy is hidden
         for (const char* text :

@@ -47,13 +47,23 @@ void dieWithParent(QProcess& process)
     process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
 }
 
+void ownProcessGroup(QProcess& process)
+{
+    process.setChildProcessModifier([] {
+        ::setpgid(0, 0);
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+}
+
 void stopProcess(QProcess& process)
 {
     if (process.state() == QProcess::NotRunning)
         return;
-    process.terminate();
+    const auto pid = pid_t(process.processId());
+    const pid_t target = ::getpgid(pid) == pid ? -pid : pid;
+    ::kill(target, SIGTERM);
     if (!process.waitForFinished(5000)) {
-        process.kill();
+        ::kill(target, SIGKILL);
         process.waitForFinished(5000);
     }
 }

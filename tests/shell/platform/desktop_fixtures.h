@@ -22,7 +22,10 @@ namespace tarvolin::testing {
 
 // A daemon must not outlive a test that crashes or is killed by its time-out.
 void dieWithParent(QProcess& process);
-// Asks a process to end, and ends it if it does not.
+// A daemon that starts helpers of its own (GNOME Shell and its Xwayland): in a group of its own,
+// which stopProcess() ends whole. Dies with the test too.
+void ownProcessGroup(QProcess& process);
+// Asks a process to end, and ends it if it does not; with its group, when it leads one.
 void stopProcess(QProcess& process);
 
 // A dbus-daemon of our own, with no activatable services, or those of `serviceFolder`, started

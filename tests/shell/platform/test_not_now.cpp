@@ -14,6 +14,7 @@
 #include "shell/platform/settings/contrast.h"
 #include "shell/platform/settings/event_sounds.h"
 #include "shell/platform/x11/x11_fullscreen_source.h"
+#include "util/waits.h"
 
 #include <QDBusVariant>
 #include <QDir>
@@ -26,7 +27,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 const std::optional<HoldReason> DND = HoldReason::DoNotDisturb;
 const std::optional<HoldReason> NOTHING;

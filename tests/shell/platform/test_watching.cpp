@@ -9,6 +9,7 @@
 #include "desktop_fixtures.h"
 #include "power_devil.h"
 #include "shell/platform/watching/bus_inhibitor_source.h"
+#include "util/waits.h"
 
 #include <QDBusArgument>
 #include <QDBusMetaType>
@@ -23,7 +24,6 @@ using namespace tarvolin::testing;
 namespace {
 
 constexpr int WAIT_MS = 20000;
-#define WAIT_FOR(condition) QVERIFY2(QTest::qWaitFor([&] { return bool(condition); }, WAIT_MS), #condition)
 
 const QString PROPERTIES = QStringLiteral("org.freedesktop.DBus.Properties");
 const QString LOGIND_MANAGER = QStringLiteral("org.freedesktop.login1.Manager");
