@@ -164,7 +164,11 @@ private slots:
                            QStringLiteral("true")));
         WAIT_FOR(source.reason() == NOTHING);
 
-        // High contrast is kept the same way, by GNOME's accessibility switch.
+        // High contrast is kept the same way, by GNOME's accessibility switch; elsewhere nothing
+        // says it, and nothing asks GSettings.
+        qputenv("XDG_CURRENT_DESKTOP", "KDE");
+        QVERIFY(!makeContrast()->isHigh());
+        qputenv("XDG_CURRENT_DESKTOP", "GNOME");
         std::unique_ptr<Contrast> contrast = makeContrast();
         QVERIFY(!contrast->isHigh());
         QSignalSpy contrastChanged(contrast.get(), &Contrast::changed);

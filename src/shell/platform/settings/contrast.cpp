@@ -21,11 +21,20 @@ private:
     GSettingsKey key_;
 };
 
+// Elsewhere no desktop says; and GSettings there would start GLib's threads and dconf's for a
+// question nobody answers.
+class NoContrast : public Contrast {
+public:
+    bool isHigh() const override { return false; }
+};
+
 }  // namespace
 
 std::unique_ptr<Contrast> makeContrast()
 {
-    return std::make_unique<GnomeContrast>();
+    if (inGnomeSession())
+        return std::make_unique<GnomeContrast>();
+    return std::make_unique<NoContrast>();
 }
 
 }  // namespace tarvolin
