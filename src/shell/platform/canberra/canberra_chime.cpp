@@ -97,15 +97,14 @@ CanberraChime::PlayFunction CanberraChime::canberraPlay()
 }
 
 CanberraChime::CanberraChime(PlayFunction play, SoundsFunction sounds, std::chrono::milliseconds stopWait)
-    : sounds_(std::move(sounds)),
-      state_(std::make_shared<State>(std::move(play))),
-      stopWait_(stopWait),
-      worker_([state = state_](std::stop_token stop) { state->run(stop); })
+    : sounds_(std::move(sounds)), state_(std::make_shared<State>(std::move(play))), stopWait_(stopWait)
 {
 }
 
 CanberraChime::~CanberraChime()
 {
+    if (!worker_.joinable())
+        return;
     worker_.request_stop();
     bool done = false;
     {
@@ -131,6 +130,10 @@ void CanberraChime::play()
         state_->requested = true;
         state_->theme = sounds.theme;
     }
+    // The worker comes with the first chime: a session that never hears one keeps no thread
+    // (and no sound server connection) for it.
+    if (!worker_.joinable())
+        worker_ = std::jthread([state = state_](std::stop_token stop) { state->run(stop); });
     state_->wake.notify_one();
 }
 
