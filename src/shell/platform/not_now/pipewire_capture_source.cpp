@@ -171,8 +171,12 @@ const pw_core_events CORE_EVENTS = {
 PipeWireCaptureSource::PipeWireCaptureSource(QString remote, QObject* parent)
     : NotNowSource(parent), remote_(std::move(remote))
 {
-    pw_init(nullptr, nullptr);
-    connectToDaemon();
+    // Without PipeWire's socket there is nothing to connect to: no library set up, no context,
+    // no thread, only a look at the folder where the socket would appear.
+    if (QFileInfo::exists(socketPath(remote_)))
+        connectToDaemon();
+    else
+        lost(QStringLiteral("PipeWire is not running"));
 }
 
 PipeWireCaptureSource::~PipeWireCaptureSource()
@@ -183,6 +187,7 @@ PipeWireCaptureSource::~PipeWireCaptureSource()
 
 void PipeWireCaptureSource::connectToDaemon()
 {
+    pw_init(nullptr, nullptr);
     auto c = std::make_unique<Connection>();
     c->loop = pw_loop_new(nullptr);
     if (!c->loop)
