@@ -6,6 +6,8 @@
 #include "views/theme/glyph.h"
 #include "views/theme/style.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 
@@ -111,12 +113,50 @@ QIcon progressIcon(qint64 total, qint64 goal, bool paused)
     return icon;
 }
 
+namespace {
+
+// Drawn when a size is asked for, and kept: a window that is never shown (the app in the tray)
+// draws none, and the large sizes, which Qt's raster engine fills with a pool of threads, cost
+// nothing until a window manager wants them.
+class AppIconEngine : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal dpr = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+        painter->drawPixmap(rect, pixmap(rect.size() * dpr, mode, state));
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMax(1, qMin(size.width(), size.height()));
+        auto found = drawn_.find(side);
+        if (found == drawn_.end())
+            found = drawn_.insert(side, QPixmap::fromImage(renderAppIcon(side)));
+        return *found;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = qMin(size.width(), size.height());
+        return {side, side};
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int size : APP_ICON_SIZES)
+            sizes.append(QSize(size, size));
+        return sizes;
+    }
+    QString key() const override { return QStringLiteral("tarvolin-app-icon"); }
+    QIconEngine* clone() const override { return new AppIconEngine(*this); }
+
+private:
+    QHash<int, QPixmap> drawn_;
+};
+
+}  // namespace
+
 QIcon makeAppIcon()
 {
-    QIcon icon;
-    for (const int size : APP_ICON_SIZES)
-        icon.addPixmap(QPixmap::fromImage(renderAppIcon(size)));
-    return icon;
+    return QIcon(new AppIconEngine);
 }
 
 QByteArray appIconSvg()
