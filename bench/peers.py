@@ -304,7 +304,7 @@ def main():
     parser.add_argument("--only-tarvolin", action="store_true", help="leave the peers out")
     args = parser.parse_args()
     binary = os.path.abspath(args.tarvolin)
-    for tool in ("Xvfb", "trayer", "xdotool", "xwininfo", "dbus-daemon", "workrave", "safeeyes"):
+    for tool in ("Xvfb", "trayer", "xdotool", "xwininfo", "dbus-daemon"):
         if not shutil.which(tool):
             sys.exit(f"peers: {tool} is missing (see the list at the top of this script)")
     with tempfile.TemporaryDirectory(prefix="tarvolin-peers-") as root:
@@ -313,6 +313,11 @@ def main():
             hidden, shown = measure_tarvolin(desk, binary, root, args)
             rows = [hidden]
             peers = () if args.only_tarvolin else (("Workrave", ["workrave"]), ("Safe Eyes", ["safeeyes"]))
+            # A peer that is not installed is left out, and said so.
+            for name, argv in peers:
+                if not shutil.which(argv[0]):
+                    print(f"peers: {name} is not installed, left out", file=sys.stderr)
+            peers = tuple(peer for peer in peers if shutil.which(peer[1][0]))
             for name, argv in peers:
                 process, _, icon = launch(desk, argv, os.path.join(root, name.replace(" ", "")))
                 rows.append(measure(desk, name, process.pid, icon, args.seconds, args.settle))
