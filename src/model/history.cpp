@@ -41,6 +41,11 @@ std::optional<qint64> Store::percent(const QString& day) const
 
 qint64 Store::goalStreak() const
 {
+    return goalStreak({});
+}
+
+qint64 Store::goalStreak(const std::function<bool(QDate)>& isRestDay) const
+{
     const auto met = [this](const QString& day) {
         const std::optional<qint64> p = percent(day);
         return p && *p >= 100;
@@ -48,9 +53,11 @@ qint64 Store::goalStreak() const
     const QDate today = clock_().toLocalTime().date();
     qint64 streak = 0;
     for (qint64 offset = met(data_.day) ? 0 : 1; offset < STREAK_DAYS; ++offset) {
-        if (!met(dayString(today.addDays(-offset))))
+        const QDate date = today.addDays(-offset);
+        if (met(dayString(date)))
+            ++streak;
+        else if (!(isRestDay && isRestDay(date)))
             break;
-        ++streak;
     }
     return streak;
 }

@@ -122,6 +122,9 @@ public:
     // History.
     std::optional<qint64> percent(const QString& day) const;
     qint64 goalStreak() const;
+    // The same, passing over the days `isRestDay` names where their goal was not met: such a
+    // day neither ends nor extends the streak; a rest day met still counts.
+    qint64 goalStreak(const std::function<bool(QDate)>& isRestDay) const;
 
 Q_SIGNALS:
     void changed();

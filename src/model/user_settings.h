@@ -43,6 +43,11 @@ public:
     static constexpr Text PAUSED_UNTIL{"pausedUntil", ""};
     // Set once the dashboard has said how to turn the GNOME top bar's item on.
     static constexpr Text TOP_BAR_ADVICE{"topBarAdvice", ""};
+    // When breaks are asked for (model/working_rhythm.h): "08:00-18:00", empty for all day;
+    // "mon tue wed thu fri", empty for every day; and whether days off keep the streak.
+    static constexpr Text ACTIVE_HOURS{"activeHours", ""};
+    static constexpr Text WORKDAYS{"workdays", ""};
+    static constexpr Flag REST_DAYS_KEEP_STREAK{"restDaysKeepStreak", false};
 
     static QString text(const Text& key);
     static void setText(const Text& key, const QString& value);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fixture.h"
+#include "model/working_rhythm.h"
 
 #include <QTest>
 
@@ -113,6 +114,55 @@ private Q_SLOTS:
         addMetDays(data, today, 2, 1);
         addMetDays(data, today, 4, 10);  // the day at -3 has no record
         QCOMPARE(f.open(data).goalStreak(), 2);
+    }
+
+    // Rest days keep the streak: a day off that is not met neither ends nor extends it, one that
+    // is met counts; with the switch off the streak is exactly as above. The days from today
+    // back, a letter each: M met, m below the goal, . no record. Monday to Friday are workdays.
+    void streaksWithRestDays_data()
+    {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("days");
+        QTest::addColumn<bool>("restDaysKeepStreak");
+        QTest::addColumn<qint64>("streak");
+        const QDateTime tuesday = local(2025, 3, 4, 9, 30);
+        const QDateTime saturday = local(2025, 3, 8, 9, 30);
+        // From Tuesday back: Tue Mon Sun Sat Fri Thu Wed Tue Mon Sun Sat ...
+        const QString threeWeeks = QStringLiteral(".M..MMMMM..MMMMM..MMMMM..");
+        QTest::newRow("three weeks of workdays, weekends away") << tuesday << threeWeeks << true << 16ll;
+        QTest::newRow("the same, the switch off") << tuesday << threeWeeks << false << 1ll;
+        QTest::newRow("a rest day met still counts") << tuesday << QStringLiteral(".MM.MM.") << true << 4ll;
+        QTest::newRow("a workday missed ends it") << tuesday << QStringLiteral(".M..M.MM") << true << 2ll;
+        QTest::newRow("a rest day below the goal passes") << tuesday << QStringLiteral(".Mm.M.MM") << true << 2ll;
+        QTest::newRow("today a rest day, not met") << saturday << QStringLiteral(".MMMMM...") << true << 5ll;
+        QTest::newRow("today a rest day, met") << saturday << QStringLiteral("MMMMMM.") << true << 6ll;
+    }
+    void streaksWithRestDays()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, days);
+        QFETCH(bool, restDaysKeepStreak);
+        Fixture f;
+        f.clockNow = now;
+        AppData data = defaultDocument(now);
+        data.goal = 100;
+        for (int back = 0; back < days.size(); ++back) {
+            const QChar day = days.at(back);
+            if (day == QLatin1Char('.'))
+                continue;
+            const qint64 reps = day == QLatin1Char('M') ? 100 : 40;
+            if (back == 0)
+                data.log = {{"09:00", 0, reps, "dips"}};
+            else
+                data.days.insert(dayString(now.date().addDays(-back)), DaySummary{reps, 100, 1, 0, {}});
+        }
+        WorkingRhythm rhythm;
+        rhythm.workdays = *parseWorkdays(QStringLiteral("mon tue wed thu fri"));
+        rhythm.restDaysKeepStreak = restDaysKeepStreak;
+        const Store& store = f.open(data);
+        QTEST(store.goalStreak([&rhythm](QDate date) { return rhythm.isRestDay(date); }), "streak");
+        if (!restDaysKeepStreak)
+            QCOMPARE(store.goalStreak([&rhythm](QDate date) { return rhythm.isRestDay(date); }), store.goalStreak());
     }
 
     void streakWalksLocalCalendarDaysAcrossDaylightSaving()
