@@ -95,6 +95,12 @@ void AppDelegate::start()
         updatePill();
         updateStatusTitle();
     });
+    statusItem_->setResting(cycle_->isResting(), cycle_->restingUntil());
+    connect(cycle_.get(), &BreakCycle::restingChanged, this, [this] {
+        statusItem_->setResting(cycle_->isResting(), cycle_->restingUntil());
+        updatePill();
+        updateStatusTitle();
+    });
     connect(cycle_.get(), &BreakCycle::holdChanged, this, [this] {
         statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
         updatePill();
@@ -161,8 +167,10 @@ void AppDelegate::updatePill()
     if (!mainWindow_)
         return;
     const std::optional<HoldReason> held = cycle_->hold().held();
+    const QString resting =
+        cycle_->isResting() ? restingText(cycle_->restingUntil(), store_->currentTime()) : QString();
     mainWindow_->dashboard()->header()->setExtras(
-        PillExtras{cycle_->timedPause().end(), held ? heldText(*held) : QString()});
+        PillExtras{cycle_->timedPause().end(), held ? heldText(*held) : QString(), resting});
 }
 
 bool AppDelegate::hasTray() const

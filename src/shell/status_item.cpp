@@ -19,18 +19,30 @@ QString statusTitle(const Store& store)
     return QStringLiteral(" %1/%2").arg(store.total()).arg(store.data().goal);
 }
 
-QString statusToolTip(const Store& store, const std::optional<QDateTime>& pausedUntil)
+QString statusToolTip(const Store& store, const StatusExtras& extras)
 {
-    if (store.data().paused && pausedUntil)
-        return StatusItem::tr("Tarvolin — paused until %1").arg(timeString(*pausedUntil));
+    if (store.data().paused && extras.pausedUntil)
+        return StatusItem::tr("Tarvolin — paused until %1").arg(timeString(*extras.pausedUntil));
     if (store.data().paused)
         return StatusItem::tr("Tarvolin — paused");
+    if (extras.resting && extras.restingUntil)
+        return StatusItem::tr("Tarvolin — resting until %1")
+            .arg(dayAndTimeText(*extras.restingUntil, store.currentTime()));
+    if (extras.resting)
+        return StatusItem::tr("Tarvolin — resting");
     return StatusItem::tr("Tarvolin — next up: %1").arg(store.nextExercise().name);
 }
 
 QString pausedUntilText(const QDateTime& end)
 {
     return StatusItem::tr("Paused until %1").arg(timeString(end));
+}
+
+QString restingText(const std::optional<QDateTime>& until, const QDateTime& now)
+{
+    if (!until)
+        return StatusItem::tr("Resting");
+    return StatusItem::tr("Resting until %1").arg(dayAndTimeText(*until, now));
 }
 
 QString heldText(HoldReason reason)
@@ -119,13 +131,19 @@ void StatusItem::setPausedUntil(const std::optional<QDateTime>& end)
     extras_.pausedUntil = end;
 }
 
+void StatusItem::setResting(bool resting, const std::optional<QDateTime>& until)
+{
+    extras_.resting = resting;
+    extras_.restingUntil = resting ? until : std::nullopt;
+}
+
 void StatusItem::update()
 {
     title_ = statusTitle(store_);
     QString tip = title_.trimmed() + QLatin1Char('\n');
     if (extras_.held)
         tip += heldText(*extras_.held) + QLatin1Char('\n');
-    tip += statusToolTip(store_, extras_.pausedUntil);
+    tip += statusToolTip(store_, extras_);
     if (tray_->toolTip() != tip)
         tray_->setToolTip(tip);
     const Shown now = Shown::of(store_, extras_);
@@ -166,6 +184,8 @@ std::vector<StatusMenuEntry> statusMenu(const Store& store, const StatusExtras& 
         menu.push_back(text(heldText(*extras.held)));
     if (data.paused && extras.pausedUntil)
         menu.push_back(text(pausedUntilText(*extras.pausedUntil)));
+    if (!data.paused && extras.resting)
+        menu.push_back(text(restingText(extras.restingUntil, store.currentTime())));
     menu.push_back(
         text(StatusItem::tr("Today: %1 / %2 reps", nullptr, plural(data.goal)).arg(store.total()).arg(data.goal)));
     menu.push_back(text(

@@ -28,10 +28,14 @@ class Store;
 
 // " 35/100": a blank, today's reps, a slash and the goal.
 QString statusTitle(const Store& store);
-// "Tarvolin — next up: Squats", "Tarvolin — paused", or "Tarvolin — paused until 14:30".
-QString statusToolTip(const Store& store, const std::optional<QDateTime>& pausedUntil = std::nullopt);
+struct StatusExtras;
+// "Tarvolin — next up: Squats", "Tarvolin — paused", "Tarvolin — paused until 14:30", or
+// "Tarvolin — resting until Mon 08:00".
+QString statusToolTip(const Store& store, const StatusExtras& extras);
 // "Paused until 14:30": the end of a timed pause, at the local time of day.
 QString pausedUntilText(const QDateTime& end);
+// "Resting until Mon 08:00" (the day left out when it is today's), or "Resting".
+QString restingText(const std::optional<QDateTime>& until, const QDateTime& now);
 // "Break held: in a call".
 QString heldText(HoldReason reason);
 // One item of the status menu, as the tray shows it and the session bus publishes it.
@@ -51,6 +55,9 @@ struct StatusExtras {
     std::optional<HoldReason> held;  // why a break is held
     bool holding = true;             // whether breaks are held at all
     std::optional<QDateTime> pausedUntil;
+    // Outside the active hours or the workdays, and until when (nothing: no workday comes).
+    bool resting = false;
+    std::optional<QDateTime> restingUntil;
     bool operator==(const StatusExtras&) const = default;
 };
 
@@ -84,6 +91,8 @@ public:
     void setHold(std::optional<HoldReason> held, bool enabled);
     // When the timed pause running ends; nothing while none runs.
     void setPausedUntil(const std::optional<QDateTime>& end);
+    // Whether it rests (outside the working rhythm), and until when.
+    void setResting(bool resting, const std::optional<QDateTime>& until);
 
     // The icon in the tray, or not (another status item shows the same).
     void setTrayShown(bool shown);

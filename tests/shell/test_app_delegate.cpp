@@ -431,6 +431,30 @@ private Q_SLOTS:
         app.contrast->set(false);
     }
 
+    // Outside the active hours the tray and the dashboard's pill say until when it rests, as they
+    // say a pause's end; the rest of the menu stays.
+    void restingShowsInTheTray()
+    {
+        App app(day(100, 35));  // Tuesday, 09:30
+        app.delegate->start();
+        WorkingRhythm rhythm;
+        rhythm.hours = ActiveHours{{10, 0}, {18, 0}};
+        app.delegate->cycle()->setRhythm(rhythm);
+        App::settle();
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — resting until 10:00"));
+        QCOMPARE(app.menu().first()->text(), QStringLiteral("Resting until 10:00"));
+        QCOMPARE(app.delegate->mainWindow()->dashboard()->statusText(), QStringLiteral("Resting until 10:00"));
+        QVERIFY(std::any_of(app.menu().begin(), app.menu().end(),
+                            [](QAction* a) { return a->text() == QStringLiteral("Log a set now…"); }));
+        rhythm.workdays = *parseWorkdays(QStringLiteral("wed thu"));
+        app.delegate->cycle()->setRhythm(rhythm);
+        App::settle();
+        QCOMPARE(app.menu().first()->text(), QStringLiteral("Resting until Wed 10:00"));
+        app.delegate->cycle()->setRhythm(WorkingRhythm{});
+        App::settle();
+        QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — next up: Squats"));
+    }
+
     void aHeldBreakShowsInTheTray()
     {
         AppData data = day(100, 35);

@@ -19,7 +19,7 @@ using namespace tarvolin::testing;
 namespace {
 
 // One input, as a word: "idle 400", "touch", "lock", "call", "calm", "watch", "stop", "pause",
-// "resume", "done", "log".
+// "resume", "done", "log", "hours 10:00-18:00" (the active hours, from now on).
 void step(App& app, const QString& line)
 {
     const QStringList words = line.split(QLatin1Char(' '));
@@ -45,6 +45,10 @@ void step(App& app, const QString& line)
         app.delegate->promptPanel()->finishPrompt(5, false);
     } else if (word == QLatin1String("log")) {
         app.delegate->runAction(QStringLiteral("log-now"));
+    } else if (word == QLatin1String("hours")) {
+        WorkingRhythm rhythm;
+        rhythm.hours = parseActiveHours(words.value(1)).value_or(ActiveHours{});
+        app.delegate->cycle()->setRhythm(rhythm);
     }
     // The cycle looks once the event loop turns; a held break comes up once "not now" has
     // settled.
@@ -89,6 +93,21 @@ private slots:
                                                          << "away, held, paused, at desk";
         QTest::newRow("a set logged by hand replaces a held one") << "call, idle 400, touch, log, done"
                                                                   << "away, held, asking, at desk";
+        // The fixture's clock stands at 09:30, and moves with the idle time.
+        QTest::newRow("outside the hours: a return is no break") << "hours 10:00-18:00, idle 400, touch"
+                                                                 << "resting";
+        QTest::newRow("outside the hours, a set logged by hand") << "hours 10:00-18:00, log, done"
+                                                                 << "resting, asking, resting";
+        // As when a timed pause ends: the desk starts again, and the absence that goes on is
+        // seen at the next tick, from the last input.
+        QTest::newRow("the hours begin while away") << "hours 09:35-18:00, idle 600, idle 2, touch, done"
+                                                    << "resting, at desk, away, asking, at desk";
+        QTest::newRow("the hours end while the prompt is up") << "hours 08:00-09:45, idle 301, touch, idle 600, done"
+                                                              << "away, asking, resting";
+        QTest::newRow("the hours end while away") << "hours 08:00-09:40, idle 301, idle 400, touch"
+                                                  << "away, resting";
+        QTest::newRow("all day again") << "hours 10:00-18:00, hours 00:00-00:00"
+                                       << "resting, at desk";
     }
     void statesFollowTheInputs()
     {

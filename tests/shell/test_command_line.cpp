@@ -5,6 +5,7 @@
 // and version, and today's figures read from a prepared data.json, which they leave as it was.
 
 #include "model/fixture.h"
+#include "model/user_settings.h"
 #include "shell/command_line/command_line.h"
 
 #include <QDir>
@@ -112,6 +113,49 @@ private Q_SLOTS:
         QCOMPARE(status(false, f.clockNow), QByteArray("35/100 reps · next up: Squats\n"));
         QVERIFY(!QJsonDocument::fromJson(status(true, f.clockNow)).object().value("paused").toBool());
         QVERIFY(QJsonDocument::fromJson(status(true, QDateTime())).object().value("pausedUntil").isNull());
+    }
+
+    // Outside the active hours the figures say resting, and until when; the streak passes over
+    // the weekend where the user says rest days keep it.
+    void restingAndTheStreakInTheFigures_data()
+    {
+        QTest::addColumn<QString>("hours");
+        QTest::addColumn<bool>("restDaysKeepStreak");
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("resting");
+        QTest::addColumn<qint64>("streak");
+        QTest::newRow("inside the hours")
+            << "08:00-18:00" << true << QByteArray("35/100 reps · next up: Squats\n") << false << 4ll;
+        QTest::newRow("before them") << "10:00-18:00" << true << QByteArray("resting until 10:00\n") << true << 4ll;
+        QTest::newRow("after them") << "06:00-09:00" << false << QByteArray("resting until Wed 06:00\n") << true << 1ll;
+    }
+    void restingAndTheStreakInTheFigures()
+    {
+        QFETCH(QString, hours);
+        QFETCH(bool, restDaysKeepStreak);
+        Fixture f;  // Tuesday 4 March 2025, 09:30
+        AppData data = today(f.clockNow);
+        // Met on Monday and on the Thursday and Friday before; the weekend between has no record.
+        for (const int back : {1, 4, 5})
+            data.days.insert(dayString(f.clockNow.date().addDays(-back)), DaySummary{100, 100, 1, 0, {}});
+        data.days.insert(dayString(f.clockNow.date().addDays(-6)), DaySummary{100, 100, 1, 0, {}});
+        f.writeData(data);
+        UserSettings::setText(UserSettings::ACTIVE_HOURS, hours);
+        UserSettings::setText(UserSettings::WORKDAYS, QStringLiteral("mon tue wed thu fri"));
+        UserSettings::setFlag(UserSettings::REST_DAYS_KEEP_STREAK, restDaysKeepStreak);
+        const auto status = [&](bool json) {
+            return replyWithoutApp(parseCommandLine(json ? QStringList{"tarvolin", "--status", "--json"}
+                                                         : QStringList{"tarvolin", "--status"}),
+                                   f.dir.path(), f.clockNow, std::nullopt, std::nullopt)
+                ->out;
+        };
+        QTEST(status(false), "line");
+        const QJsonObject json = QJsonDocument::fromJson(status(true)).object();
+        QTEST(json.value("resting").toBool(), "resting");
+        QTEST(qint64(json.value("streak").toInteger()), "streak");
+        for (const auto& key : {UserSettings::ACTIVE_HOURS, UserSettings::WORKDAYS})
+            UserSettings::setText(key, QString());
+        UserSettings::setFlag(UserSettings::REST_DAYS_KEEP_STREAK, false);
     }
 
     void exportOptions_data()

@@ -18,6 +18,7 @@ const char* breakStateName(BreakState state)
     case BreakState::Away: return "away";
     case BreakState::Held: return "held";
     case BreakState::Asking: return "asking";
+    case BreakState::Resting: return "resting";
     case BreakState::Paused: break;
     }
     return "paused";
@@ -31,7 +32,8 @@ BreakCycle::BreakCycle(Store& store, BreakInputs inputs, BreakTiming timing, QOb
           store, inputs.notNow, [this](double awayMs) { prompt_.showPrompt(awayMs); }, timing.settleMs),
       monitor_(
           store, inputs.idle, [this](double awayMs) { returned(awayMs); }, std::move(inputs.hideMainWindow)),
-      timedPause_(store)
+      timedPause_(store),
+      rhythm_(WorkingRhythm::fromSettings())
 {
     if (SystemEvents* events = inputs.events) {
         connect(events, &SystemEvents::screenLocked, &monitor_, &PresenceMonitor::markAway);
@@ -46,6 +48,7 @@ BreakCycle::BreakCycle(Store& store, BreakInputs inputs, BreakTiming timing, QOb
     connect(&timedPause_, &TimedPause::changed, this, &BreakCycle::pauseChanged);
     connect(&hold_, &BreakHold::changed, this, &BreakCycle::review);
     connect(&store_, &Store::changed, this, &BreakCycle::review);
+    resting_ = isResting();
     state_ = stateNow();
 }
 
@@ -72,11 +75,12 @@ void BreakCycle::returned(double awayMs)
 {
     // The state as last looked at: the absence that has just ended (the monitor reports returns
     // only from one, and none while asking or paused).
-    switch (state_) {
+    // Outside the working rhythm an absence is no break, whatever came before.
+    const BreakState at = isResting() && state_ != BreakState::Paused ? BreakState::Resting : state_;
+    switch (at) {
     case BreakState::Asking:
-    case BreakState::Paused:
-        qCDebug(lcPresence) << "a return while" << breakStateName(state_) << "raises nothing";
-        break;
+    case BreakState::Resting:
+    case BreakState::Paused: qCDebug(lcPresence) << "a return while" << breakStateName(at) << "raises nothing"; break;
     case BreakState::AtDesk:
     case BreakState::Away:
     case BreakState::Held:
@@ -122,12 +126,36 @@ void BreakCycle::setHolding(bool on)
     hold_.setEnabled(on);
 }
 
+void BreakCycle::setRhythm(const WorkingRhythm& rhythm)
+{
+    if (rhythm == rhythm_)
+        return;
+    rhythm_ = rhythm;
+    qCDebug(lcPresence).noquote() << "breaks asked for" << activeHoursText(rhythm.hours) << "on"
+                                  << workdaysText(rhythm.workdays);
+    emit restingChanged();
+    review();
+}
+
+bool BreakCycle::isResting() const
+{
+    return !rhythm_.isActive(store_.currentTime());
+}
+
+std::optional<QDateTime> BreakCycle::restingUntil() const
+{
+    return rhythm_.activeAgain(store_.currentTime());
+}
+
 BreakState BreakCycle::stateNow() const
 {
     if (store_.data().paused)
         return BreakState::Paused;
+    // A break asked for just before the hours ended is still there to answer.
     if (store_.pending())
         return BreakState::Asking;
+    if (resting_)
+        return BreakState::Resting;
     if (store_.away())
         return BreakState::Away;
     if (hold_.held())
@@ -143,6 +171,15 @@ void BreakCycle::review()
     reviewQueued_ = true;
     QTimer::singleShot(0, this, [this] {
         reviewQueued_ = false;
+        const bool resting = isResting();
+        if (resting != resting_) {
+            resting_ = resting;
+            // The hours begin while the user is away: as when a timed pause ends, the desk starts
+            // again; an absence that goes on is measured afresh by the next tick.
+            if (!resting && store_.away())
+                store_.setAway(false);
+            emit restingChanged();
+        }
         const BreakState now = stateNow();
         if (now == state_)
             return;

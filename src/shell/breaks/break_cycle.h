@@ -10,6 +10,7 @@
 // routes each return, command and answer by the state it finds, and traces every change of state
 // under tarvolin.presence (QT_LOGGING_RULES="tarvolin.presence.debug=true" tells the story).
 
+#include "model/working_rhythm.h"
 #include "shell/breaks/break_hold.h"
 #include "shell/breaks/presence_monitor.h"
 #include "shell/breaks/prompt_panel.h"
@@ -31,13 +32,14 @@ class WatchingSource;
 class WindowFocus;
 
 enum class BreakState {
-    AtDesk,  // input now and then: nothing to do
-    Away,    // an absence under way (idle, a lock, sleep, or a simulated one)
-    Held,    // back, and a break earned, waiting while something says not now
-    Asking,  // the prompt is up: a break pending, its answer to come
-    Paused,  // reminders paused, until turned off or until a time
+    AtDesk,   // input now and then: nothing to do
+    Away,     // an absence under way (idle, a lock, sleep, or a simulated one)
+    Held,     // back, and a break earned, waiting while something says not now
+    Asking,   // the prompt is up: a break pending, its answer to come
+    Resting,  // outside the active hours or the workdays: a return is no break
+    Paused,   // reminders paused, until turned off or until a time
 };
-// "at desk", "away", "held", "asking", "paused": for the trace.
+// "at desk", "away", "held", "asking", "resting", "paused": for the trace.
 const char* breakStateName(BreakState state);
 
 // What the cycle takes from the desktop; only the idle time, the chime and "not now" are needed,
@@ -80,6 +82,13 @@ public:
     void pauseUntil(const QDateTime& end);
     // Whether breaks wait during calls and Do Not Disturb.
     void setHolding(bool on);
+    // When breaks are asked for; read from the user settings at the start, and set again when
+    // the user changes it. It takes effect at once.
+    void setRhythm(const WorkingRhythm& rhythm);
+    const WorkingRhythm& rhythm() const { return rhythm_; }
+    // Whether it rests now, outside the active hours or the workdays; and until when.
+    bool isResting() const;
+    std::optional<QDateTime> restingUntil() const;
 
     PresenceMonitor& monitor() { return monitor_; }
     BreakHold& hold() { return hold_; }
@@ -92,6 +101,8 @@ signals:
     // Why a break is held, whether breaks are held at all, or a timed pause's end changed.
     void holdChanged();
     void pauseChanged();
+    // It began or stopped resting, or the rhythm changed.
+    void restingChanged();
 
 private:
     // A return earned a break of awayMs; what happens to it depends on the state.
@@ -107,7 +118,9 @@ private:
     PresenceMonitor monitor_;
     TimedPause timedPause_;
     QTimer timer_;
+    WorkingRhythm rhythm_;
     BreakState state_ = BreakState::AtDesk;
+    bool resting_ = false;
     bool reviewQueued_ = false;
 };
 

@@ -5,7 +5,9 @@
 
 #include "logging/logging.h"
 #include "model/store.h"
+#include "model/working_rhythm.h"
 #include "shell/breaks/timed_pause.h"
+#include "views/theme/style.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,13 +55,19 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
     const std::unique_ptr<Store> store = readStore(folder, now, true, error);
     if (!store)
         return std::nullopt;
-    return TodayStatus{store->total(),
+    const WorkingRhythm rhythm = WorkingRhythm::fromSettings();
+    TodayStatus status{store->total(),
                        store->data().goal,
                        store->percent(store->data().day).value_or(0),
                        store->nextExercise().name,
                        store->data().paused,
                        std::nullopt,
                        std::nullopt};
+    status.streak = store->goalStreak([&rhythm](QDate date) { return rhythm.isRestDay(date); });
+    status.resting = !rhythm.isActive(now);
+    status.restingUntil = rhythm.activeAgain(now);
+    status.asOf = now;
+    return status;
 }
 
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
@@ -78,6 +86,11 @@ QString statusLine(const TodayStatus& status)
             .arg(timeString(*status.pausedUntil));
     if (status.paused)
         return QCoreApplication::translate("tarvolin::StatusReport", "paused");
+    if (status.resting && status.restingUntil)
+        return QCoreApplication::translate("tarvolin::StatusReport", "resting until %1")
+            .arg(dayAndTimeText(*status.restingUntil, status.asOf));
+    if (status.resting)
+        return QCoreApplication::translate("tarvolin::StatusReport", "resting");
     // One line, and nothing a terminal would take for a command: a name comes from a file that
     // anyone may have edited.
     QString next = status.next;
@@ -106,6 +119,8 @@ QByteArray statusJson(const TodayStatus& status)
         {QStringLiteral("paused"), status.paused},
         {QStringLiteral("pausedUntil"), status.pausedUntil ? QJsonValue(endText(*status.pausedUntil)) : QJsonValue()},
         {QStringLiteral("held"), status.held ? QJsonValue(*status.held) : QJsonValue()},
+        {QStringLiteral("streak"), status.streak},
+        {QStringLiteral("resting"), status.resting},
     };
     return QJsonDocument(object).toJson(QJsonDocument::Compact);
 }

@@ -27,6 +27,13 @@ struct TodayStatus {
     // Why the running copy holds a break (a word of holdReasonKey()); nothing when it holds none
     // or no copy runs.
     std::optional<QString> held;
+    // The goal streak as the Stats tab shows it (rest days passed over where the user says so).
+    qint64 streak = 0;
+    // Outside the active hours or the workdays, and when breaks are asked for again.
+    bool resting = false;
+    std::optional<QDateTime> restingUntil;
+    // The moment the figures are for.
+    QDateTime asOf;
 };
 
 // The figures of data.json in `folder` as the app would show them at `now`. A missing file is a
@@ -38,7 +45,7 @@ std::optional<TodayStatus> readTodayStatus(const QString& folder, const QDateTim
 std::optional<QByteArray> exportFromFile(const QString& folder, const QDateTime& now, bool log, ExportFormat format,
                                          QString* error = nullptr);
 
-// "35/100 reps · next up: Squats", "paused", or "paused until 14:30".
+// "35/100 reps · next up: Squats", "paused", "paused until 14:30", or "resting until Mon 08:00".
 QString statusLine(const TodayStatus& status);
 // One line of JSON: text, class and percentage as waybar reads them, and the figures themselves.
 QByteArray statusJson(const TodayStatus& status);

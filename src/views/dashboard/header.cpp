@@ -79,6 +79,8 @@ QString statusText(const Store& store, const PillExtras& extras)
     // Held while the user is back: the break waits, and the pill says why.
     if (!extras.held.isEmpty() && !store.away())
         return extras.held;
+    if (!extras.resting.isEmpty() && !store.away())
+        return extras.resting;
     if (store.away()) {
         const double seconds = double(store.awayStart().msecsTo(store.now())) / 1000;
         return DashboardHeader::tr("Away · %1").arg(formatDuration(seconds));
@@ -92,6 +94,8 @@ QColor statusColor(const Store& store, const PillExtras& extras)
         return palette::muted;
     if (!extras.held.isEmpty() && !store.away())
         return palette::sky;
+    if (!extras.resting.isEmpty() && !store.away())
+        return palette::muted;
     return store.away() ? palette::amber : palette::lime;
 }
 

@@ -23,11 +23,13 @@ class Store;
 struct PillExtras {
     std::optional<QDateTime> pausedUntil;
     QString held;
+    // Outside the working rhythm: "Resting until Mon 08:00"; empty while breaks are asked for.
+    QString resting;
     bool operator==(const PillExtras&) const = default;
 };
 
-// "Paused" (or "Paused until 14:05" for a timed pause), why a break is held, "Away · 12 min"
-// counted from the start of the absence, or "At desk · idle 5s".
+// "Paused" (or "Paused until 14:05" for a timed pause), why a break is held, when it rests until,
+// "Away · 12 min" counted from the start of the absence, or "At desk · idle 5s".
 QString statusText(const Store& store, const PillExtras& extras = {});
 // muted when paused, sky while a break is held, amber when away, lime at the desk.
 QColor statusColor(const Store& store, const PillExtras& extras = {});

@@ -3,6 +3,7 @@
 
 #include "views/theme/style.h"
 
+#include "model/records.h"
 #include "views/interaction/accessibility.h"
 #include "views/theme/app_style.h"
 
@@ -146,6 +147,16 @@ QString weekdayText(int dayOfWeek, bool whole)
     if (whole)
         return QCoreApplication::translate("tarvolin::Weekday", WHOLE_DAYS[index].source, WHOLE_DAYS[index].comment);
     return QCoreApplication::translate("tarvolin::Weekday", SHORT_DAYS[index]);
+}
+
+QString dayAndTimeText(const QDateTime& when, const QDateTime& now)
+{
+    const QDateTime local = when.toLocalTime();
+    const QString time = timeString(local);
+    if (local.date() == now.toLocalTime().date())
+        return time;
+    //: A day and a time to come: "Mon 08:00".
+    return QCoreApplication::translate("tarvolin::Weekday", "%1 %2").arg(weekdayText(local.date().dayOfWeek()), time);
 }
 
 int plural(qint64 count)

@@ -6,6 +6,7 @@
 // it; screens include "views/theme.h", which brings this and every control.
 
 #include <QColor>
+#include <QDateTime>
 #include <QFont>
 #include <QPainterPath>
 #include <QString>
@@ -74,6 +75,9 @@ QString percentText(qint64 percent);
 // A day of the week (1 Monday to 7 Sunday) in the interface's language: short ("Wed") for a
 // label, whole ("Wednesday") for a listener.
 QString weekdayText(int dayOfWeek, bool whole = false);
+// A moment to come, as a notice says when: "08:00" today, "Mon 08:00" on another day, the day in
+// the interface's language.
+QString dayAndTimeText(const QDateTime& when, const QDateTime& now);
 // An exercise's name inside a sentence: in lower case where the language writes it so ("each
 // break rotates pull-ups → dips"), as written where names keep their capitals (German nouns).
 QString nameInSentence(const QString& name);
