@@ -12,7 +12,10 @@
 #include "views/toolkit/line_text.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace tarvolin {
@@ -54,6 +57,51 @@ void applyHint(QLabel* label, const std::optional<QString>& hint)
     label->setText(hint.value_or(QString()));
     label->setVisible(hint.has_value());
 }
+
+// A value that may be typed: the label's font on a bg rounded rectangle, so that it reads as a
+// field; Up and Down press the row's buttons.
+class ValueField : public QLineEdit {
+public:
+    ValueField(QAbstractButton* dec, QAbstractButton* inc) : dec_(dec), inc_(inc)
+    {
+        setFrame(false);
+        setFont(roundedFont(15, weight::BOLD));
+        setAlignment(Qt::AlignCenter);
+        setFixedSize(64, 34);
+        setAcceptDrops(false);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Base, Qt::transparent);
+        pal.setColor(QPalette::Text, palette::ink);
+        setPalette(pal);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+            (event->key() == Qt::Key_Up ? inc_ : dec_)->click();
+            return;
+        }
+        QLineEdit::keyPressEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override
+    {
+        {
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(QPen(controlOutline(palette::line), 1));
+            painter.setBrush(palette::bg);
+            painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8));
+            if (hasFocus())
+                paintFocusRing(painter, QRectF(rect()), 8);
+        }
+        QLineEdit::paintEvent(event);
+    }
+
+private:
+    QAbstractButton* dec_;
+    QAbstractButton* inc_;
+};
 
 }  // namespace
 
@@ -109,8 +157,43 @@ void StepperRow::setTitle(const QString& title)
     if (title == title_->text() && !dec_->accessibleName().isEmpty())
         return;
     title_->setText(title);
-    dec_->setAccessibleName(tr("Decrease %1").arg(title));
-    inc_->setAccessibleName(tr("Increase %1").arg(title));
+    nameControls();
+}
+
+void StepperRow::setSpokenTitle(const QString& title)
+{
+    spoken_ = title;
+    nameControls();
+}
+
+void StepperRow::nameControls()
+{
+    const QString name = spoken_.isEmpty() ? title_->text() : spoken_;
+    dec_->setAccessibleName(tr("Decrease %1").arg(name));
+    inc_->setAccessibleName(tr("Increase %1").arg(name));
+    if (field_)
+        field_->setAccessibleName(name);
+}
+
+void StepperRow::letValueBeTyped(std::function<void(const QString&)> typed)
+{
+    if (field_)
+        return;
+    field_ = new ValueField(dec_, inc_);
+    field_->setText(value_->text());
+    QWidget* owner = value_->parentWidget();
+    delete owner->layout()->replaceWidget(value_, field_);
+    value_->hide();
+    readInLayoutOrder(owner);
+    setTabOrder(dec_, field_);
+    setTabOrder(field_, inc_);
+    nameControls();
+    connect(field_, &QLineEdit::editingFinished, this, [this, typed = std::move(typed)] {
+        if (field_->text() != value_->text())
+            typed(field_->text());
+        // Whatever the caller made of it, or the value as it was.
+        field_->setText(value_->text());
+    });
 }
 
 void StepperRow::setHint(const std::optional<QString>& hint)
@@ -122,6 +205,8 @@ void StepperRow::setValue(const QString& value)
 {
     if (value_->text() != value)
         value_->setText(value);
+    if (field_ && field_->text() != value)
+        field_->setText(value);
     // Pressed without looking, either button says where the value now stands.
     for (RoundIconButton* button : {dec_, inc_})
         tieValue(button, value);

@@ -4,7 +4,8 @@
 #pragma once
 // The two settings rows: a title (14 semibold) with an optional hint (12, muted) on the left and
 // the control at the trailing edge. StepperRow shows a value between minus and plus buttons and
-// only reports taps; SwitchRow holds a PillSwitch bound to a boolean, and its hint wraps.
+// only reports taps (and, where the value may be typed, what was typed); SwitchRow holds a
+// PillSwitch bound to a boolean, and its hint wraps.
 
 #include "views/controls/binding.h"
 
@@ -15,6 +16,7 @@
 #include <optional>
 
 class QLabel;
+class QLineEdit;
 
 namespace tarvolin {
 
@@ -38,6 +40,13 @@ public:
     void setTitle(const QString& title);
     void setHint(const std::optional<QString>& hint);
     void setValue(const QString& value);
+    // The value becomes a field the user may also type into, Up and Down stepping it as the
+    // buttons do; `typed` gets the text on Return or when the field loses focus, and the caller's
+    // next setValue shows what it made of it.
+    void letValueBeTyped(std::function<void(const QString&)> typed);
+    // The name the buttons and the field are read by, where the title on the screen says less
+    // than that on its own (a row under a heading).
+    void setSpokenTitle(const QString& title);
     QString title() const;
     std::optional<QString> hint() const;
     QString value() const;
@@ -47,11 +56,17 @@ public:
     QLabel* titleLabel() const { return title_; }
     QLabel* hintLabel() const { return hint_; }
     QLabel* valueLabel() const { return value_; }
+    // Nothing until letValueBeTyped.
+    QLineEdit* valueField() const { return field_; }
 
 private:
+    void nameControls();
+
     QLabel* title_;
     QLabel* hint_;
     QLabel* value_;
+    QLineEdit* field_ = nullptr;
+    QString spoken_;
     RoundIconButton* dec_;
     RoundIconButton* inc_;
 };
