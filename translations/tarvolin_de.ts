@@ -207,6 +207,15 @@ starten sie zuerst, wenn keine läuft.</translation>
         <source>no record</source>
         <translation>keine Einträge</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>Ruhetag</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Frei</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Kurz weg, stärker zurück.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Aktiv ab</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Aktiv bis</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Ruhetage halten meine Serie</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Ein freier Tag unter dem Ziel beendet die Serie nicht</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Arbeitstage</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>An freien Tagen kommt keine Pause</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Ab</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Bis</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Aktive Stunden</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Wann um Pausen gebeten wird; zweimal dieselbe Zeit: ganzer Tag</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Kurz weg, stärker zurück.</translation>
         <source>Pause until tomorrow</source>
         <translation>Bis morgen anhalten</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — ruht bis %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — ruht</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Ruht</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>Ruht bis %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Kurz weg, stärker zurück.</translation>
     <message>
         <source>paused until %1</source>
         <translation>angehalten bis %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>ruht bis %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>ruht</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Kurz weg, stärker zurück.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Sonntag</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

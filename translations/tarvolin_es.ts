@@ -207,6 +207,15 @@ inician primero si no hay ninguna.</translation>
         <source>no record</source>
         <translation>sin datos</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>día de descanso</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Libre</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Aléjate un rato y vuelve más fuerte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Activo desde</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Activo hasta</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Los días de descanso mantienen mi racha</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Un día libre por debajo del objetivo no rompe la racha</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Días laborables</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>Los días libres no proponen pausas</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Desde</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Hasta</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Horario activo</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Cuándo se piden pausas; la misma hora dos veces: todo el día</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Aléjate un rato y vuelve más fuerte.</translation>
         <source>Pause until tomorrow</source>
         <translation>Pausar hasta mañana</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — en reposo hasta %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — en reposo</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>En reposo</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>En reposo hasta %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>paused until %1</source>
         <translation>pausado hasta las %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>en reposo hasta %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>en reposo</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Aléjate un rato y vuelve más fuerte.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

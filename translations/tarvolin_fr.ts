@@ -207,6 +207,15 @@ lancent d&apos;abord si aucune ne tourne.</translation>
         <source>no record</source>
         <translation>aucune donnée</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>jour de repos</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Repos</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Levez-vous, revenez en forme.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Actif à partir de</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Actif jusqu&apos;à</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Les jours de repos gardent ma série</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Un jour de repos sous l&apos;objectif n&apos;interrompt pas la série</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Jours travaillés</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>Les jours de repos, pas de rappel</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>De</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>À</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Heures actives</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Quand les pauses sont demandées ; deux fois la même heure : toute la journée</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Levez-vous, revenez en forme.</translation>
         <source>Pause until tomorrow</source>
         <translation>Suspendre jusqu&apos;à demain</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — au repos jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — au repos</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Au repos</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>Au repos jusqu&apos;à %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>paused until %1</source>
         <translation>suspendu jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>au repos jusqu&apos;à %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>au repos</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Levez-vous, revenez en forme.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Dimanche</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

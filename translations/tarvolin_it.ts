@@ -207,6 +207,15 @@ avviano prima se non ce n&apos;è nessuna.</translation>
         <source>no record</source>
         <translation>nessun dato</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>giorno di riposo</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Riposo</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Allontanati un po&apos; e torna più forte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Attivo dalle</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Attivo fino alle</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>I giorni di riposo mantengono la mia serie</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Un giorno libero sotto l&apos;obiettivo non interrompe la serie</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Giorni lavorativi</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>Nei giorni liberi nessun promemoria</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Dalle</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Orario attivo</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Quando vengono chieste le pause; due volte la stessa ora: tutto il giorno</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Allontanati un po&apos; e torna più forte.</translation>
         <source>Pause until tomorrow</source>
         <translation>Sospendi fino a domani</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — a riposo fino a %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — a riposo</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>A riposo</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>A riposo fino a %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message>
         <source>paused until %1</source>
         <translation>sospeso fino alle %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>a riposo fino a %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>a riposo</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Allontanati un po&apos; e torna più forte.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Domenica</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

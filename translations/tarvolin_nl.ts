@@ -207,6 +207,15 @@ starten het eerst als er geen draait.</translation>
         <source>no record</source>
         <translation>geen gegevens</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>rustdag</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Vrij</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Even weg, sterker terug.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Actief vanaf</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Actief tot</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Rustdagen houden mijn reeks vast</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Een vrije dag onder het doel breekt de reeks niet</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Werkdagen</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>Op vrije dagen geen pauzes</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Van</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Tot</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Actieve uren</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Wanneer om pauzes wordt gevraagd; twee keer dezelfde tijd: de hele dag</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Even weg, sterker terug.</translation>
         <source>Pause until tomorrow</source>
         <translation>Pauzeren tot morgen</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — rust tot %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — rust</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Rust</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>Rust tot %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Even weg, sterker terug.</translation>
     <message>
         <source>paused until %1</source>
         <translation>gepauzeerd tot %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>rust tot %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>rust</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Even weg, sterker terug.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Zondag</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -208,6 +208,15 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
         <source>no record</source>
         <translation>brak danych</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>dzień wolny</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Wolne</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -577,6 +586,49 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Aktywny od</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Aktywny do</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Dni wolne nie przerywają serii</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Dzień wolny poniżej celu nie przerywa serii</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Dni robocze</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>W dni wolne bez przerw</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Od</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Do</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Aktywne godziny</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Kiedy prosić o przerwy; dwa razy ta sama godzina: cały dzień</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -757,6 +809,22 @@ Wstań na chwilę, wróć z nową siłą.</translation>
         <source>Pause until tomorrow</source>
         <translation>Wstrzymaj do jutra</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — odpoczynek do %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — odpoczynek</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Odpoczynek</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>Odpoczynek do %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -783,6 +851,14 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>paused until %1</source>
         <translation>wstrzymane do %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>odpoczynek do %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>odpoczynek</translation>
     </message>
 </context>
 <context>
@@ -979,6 +1055,11 @@ Wstań na chwilę, wróć z nową siłą.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Niedziela</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

@@ -207,6 +207,15 @@ iniciam antes se nenhuma estiver rodando.</translation>
         <source>no record</source>
         <translation>sem dados</translation>
     </message>
+    <message>
+        <source>rest day</source>
+        <translation>dia de descanso</translation>
+    </message>
+    <message>
+        <source>Rest</source>
+        <extracomment>A day off without a record in the week strip, instead of its percentage.</extracomment>
+        <translation>Folga</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::Display</name>
@@ -572,6 +581,49 @@ Afaste-se um pouco e volte mais forte.</translation>
     </message>
 </context>
 <context>
+    <name>tarvolin::RhythmRows</name>
+    <message>
+        <source>Active from</source>
+        <translation>Ativo a partir de</translation>
+    </message>
+    <message>
+        <source>Active until</source>
+        <translation>Ativo até</translation>
+    </message>
+    <message>
+        <source>Rest days keep my streak</source>
+        <translation>Dias de descanso mantêm minha sequência</translation>
+    </message>
+    <message>
+        <source>A day off below the goal does not end the streak</source>
+        <translation>Um dia de folga abaixo da meta não interrompe a sequência</translation>
+    </message>
+    <message>
+        <source>Workdays</source>
+        <translation>Dias úteis</translation>
+    </message>
+    <message>
+        <source>Days off raise no prompt</source>
+        <translation>Nos dias de folga, nenhum aviso</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Das</translation>
+    </message>
+    <message>
+        <source>Until</source>
+        <translation>Até</translation>
+    </message>
+    <message>
+        <source>Active hours</source>
+        <translation>Horário ativo</translation>
+    </message>
+    <message>
+        <source>When breaks are asked for; the same time twice: all day</source>
+        <translation>Quando as pausas são pedidas; o mesmo horário duas vezes: o dia todo</translation>
+    </message>
+</context>
+<context>
     <name>tarvolin::SettingsPanel</name>
     <message numerus="yes">
         <source>All %1 every break</source>
@@ -749,6 +801,22 @@ Afaste-se um pouco e volte mais forte.</translation>
         <source>Pause until tomorrow</source>
         <translation>Pausar até amanhã</translation>
     </message>
+    <message>
+        <source>Tarvolin — resting until %1</source>
+        <translation>Tarvolin — em descanso até %1</translation>
+    </message>
+    <message>
+        <source>Tarvolin — resting</source>
+        <translation>Tarvolin — em descanso</translation>
+    </message>
+    <message>
+        <source>Resting</source>
+        <translation>Em descanso</translation>
+    </message>
+    <message>
+        <source>Resting until %1</source>
+        <translation>Em descanso até %1</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::StatusReport</name>
@@ -775,6 +843,14 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>paused until %1</source>
         <translation>pausado até %1</translation>
+    </message>
+    <message>
+        <source>resting until %1</source>
+        <translation>em descanso até %1</translation>
+    </message>
+    <message>
+        <source>resting</source>
+        <translation>em descanso</translation>
     </message>
 </context>
 <context>
@@ -966,6 +1042,11 @@ Afaste-se um pouco e volte mais forte.</translation>
         <source>Sun</source>
         <comment>whole name, read out</comment>
         <translation>Domingo</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>A day and a time to come: &quot;Mon 08:00&quot;.</extracomment>
+        <translation>%1 %2</translation>
     </message>
 </context>
 </TS>

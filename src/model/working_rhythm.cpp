@@ -50,6 +50,16 @@ QString activeHoursText(const ActiveHours& hours)
            hours.until.toString(QStringLiteral("HH:mm"));
 }
 
+std::optional<QTime> parseTypedTime(const QString& text)
+{
+    static const QRegularExpression pattern(QStringLiteral("^\\s*(\\d{1,2})(?:[:.hH]?(\\d{2}))?\\s*$"));
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const QTime time(match.captured(1).toInt(), match.captured(2).isEmpty() ? 0 : match.captured(2).toInt());
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
 std::optional<Weekdays> parseWorkdays(const QString& text)
 {
     Weekdays days = 0;

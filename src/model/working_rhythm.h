@@ -28,6 +28,8 @@ struct ActiveHours {
 // "08:00-18:00"; nothing for anything else (an empty text included).
 std::optional<ActiveHours> parseActiveHours(const QString& text);
 QString activeHoursText(const ActiveHours& hours);
+// A time of day as a person types it: 8, 08, 8:30, 8.30, 8h30, 0830; nothing for anything else.
+std::optional<QTime> parseTypedTime(const QString& text);
 
 // The days of the week as bits: 1 << Qt::Monday ... 1 << Qt::Sunday.
 using Weekdays = quint8;

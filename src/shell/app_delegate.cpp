@@ -65,6 +65,12 @@ Actions AppDelegate::dashboardActions()
             if (self)
                 emit self->quitRequested();
         },
+        [self](const WorkingRhythm& rhythm) {
+            if (!self)
+                return;
+            rhythm.save();
+            self->cycle_->setRhythm(rhythm);
+        },
     };
 }
 

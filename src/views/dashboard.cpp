@@ -7,6 +7,7 @@
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
 #include "views/dashboard/notice_card.h"
+#include "views/dashboard/rhythm_rows.h"
 #include "views/dashboard/settings_panel.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
@@ -93,6 +94,8 @@ DashboardView::DashboardView(Store& store, Actions actions, QWidget* parent)
     width_ = new WidthReader(this, WIDE_FROM);
     connect(width_, &WidthReader::wideChanged, this, &DashboardView::setWide);
     wide_ = width_->isWide();
+    stats_->setRhythm(settings_->rhythmRows()->rhythm());
+    connect(settings_, &SettingsPanel::rhythmChanged, stats_, &StatsView::setRhythm);
     arrange();
     refreshOnChange(this, store_, [this] { refresh(); });
     refresh();

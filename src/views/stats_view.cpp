@@ -39,6 +39,14 @@ StatsView::StatsView(Store& store, QWidget* parent) : QWidget(parent), store_(st
     refresh();
 }
 
+void StatsView::setRhythm(const WorkingRhythm& rhythm)
+{
+    if (rhythm == rhythm_)
+        return;
+    rhythm_ = rhythm;
+    refresh();
+}
+
 void StatsView::setWide(bool wide)
 {
     if (wide == wide_)
@@ -129,19 +137,19 @@ QList<DayCell> StatsView::lastSevenDays() const
         if (!date.isValid())
             continue;
         if (offset == 0) {
-            days.append(DayCell{dayString(date), tr("Today"), true});
+            days.append(DayCell{dayString(date), tr("Today"), true, QString(), date});
             continue;
         }
         const QString label = weekdayText(date.dayOfWeek());
         const QString spoken = weekdayText(date.dayOfWeek(), true);
-        days.append(DayCell{dayString(date), label, false, spoken == label ? QString() : spoken});
+        days.append(DayCell{dayString(date), label, false, spoken == label ? QString() : spoken, date});
     }
     return days;
 }
 
 QString StatsView::streakText() const
 {
-    const qint64 streak = store_.goalStreak();
+    const qint64 streak = store_.goalStreak([this](QDate date) { return rhythm_.isRestDay(date); });
     if (streak == 0)
         return tr("Hit your goal to start a streak");
     if (streak == 1)
@@ -177,7 +185,10 @@ void StatsView::refreshWeek()
     QList<WeekDay> days;
     for (const DayCell& cell : lastSevenDays()) {
         const std::optional<qint64> p = store_.percent(cell.key);
-        days.append(WeekDay{cell, p, dayColour(p)});
+        // A day off the streak passes over is not shown as a miss: below its goal it is dimmed.
+        const bool rest = !cell.isToday && rhythm_.isRestDay(cell.date);
+        const bool met = p && *p >= 100;
+        days.append(WeekDay{cell, p, rest && !met ? palette::muted : dayColour(p), rest});
     }
     week_->display(days, streakText());
 }

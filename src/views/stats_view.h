@@ -7,6 +7,7 @@
 // store and derives everything afresh on each refresh.
 
 #include "model/records.h"
+#include "model/working_rhythm.h"
 #include "views/stats/day_cell.h"
 
 #include <QColor>
@@ -34,6 +35,8 @@ public:
     // Chosen by the dashboard: hero and week side by side, the tiles in one row, the buddy and
     // the exercises' details when true; one column below that.
     void setWide(bool wide);
+    // Which days are off, and whether they keep the streak: the strip and the streak follow it.
+    void setRhythm(const WorkingRhythm& rhythm);
     // The least width of the narrow or the wide layout, whichever it shows now: the window may be
     // made as narrow as the narrow one needs, and shows the wide one only where that fits.
     int leastWidth(bool wide);
@@ -65,6 +68,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    WorkingRhythm rhythm_;
     void arrange();
     void refreshWeek();
     void refreshExercises();

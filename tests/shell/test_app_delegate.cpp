@@ -444,7 +444,8 @@ private Q_SLOTS:
         QCOMPARE(app.item()->toolTip(), QStringLiteral("35/100\nTarvolin — resting until 10:00"));
         QCOMPARE(app.menu().first()->text(), QStringLiteral("Resting until 10:00"));
         QCOMPARE(app.delegate->mainWindow()->dashboard()->statusText(), QStringLiteral("Resting until 10:00"));
-        QVERIFY(std::any_of(app.menu().begin(), app.menu().end(),
+        const QList<QAction*> items = app.menu();
+        QVERIFY(std::any_of(items.begin(), items.end(),
                             [](QAction* a) { return a->text() == QStringLiteral("Log a set now…"); }));
         rhythm.workdays = *parseWorkdays(QStringLiteral("wed thu"));
         app.delegate->cycle()->setRhythm(rhythm);

@@ -8,6 +8,7 @@
 #include "dashboard_fixture.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
+#include "views/dashboard/rhythm_rows.h"
 #include "views/dashboard/settings_panel.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
@@ -533,6 +534,90 @@ private Q_SLOTS:
         QCOMPARE(d.view->scrollArea()->widget()->width(), d.view->scrollArea()->viewport()->width());
     }
 
+    // The working rhythm's rows: a quarter of an hour a step, round the clock; a chip a day in
+    // the order the user's week has, the last one kept on; each change handed on at once.
+    void theWorkingRhythmRows()
+    {
+        QList<WorkingRhythm> handed;
+        RhythmRows rows(WorkingRhythm{}, [&](const WorkingRhythm& rhythm) { handed.append(rhythm); });
+        rows.show();
+        const auto press = [&](const QString& name) { QVERIFY2(clickButton(rows, name), qPrintable(name)); };
+        press(QStringLiteral("Increase Active from"));
+        QCOMPARE(rows.rhythm().hours.from, QTime(0, 15));
+        press(QStringLiteral("Decrease Active until"));
+        QCOMPARE(rows.rhythm().hours.until, QTime(23, 45));
+        QCOMPARE(rows.until()->value(), QStringLiteral("23:45"));
+        QCOMPARE(handed.size(), 2);
+        QCOMPARE(handed.last(), rows.rhythm());
+
+        // Saturday and Sunday off, then every day off but Monday: Monday stays.
+        press(QStringLiteral("Saturday"));
+        press(QStringLiteral("Sunday"));
+        QCOMPARE(rows.rhythm().workdays, *parseWorkdays(QStringLiteral("mon tue wed thu fri")));
+        QAccessibleInterface* saturday =
+            QAccessible::queryAccessibleInterface(findButton(rows, QStringLiteral("Saturday")));
+        QCOMPARE(saturday->role(), QAccessible::CheckBox);
+        QVERIFY(!saturday->state().checked);
+        for (const char* day : {"Tuesday", "Wednesday", "Thursday", "Friday", "Monday"})
+            press(QString::fromLatin1(day));
+        QCOMPARE(rows.rhythm().workdays, weekdayBit(Qt::Monday));
+        QVERIFY(QAccessible::queryAccessibleInterface(findButton(rows, QStringLiteral("Monday")))->state().checked);
+    }
+
+    // The hours may be typed as people write them; what cannot be read leaves the time as it was.
+    void theActiveHoursMayBeTyped_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QTime>("until");
+        QTest::newRow("hours and minutes") << "17:30" << QTime(17, 30);
+        QTest::newRow("the hour alone") << "18" << QTime(18, 0);
+        QTest::newRow("digits alone") << "0745" << QTime(7, 45);
+        QTest::newRow("a dot") << "9.05" << QTime(9, 5);
+        QTest::newRow("no such hour") << "25:00" << QTime(0, 0);
+        QTest::newRow("words") << "six" << QTime(0, 0);
+        QTest::newRow("nothing") << "" << QTime(0, 0);
+    }
+    void theActiveHoursMayBeTyped()
+    {
+        QFETCH(QString, typed);
+        RhythmRows rows(WorkingRhythm{}, {});
+        rows.show();
+        QLineEdit* field = rows.until()->valueField();
+        QVERIFY(field);
+        QCOMPARE(QAccessible::queryAccessibleInterface(field)->text(QAccessible::Name), QStringLiteral("Active until"));
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(field, Qt::Key_Return);
+        QTEST(rows.rhythm().hours.until, "until");
+        QCOMPARE(field->text(), rows.rhythm().hours.until.toString(QStringLiteral("HH:mm")));
+        // Up steps on to the next quarter of an hour, as the plus button does.
+        const QTime before = rows.rhythm().hours.until;
+        QTest::keyClick(field, Qt::Key_Up);
+        const QTime after = rows.rhythm().hours.until;
+        QVERIFY(before.secsTo(after) > 0 && before.secsTo(after) <= 15 * 60);
+        QCOMPARE(after.minute() % 15, 0);
+    }
+
+    void theWeekStartsWhereTheUserLives_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<int>("first");
+        QTest::newRow("the United States: Sunday") << QLocale(QLocale::English, QLocale::UnitedStates) << 7;
+        QTest::newRow("Germany: Monday") << QLocale(QLocale::German, QLocale::Germany) << 1;
+    }
+    void theWeekStartsWhereTheUserLives()
+    {
+        QFETCH(QLocale, locale);
+        const QLocale before;
+        QLocale::setDefault(locale);
+        RhythmRows rows(WorkingRhythm{}, {});
+        QLocale::setDefault(before);
+        QTEST(rows.chips().first()->dayOfWeek(), "first");
+        QCOMPARE(rows.chips().size(), 7);
+    }
+
     // Card titles are set bold in the rounded face, as heavy as it comes.
     void cardTitlesAreBold()
     {
@@ -589,7 +674,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(d.view.get()));
         // The window gives the focus to its first control when it opens; Tab goes on from there.
         QStringList visited;
-        for (int i = 0; i < 40; ++i) {
+        for (int i = 0; i < 60; ++i) {
             QWidget* focused = QApplication::focusWidget();
             QVERIFY(focused);
             const QString name = QAccessible::queryAccessibleInterface(focused)->text(QAccessible::Name);
@@ -625,6 +710,20 @@ private Q_SLOTS:
                                       "All 3 every break",
                                       "Launch at login",
                                       "Pause reminders",
+                                      "Decrease Active from",
+                                      "Active from",
+                                      "Increase Active from",
+                                      "Decrease Active until",
+                                      "Active until",
+                                      "Increase Active until",
+                                      "Monday",
+                                      "Tuesday",
+                                      "Wednesday",
+                                      "Thursday",
+                                      "Friday",
+                                      "Saturday",
+                                      "Sunday",
+                                      "Rest days keep my streak",
                                       "Test it: simulate stepping away"};
         QStringList expected = {"Today tab", "Stats tab"};
         expected += today;

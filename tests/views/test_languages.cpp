@@ -360,6 +360,8 @@ private Q_SLOTS:
 
         Dashboard d(longNames(local(2025, 3, 4, 12, 40)), QSize(width, 800));
         d.store().setIdle(95);
+        // The weekend a rest day, which the week strip names.
+        d.view->statsView()->setRhythm(WorkingRhythm{{}, *parseWorkdays(QStringLiteral("mon tue wed thu fri")), true});
         Dashboard::settle();
         const QStringList names = exerciseNames(d.store());
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);

@@ -91,6 +91,54 @@ private Q_SLOTS:
         QTEST(s.view->week()->streak()->text(), "text");
     }
 
+    // Where rest days keep the streak, a day off below its goal is no miss: without a record it
+    // says so, below the goal it is dimmed, met it counts as any day. Sunday is two days back.
+    void restDaysAreNoMisses_data()
+    {
+        QTest::addColumn<bool>("keep");
+        QTest::addColumn<int>("back");
+        QTest::addColumn<int>("reps");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a day off, no record") << true << 2 << -1 << "Rest" << palette::muted << "Sun: rest day";
+        QTest::newRow("a day off, below the goal")
+            << true << 2 << 30 << "30%" << palette::muted << "Sun: 30 percent of goal";
+        QTest::newRow("a day off, goal met")
+            << true << 2 << 120 << "120%" << palette::lime << "Sun: 120 percent of goal";
+        QTest::newRow("a workday, no record") << true << 1 << -1 << "—" << palette::muted << "Mon: no record";
+        QTest::newRow("the switch off") << false << 2 << -1 << "—" << palette::muted << "Sun: no record";
+    }
+    void restDaysAreNoMisses()
+    {
+        QFETCH(bool, keep);
+        QFETCH(int, back);
+        QFETCH(int, reps);
+        Stats s(tuesday(), [&](AppData& data) {
+            if (reps >= 0)
+                closedDay(data, tuesday(), back, reps);
+        });
+        s.view->setRhythm(WorkingRhythm{{}, *parseWorkdays(QStringLiteral("mon tue wed thu fri")), keep});
+        DayColumn* day = s.columns().at(6 - back);
+        QTEST(day->value()->text(), "text");
+        QTEST(textColour(day->value()), "colour");
+        QTEST(accessible(day)->text(QAccessible::Name), "spoken");
+    }
+
+    // Met on Monday, Friday and Thursday, the weekend without a record: three days with rest
+    // days kept, one without.
+    void theStreakPassesOverTheWeekend()
+    {
+        Stats s(tuesday(), [](AppData& data) {
+            for (const int back : {1, 4, 5})
+                closedDay(data, tuesday(), back, 100);
+            closedDay(data, tuesday(), 6, 99);
+        });
+        QCOMPARE(s.view->week()->streak()->text(), QStringLiteral("1 day on goal"));
+        s.view->setRhythm(WorkingRhythm{{}, *parseWorkdays(QStringLiteral("mon tue wed thu fri")), true});
+        QCOMPARE(s.view->week()->streak()->text(), QStringLiteral("3 days in a row on goal"));
+    }
+
     void barsShareTheLargestCount()
     {
         Stats s(tuesday(), [](AppData& data) {
@@ -217,9 +265,9 @@ private Q_SLOTS:
         s.settle();
         const QList<DayColumn*> columns = s.columns();
         QCOMPARE(columns.size(), 7);
-        QCOMPARE(columns.last()->cell(), (DayCell{"Wed Mar 05 2025", "Today", true}));
+        QCOMPARE(columns.last()->cell(), (DayCell{"Wed Mar 05 2025", "Today", true, {}, QDate(2025, 3, 5)}));
         QCOMPARE(columns.last()->value()->text(), QStringLiteral("0%"));
-        QCOMPARE(columns[5]->cell(), (DayCell{"Tue Mar 04 2025", "Tue", false}));
+        QCOMPARE(columns[5]->cell(), (DayCell{"Tue Mar 04 2025", "Tue", false, {}, QDate(2025, 3, 4)}));
         QCOMPARE(columns[5]->value()->text(), QStringLiteral("85%"));
         QCOMPARE(textColour(columns[5]->value()), palette::lime);
         QCOMPARE(columns.first()->cell().key, QStringLiteral("Thu Feb 27 2025"));

@@ -552,7 +552,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("wide");
         QTest::addColumn<int>("width");
-        for (const char* state : {"empty", "busy", "streak"}) {
+        for (const char* state : {"empty", "busy", "streak", "rest"}) {
             QTest::newRow(state) << QString::fromLatin1(state) << true << WIDE;
             QTest::newRow(QByteArray(state) + " narrow") << QString::fromLatin1(state) << false << NARROW;
         }
@@ -568,6 +568,10 @@ private Q_SLOTS:
         QFETCH(bool, wide);
         QFETCH(int, width);
         Stats s(tuesday(), states().at(name), wide, width);
+        if (name == QLatin1String("rest")) {
+            s.view->setRhythm(WorkingRhythm{{}, *parseWorkdays(QStringLiteral("mon tue wed thu fri")), true});
+            s.settle();
+        }
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
         const QString file = QStringLiteral("%1/stats-%2-%3%4.png")
@@ -679,7 +683,10 @@ private:
     // The states the pictures show.
     static std::map<QString, std::function<void(AppData&)>> states()
     {
-        return {{"empty", [](AppData& data) { data.goal = 150; }}, {"busy", busyDay}, {"streak", streakHistory}};
+        return {{"empty", [](AppData& data) { data.goal = 150; }},
+                {"busy", busyDay},
+                {"streak", streakHistory},
+                {"rest", restWeek}};
     }
 
     // Twelve breaks over five exercises, the last one skipped.
@@ -703,6 +710,19 @@ private:
         for (int i = 1; i <= 6; ++i)
             closedDay(data, tuesday(), i, back[i]);
         data.log = {entry(1, 20, "pullups"), entry(2, 30, "pressups"), entry(3, 12, "dips")};
+    }
+
+    // A week of workdays on goal around a weekend off: Saturday below the goal, Sunday without a
+    // record (shown with rest days keeping the streak).
+    static void restWeek(AppData& data)
+    {
+        data.goal = 100;
+        const qint64 back[] = {0, 110, -1, 30, 120, 100, 104};
+        for (int i = 1; i <= 6; ++i) {
+            if (back[i] >= 0)
+                closedDay(data, tuesday(), i, back[i]);
+        }
+        data.log = {entry(1, 20, "pullups"), entry(2, 30, "pressups")};
     }
 };
 

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// The dashboard's only way into the application shell: four callbacks that start-up binds.
+// The dashboard's only way into the application shell: the callbacks that start-up binds.
+
+#include "model/working_rhythm.h"
 
 #include <functional>
 
@@ -13,6 +15,8 @@ struct Actions {
     std::function<void()> logNow;           // "Log a set now"
     std::function<void(bool on)> setLogin;  // "Launch at login": sets, saves and applies
     std::function<void()> quit;             // "Quit Tarvolin"
+    // The working rhythm's rows: keeps it and follows it at once.
+    std::function<void(const WorkingRhythm&)> setRhythm;
 };
 
 }  // namespace tarvolin

@@ -4,6 +4,7 @@
 #include "views/dashboard/settings_panel.h"
 
 #include "model/store.h"
+#include "views/dashboard/rhythm_rows.h"
 #include "views/exercise_editor.h"
 #include "views/theme.h"
 
@@ -54,6 +55,13 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions, Binding<std::
     addWidget(fullRound_);
     addWidget(launchAtLogin_);
     addWidget(pause_);
+    rhythm_ = new RhythmRows(WorkingRhythm::fromSettings(),
+                             [this, setRhythm = actions.setRhythm](const WorkingRhythm& rhythm) {
+                                 if (setRhythm)
+                                     setRhythm(rhythm);
+                                 emit rhythmChanged(rhythm);
+                             });
+    addWidget(rhythm_);
     addStretch();
     auto* simulate = new FilledButton(tr("Test it: simulate stepping away"), 44, 14);
     connect(simulate, &QAbstractButton::clicked, this, [simulate = actions.simulate] {

@@ -3,7 +3,8 @@
 
 #pragma once
 // The settings card: how long counts as away, the daily goal, the exercise editor, full-round
-// mode, launch at login, pausing reminders, and a button that simulates stepping away.
+// mode, launch at login, pausing reminders, the working rhythm (active hours, workdays, rest
+// days), and a button that simulates stepping away.
 
 #include "views/controls/binding.h"
 #include "views/controls/card.h"
@@ -14,6 +15,7 @@
 namespace tarvolin {
 
 class ExerciseEditor;
+class RhythmRows;
 class FilledButton;
 class StepperRow;
 class Store;
@@ -33,6 +35,11 @@ public:
     SwitchRow* fullRound() const { return fullRound_; }
     SwitchRow* launchAtLogin() const { return launchAtLogin_; }
     SwitchRow* pause() const { return pause_; }
+    RhythmRows* rhythmRows() const { return rhythm_; }
+
+signals:
+    // The user changed when breaks are asked for.
+    void rhythmChanged(const WorkingRhythm& rhythm);
 
 private:
     Store& store_;
@@ -42,6 +49,7 @@ private:
     SwitchRow* fullRound_;
     SwitchRow* launchAtLogin_;
     SwitchRow* pause_;
+    RhythmRows* rhythm_ = nullptr;
 };
 
 }  // namespace tarvolin

@@ -73,19 +73,22 @@ QString DayColumn::percentText(std::optional<qint64> percent)
     return percent ? tarvolin::percentText(*percent) : QStringLiteral("—");
 }
 
-QString DayColumn::accessibleLabel(const DayCell& cell, std::optional<qint64> percent)
+QString DayColumn::accessibleLabel(const DayCell& cell, std::optional<qint64> percent, bool rest)
 {
     const QString day = cell.spoken.isEmpty() ? cell.label : cell.spoken;
+    if (rest && !percent)
+        return day + QStringLiteral(": ") + tr("rest day");
     return day + QStringLiteral(": ") + (percent ? tr("%1 percent of goal").arg(*percent) : tr("no record"));
 }
 
-void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour)
+void DayColumn::setPercent(std::optional<qint64> percent, const QColor& colour, bool rest)
 {
-    value_->setText(percentText(percent));
+    //: A day off without a record in the week strip, instead of its percentage.
+    value_->setText(rest && !percent ? tr("Rest") : percentText(percent));
     if (value_->palette().color(QPalette::WindowText) != colour)
         setTextColor(value_, colour);
     glyph_->setFaint(!percent);
-    updateAccessibleName(this, accessibleLabel(cell_, percent));
+    updateAccessibleName(this, accessibleLabel(cell_, percent, rest));
 }
 
 qreal DayColumn::glyphOpacity() const
@@ -131,7 +134,7 @@ void WeekCard::display(const QList<WeekDay>& days, const QString& streak)
     streak_->setText(streak);
     rebuildColumns(days);
     for (qsizetype i = 0; i < days.size(); ++i)
-        columns_.at(i)->setPercent(days.at(i).percent, days.at(i).colour);
+        columns_.at(i)->setPercent(days.at(i).percent, days.at(i).colour, days.at(i).rest);
 }
 
 void WeekCard::rebuildColumns(const QList<WeekDay>& days)

@@ -28,10 +28,11 @@ public:
 
     explicit DayColumn(const DayCell& cell, QWidget* parent = nullptr);
 
-    // The day's percentage of its goal, absent without a record, in its band colour.
-    void setPercent(std::optional<qint64> percent, const QColor& colour);
+    // The day's percentage of its goal, absent without a record, in its band colour. A rest day
+    // (a day off whose goal the streak passes over) without a record says so, dimmed.
+    void setPercent(std::optional<qint64> percent, const QColor& colour, bool rest = false);
     static QString percentText(std::optional<qint64> percent);
-    static QString accessibleLabel(const DayCell& cell, std::optional<qint64> percent);
+    static QString accessibleLabel(const DayCell& cell, std::optional<qint64> percent, bool rest = false);
 
     const DayCell& cell() const { return cell_; }
     QLabel* value() const { return value_; }
@@ -55,6 +56,7 @@ struct WeekDay {
     DayCell cell;
     std::optional<qint64> percent;
     QColor colour;
+    bool rest = false;
 };
 
 class WeekCard : public Card {
