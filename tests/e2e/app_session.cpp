@@ -220,6 +220,29 @@ QStringList AppSession::readRoles() const
     return lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 
+namespace {
+
+QString readLine(const QStringList& lines, const QString& name)
+{
+    for (const QString& read : lines) {
+        if (read.section(QLatin1Char('\t'), 3) == name)
+            return read;
+    }
+    return QString();
+}
+
+}  // namespace
+
+QString AppSession::saidOf(const QString& name) const
+{
+    return readLine(readRoles(), name).section(QLatin1Char('\t'), 0, 1);
+}
+
+QStringList AppSession::actionsOf(const QString& name) const
+{
+    return readLine(readRoles(), name).section(QLatin1Char('\t'), 2, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 QStringList AppSession::readNames() const
 {
     QString names;

@@ -83,6 +83,9 @@ public:
     // The same in reading order, each with what a screen reader says of it:
     // "role\tchecked|not checked|-\tactions\tname".
     QStringList readRoles() const;
+    // Of the element named `name`: "role\tchecked|not checked|-", and the actions it offers.
+    QString saidOf(const QString& name) const;
+    QStringList actionsOf(const QString& name) const;
     // Whether a name a screen reader reads now starts with `prefix`.
     bool readsNameStartingWith(const QString& prefix) const;
     bool press(const QString& name) const;

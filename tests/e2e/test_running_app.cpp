@@ -196,19 +196,8 @@ private slots:
         QVERIFY(session.writeData(R"({"allInOne": true, "launchAtLogin": false})"));
         session.startApp();
         WAIT_FOR(session.readNames().contains(QStringLiteral("Pause reminders")));
-        // What is said of the element named `name`: its role and whether it is checked; and the
-        // actions it offers.
-        const auto line = [&](const QString& name) {
-            for (const QString& read : session.readRoles()) {
-                if (read.section(QLatin1Char('\t'), 3) == name)
-                    return read;
-            }
-            return QString();
-        };
-        const auto said = [&](const QString& name) { return line(name).section(QLatin1Char('\t'), 0, 1); };
-        const auto actions = [&](const QString& name) {
-            return line(name).section(QLatin1Char('\t'), 2, 2).split(QLatin1Char(','), Qt::SkipEmptyParts);
-        };
+        const auto said = [&](const QString& name) { return session.saidOf(name); };
+        const auto actions = [&](const QString& name) { return session.actionsOf(name); };
         QCOMPARE(said(QStringLiteral("Pause reminders")), QStringLiteral("check box\tnot checked"));
         QCOMPARE(said(QStringLiteral("All 4 every break")), QStringLiteral("check box\tchecked"));
         QVERIFY(actions(QStringLiteral("Pause reminders")).contains(QStringLiteral("Toggle")));

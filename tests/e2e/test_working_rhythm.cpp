@@ -105,6 +105,30 @@ private Q_SLOTS:
         WAIT_FOR(session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
     }
 
+    // The rows over AT-SPI, as a screen reader reads and presses them: the days are check boxes,
+    // the hours' buttons say the value they leave, and each press is kept at once.
+    void theRowsOverAtSpi()
+    {
+        Session session;
+        QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
+        session.startApp();
+        WAIT_FOR(session.readNames().contains(QStringLiteral("Rest days keep my streak")));
+        QCOMPARE(session.saidOf(QStringLiteral("Saturday")), QStringLiteral("check box\tchecked"));
+        QVERIFY(session.actionsOf(QStringLiteral("Saturday")).contains(QStringLiteral("Toggle")));
+        QCOMPARE(session.saidOf(QStringLiteral("Rest days keep my streak")), QStringLiteral("check box\tnot checked"));
+        QCOMPARE(session.saidOf(QStringLiteral("Active hours")), QStringLiteral("label\t-"));
+
+        QVERIFY(session.press(QStringLiteral("Saturday")));
+        WAIT_FOR(session.saidOf(QStringLiteral("Saturday")) == QStringLiteral("check box\tnot checked"));
+        QVERIFY(session.press(QStringLiteral("Increase Active from")));
+        QVERIFY(session.press(QStringLiteral("Rest days keep my streak")));
+        WAIT_FOR(session.saidOf(QStringLiteral("Rest days keep my streak")) == QStringLiteral("check box\tchecked"));
+        QSettings kept(session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+        QCOMPARE(kept.value(QStringLiteral("workdays")).toString(), QStringLiteral("mon tue wed thu fri sun"));
+        QCOMPARE(kept.value(QStringLiteral("activeHours")).toString(), QStringLiteral("00:15-00:00"));
+        QCOMPARE(kept.value(QStringLiteral("restDaysKeepStreak")).toString(), QStringLiteral("true"));
+    }
+
     // Three weeks of workdays on goal, the weekends without a record: the figures' streak passes
     // over the weekends where rest days keep it, and ends at the last one where they do not.
     // Worked out from the real date, whatever day of the week the test runs.
