@@ -12,5 +12,6 @@ Q_LOGGING_CATEGORY(lcPresence, "tarvolin.presence", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcInstance, "tarvolin.instance", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcNotNow, "tarvolin.notnow", QtInfoMsg)
 Q_LOGGING_CATEGORY(lcLoginItem, "tarvolin.loginitem", QtInfoMsg)
+Q_LOGGING_CATEGORY(lcDesks, "tarvolin.desks", QtInfoMsg)
 
 }  // namespace tarvolin

@@ -29,6 +29,9 @@ Q_DECLARE_LOGGING_CATEGORY(lcInstance)
 Q_DECLARE_LOGGING_CATEGORY(lcNotNow)
 // Starting with the session: the autostart entry that could not be changed.
 Q_DECLARE_LOGGING_CATEGORY(lcLoginItem)
+// The folder shared with the user's other computers: files passed over, the folder missing,
+// this desk's file not written; what was read (debug).
+Q_DECLARE_LOGGING_CATEGORY(lcDesks)
 
 // Says why in `error`, when the caller asked, and answers false: `return failed(error, why);`.
 inline bool failed(QString* error, const QString& why)

@@ -22,16 +22,15 @@ QDate dateOf(const QString& key)
     return QLocale::c().toDate(key, QStringLiteral("ddd MMM dd yyyy"));
 }
 
-DayRecord closedDay(const Store& store, const QString& key, const DaySummary& summary)
+DayRecord closedDay(const Store& store, const QString& key, const SharedDay& day)
 {
-    return {dateOf(key),    summary.reps,  summary.goal, store.percent(key).value_or(0),
-            summary.breaks, summary.skips, summary.byEx};
+    return {dateOf(key), day.reps, day.goal, store.percent(key).value_or(0), day.breaks, day.skips, day.byEx};
 }
 
 DayRecord today(const Store& store)
 {
     QMap<QString, qint64> byEx;
-    for (const LogEntry& entry : store.data().log)
+    for (const LogEntry& entry : store.sharedLog())
         byEx[entry.ex] = saturatingAdd(byEx.value(entry.ex), entry.reps);
     return {dateOf(store.data().day),
             store.total(),
@@ -105,15 +104,10 @@ QString milliseconds(double ms)
 
 QList<DayRecord> dayRecords(const Store& store)
 {
-    const AppData& data = store.data();
     QList<DayRecord> records;
-    for (auto it = data.days.cbegin(); it != data.days.cend(); ++it) {
-        if (it.key() != data.day)
-            records.append(closedDay(store, it.key(), it.value()));
-    }
-    for (auto it = data.history.cbegin(); it != data.history.cend(); ++it) {
-        if (it.key() != data.day && !data.days.contains(it.key()))
-            records.append({dateOf(it.key()), it.value(), data.goal, store.percent(it.key()).value_or(0), {}, {}, {}});
+    for (const QString& key : store.closedDays()) {
+        if (const std::optional<SharedDay> day = store.closedDay(key))
+            records.append(closedDay(store, key, *day));
     }
     records.removeIf([](const DayRecord& record) { return !record.date.isValid(); });
     std::sort(records.begin(), records.end(), [](const DayRecord& a, const DayRecord& b) { return a.date < b.date; });
@@ -162,24 +156,38 @@ QByteArray exportHistory(const Store& store, ExportFormat format)
 
 QByteArray exportLog(const Store& store, ExportFormat format)
 {
-    const QList<LogEntry>& log = store.data().log;
+    const QList<LogEntry> log = store.sharedLog();
+    // Which desk logged an entry, only where there are others: a single desk's log keeps the
+    // columns it always had.
+    const bool desks = !store.otherDesks().isEmpty();
     if (format == ExportFormat::Json) {
         QJsonArray array;
         for (const LogEntry& entry : log) {
-            array.append(QJsonObject{{QStringLiteral("time"), entry.time},
-                                     {QStringLiteral("ex"), entry.ex},
-                                     {QStringLiteral("name"), store.name(entry.ex)},
-                                     {QStringLiteral("reps"), entry.reps},
-                                     {QStringLiteral("awayMs"), entry.awayMs},
-                                     {QStringLiteral("skipped"), entry.reps <= 0}});
+            QJsonObject object{
+                {QStringLiteral("time"), entry.time},           {QStringLiteral("ex"), entry.ex},
+                {QStringLiteral("name"), store.name(entry.ex)}, {QStringLiteral("reps"), entry.reps},
+                {QStringLiteral("awayMs"), entry.awayMs},       {QStringLiteral("skipped"), entry.reps <= 0}};
+            if (desks)
+                object.insert(QStringLiteral("desk"), entry.desk);
+            array.append(object);
         }
         return json(array);
     }
-    QByteArray csv = csvRow({QStringLiteral("time"), QStringLiteral("ex"), QStringLiteral("name"),
-                             QStringLiteral("reps"), QStringLiteral("awayMs"), QStringLiteral("skipped")});
+    QStringList header{QStringLiteral("time"), QStringLiteral("ex"),     QStringLiteral("name"),
+                       QStringLiteral("reps"), QStringLiteral("awayMs"), QStringLiteral("skipped")};
+    if (desks)
+        header.append(QStringLiteral("desk"));
+    QByteArray csv = csvRow(header);
     for (const LogEntry& entry : log) {
-        csv += csvRow({entry.time, entry.ex, store.name(entry.ex), QString::number(entry.reps),
-                       milliseconds(entry.awayMs), entry.reps <= 0 ? QStringLiteral("true") : QStringLiteral("false")});
+        QStringList row{entry.time,
+                        entry.ex,
+                        store.name(entry.ex),
+                        QString::number(entry.reps),
+                        milliseconds(entry.awayMs),
+                        entry.reps <= 0 ? QStringLiteral("true") : QStringLiteral("false")};
+        if (desks)
+            row.append(entry.desk);
+        csv += csvRow(row);
     }
     return csv;
 }

@@ -32,13 +32,14 @@ struct DayRecord {
 };
 
 // Every closed day (its summary, or its total where it has no summary) oldest first, then today
-// from the log. Keys that name no date are left out: they cannot be placed.
+// from the log, every desk's added up. Keys that name no date are left out: they cannot be placed.
 QList<DayRecord> dayRecords(const Store& store);
 
 // The records, with one column (CSV) or member of byEx (JSON) per exercise id ever logged; CSV
 // heads each with the exercise's name now, or its id when it is not known any more.
 QByteArray exportHistory(const Store& store, ExportFormat format);
-// Today's log entries, oldest first: time, exercise id and name, reps, awayMs, skipped.
+// Today's log entries of every desk, oldest first: time, exercise id and name, reps, awayMs,
+// skipped; where other desks share the day, also the desk's name (empty for this one's).
 QByteArray exportLog(const Store& store, ExportFormat format);
 
 }  // namespace tarvolin

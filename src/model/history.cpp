@@ -5,6 +5,8 @@
 
 #include "model/store.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <limits>
 
@@ -32,11 +34,47 @@ std::optional<qint64> Store::percent(const QString& day) const
 {
     if (day == data_.day)
         return roundedPercent(total(), data_.goal);
-    if (const auto summary = data_.days.constFind(day); summary != data_.days.constEnd())
-        return roundedPercent(summary->reps, summary->goal);
-    if (const auto reps = data_.history.constFind(day); reps != data_.history.constEnd())
-        return roundedPercent(*reps, data_.goal);
+    if (const std::optional<SharedDay> closed = closedDay(day))
+        return roundedPercent(closed->reps, closed->goal);
     return std::nullopt;
+}
+
+QStringList Store::closedDays() const
+{
+    QSet<QString> keys;
+    const auto collect = [&](const auto& map) {
+        for (auto it = map.cbegin(); it != map.cend(); ++it)
+            keys.insert(it.key());
+    };
+    collect(data_.days);
+    collect(data_.history);
+    for (const DeskFile& desk : others_) {
+        collect(desk.days);
+        collect(desk.history);
+        if (!desk.log.isEmpty())
+            keys.insert(desk.day);
+    }
+    keys.remove(data_.day);
+    return QStringList(keys.begin(), keys.end());
+}
+
+std::optional<SharedDay> Store::closedDay(const QString& key) const
+{
+    // This desk's own record first: its goal is the one the day is measured against, and with
+    // none the goal it has now.
+    DeskFile own;
+    own.days = data_.days;
+    own.history = data_.history;
+    std::optional<SharedDay> sum = deskDay(own, key, data_.goal);
+    for (const DeskFile& desk : others_) {
+        if (const std::optional<SharedDay> part = deskDay(desk, key, data_.goal)) {
+            if (sum)
+                addDay(*sum, *part);
+            else
+                sum = SharedDay{part->reps, data_.goal, part->breaks, part->skips, part->byEx};
+        }
+    }
+    return sum;
 }
 
 qint64 Store::goalStreak() const

@@ -25,6 +25,10 @@ struct LogEntry {
     double awayMs = 0;
     qint64 reps = 0;
     QString ex;
+    // The name of the desk (another of the user's computers) it was logged at; empty for this
+    // one. Never stored: a desk's file holds only its own entries.
+    QString desk;
+    bool operator==(const LogEntry&) const = default;
 };
 
 // What is kept of a day once it has closed.
@@ -34,6 +38,7 @@ struct DaySummary {
     qint64 breaks = 0;
     qint64 skips = 0;
     QMap<QString, qint64> byEx;
+    bool operator==(const DaySummary&) const = default;
 };
 
 // One break of today's timeline, folded from adjacent log entries; never stored.
@@ -41,6 +46,7 @@ struct BreakEvent {
     QString time;
     double awayMs = 0;
     qint64 reps = 0;
+    QString desk;  // as LogEntry's
     bool done() const { return reps > 0; }
 };
 

@@ -191,7 +191,7 @@ QString Store::name(const QString& id) const
         if (exercise.id == id)
             return exercise.name;
     }
-    return id;
+    return otherNames_.value(id, id);
 }
 
 }  // namespace tarvolin

@@ -210,12 +210,9 @@ void Store::rollDay()
         // A day can close twice: when the clock goes back across midnight (a time zone to the
         // west, a clock put right) a closed day comes round again. What it gets the second time
         // adds to its record, keeping the goal it closed with.
+        // Only this desk's own answers: the other desks close their days themselves.
         DaySummary summary = data_.days.value(closed, DaySummary{data_.history.value(closed), data_.goal, 0, 0, {}});
-        summary.reps = saturatingAdd(summary.reps, total());
-        for (const LogEntry& entry : std::as_const(data_.log))
-            summary.byEx[entry.ex] = saturatingAdd(summary.byEx.value(entry.ex), entry.reps);
-        for (const BreakEvent& event : breakList())
-            ++(event.done() ? summary.breaks : summary.skips);
+        addToSummary(summary, data_.log);
         data_.history.insert(closed, summary.reps);
         data_.days.insert(closed, summary);
     }
@@ -232,23 +229,12 @@ void Store::resetDay()
 
 qint64 Store::total() const
 {
-    qint64 sum = 0;
-    for (const LogEntry& entry : data_.log)
-        sum = saturatingAdd(sum, entry.reps);
-    return sum;
+    return logTotal(sharedLog());
 }
 
 QList<BreakEvent> Store::breakList() const
 {
-    QList<BreakEvent> events;
-    for (const LogEntry& entry : data_.log) {
-        if (!events.isEmpty() && events.last().time == entry.time && events.last().awayMs == entry.awayMs) {
-            events.last().reps = saturatingAdd(events.last().reps, entry.reps);
-        } else {
-            events.append(BreakEvent{entry.time, entry.awayMs, entry.reps});
-        }
-    }
-    return events;
+    return foldBreaks(sharedLog());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 // The one observable model object: owns the document and the live presence state, and carries
 // the day cycle, the rotation, break answers, today's tallies and the history queries.
 
+#include "model/desks/shared_days.h"
 #include "model/document/document.h"
 #include "model/records.h"
 
@@ -119,6 +120,20 @@ public:
     // mean set of the rotation.
     double repsPerBreak() const;
 
+    // The user's other desks (computers), as their files in the shared folder say: added up with
+    // this desk's answers wherever a figure is shown, never kept in the document. Their
+    // exercises are taken in our terms (inOurTerms).
+    void setOtherDesks(const QList<DeskFile>& desks);
+    const QList<DeskFile>& otherDesks() const { return others_; }
+    // Today's log across the desks; LogEntry::desk names the other desks' entries.
+    QList<LogEntry> sharedLog() const;
+    // Every day some desk has closed (today left out), and one of them added up, measured
+    // against this desk's goal of that day.
+    QStringList closedDays() const;
+    std::optional<SharedDay> closedDay(const QString& key) const;
+    // What this desk shares with the others: its own answers, under `self`'s id and name.
+    DeskFile ownDeskFile(const QString& id, const QString& name, const QString& machine) const;
+
     // History.
     std::optional<qint64> percent(const QString& day) const;
     qint64 goalStreak() const;
@@ -151,6 +166,9 @@ private:
     double idle_ = 0;
     QDateTime now_;
     std::optional<Pending> pending_;
+
+    QList<DeskFile> others_;
+    QMap<QString, QString> otherNames_;  // the other desks' own exercises, by the ids given them
 };
 
 }  // namespace tarvolin

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Answering a break, and today's figures folded from the log.
+// Answering a break, and today's figures folded from the log of every desk.
 
 #include "model/store.h"
 
 #include <algorithm>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace tarvolin {
@@ -48,10 +49,10 @@ void Store::resolveCircuit(bool skip)
 
 qint64 Store::breaks() const
 {
-    std::set<std::pair<QString, double>> seen;
-    for (const LogEntry& entry : data_.log) {
+    std::set<std::tuple<QString, double, QString>> seen;
+    for (const LogEntry& entry : sharedLog()) {
         if (entry.reps > 0)
-            seen.emplace(entry.time, entry.awayMs);
+            seen.emplace(entry.time, entry.awayMs, entry.desk);
     }
     return static_cast<qint64>(seen.size());
 }
@@ -77,7 +78,7 @@ double Store::awaySeconds() const
 qint64 Store::count(const Exercise& exercise) const
 {
     qint64 sum = 0;
-    for (const LogEntry& entry : data_.log) {
+    for (const LogEntry& entry : sharedLog()) {
         if (entry.ex == exercise.id)
             sum = saturatingAdd(sum, entry.reps);
     }
@@ -87,7 +88,7 @@ qint64 Store::count(const Exercise& exercise) const
 qint64 Store::sets(const Exercise& exercise) const
 {
     qint64 done = 0;
-    for (const LogEntry& entry : data_.log) {
+    for (const LogEntry& entry : sharedLog()) {
         if (entry.ex == exercise.id && entry.reps > 0)
             ++done;
     }
@@ -97,7 +98,7 @@ qint64 Store::sets(const Exercise& exercise) const
 qint64 Store::skipCount(const Exercise& exercise) const
 {
     qint64 skipped = 0;
-    for (const LogEntry& entry : data_.log) {
+    for (const LogEntry& entry : sharedLog()) {
         if (entry.ex == exercise.id && entry.reps == 0)
             ++skipped;
     }

@@ -48,6 +48,13 @@ public:
     static constexpr Text ACTIVE_HOURS{"activeHours", ""};
     static constexpr Text WORKDAYS{"workdays", ""};
     static constexpr Flag REST_DAYS_KEEP_STREAK{"restDaysKeepStreak", false};
+    // The folder shared with the user's other computers (model/desks/desk_folder.h); empty: none.
+    static constexpr Text SYNC_FOLDER{"syncFolder", ""};
+    // This desk: its id, its name (empty: the host name) and the stamp of the computer the id
+    // was made on.
+    static constexpr Text DESK_ID{"deskId", ""};
+    static constexpr Text DESK_NAME{"deskName", ""};
+    static constexpr Text DESK_MACHINE{"deskMachine", ""};
 
     static QString text(const Text& key);
     static void setText(const Text& key, const QString& value);

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
-// AppData, the whole persistent document, and its JSON form in data.json.
+// AppData, the whole persistent document, and its JSON form in data.json; and DeskFile, what
+// one computer shares with the user's others through a folder they sync.
 
 #include "model/records.h"
 
@@ -37,6 +38,28 @@ struct AppData {
     QStringList hidden;
 };
 
+// What one desk (one of the user's computers) writes into the shared folder for the others to
+// add up: who it is, its closed days and today's log with its day key. Only ever its own answers.
+struct DeskFile {
+    // Its own exercises, so that their ids (its own numbering) can be named.
+    QList<Exercise> custom;
+    QString day;
+    QMap<QString, DaySummary> days;
+    // A random id, kept in the user settings; the file is named after it.
+    QString desk;
+    qint64 format = 1;
+    qint64 goal = 150;
+    // Days closed before their summaries were kept: reps only, measured against today's goal.
+    QMap<QString, qint64> history;
+    QList<LogEntry> log;
+    // Which computer wrote it, so that two with the same id (a home copied whole) are told apart.
+    QString machine;
+    QString name;
+    bool operator==(const DeskFile&) const = default;
+};
+
+inline constexpr qint64 DESK_FILE_FORMAT = 1;
+
 // Every field at its default; day is the key of `now`.
 AppData defaultDocument(const QDateTime& now);
 
@@ -54,6 +77,12 @@ std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& no
 // All fourteen keys, pretty-printed, keys sorted at every level: equal documents give
 // identical bytes.
 QByteArray writeDocument(const AppData& data);
+
+// A desk file read as the document is, key by key; nothing unless it is whole JSON, an object
+// of this format with a desk id.
+std::optional<DeskFile> readDeskFile(const QByteArray& bytes);
+// Keys sorted, as the document's: the same file gives the same bytes.
+QByteArray writeDeskFile(const DeskFile& file);
 
 // Replaces the file at path whole, or leaves the old one untouched and returns false with the
 // reason in `error`.

@@ -84,6 +84,17 @@ struct DocumentKeys<AppData> {
     };
 };
 
+template <>
+struct DocumentKeys<DeskFile> {
+    static constexpr std::tuple all{
+        documentKey("custom", &DeskFile::custom),   documentKey("day", &DeskFile::day),
+        documentKey("days", &DeskFile::days),       documentKey("desk", &DeskFile::desk),
+        documentKey("format", &DeskFile::format),   documentKey("goal", &DeskFile::goal),
+        documentKey("history", &DeskFile::history), documentKey("log", &DeskFile::log),
+        documentKey("machine", &DeskFile::machine), documentKey("name", &DeskFile::name),
+    };
+};
+
 // A record the document holds as a JSON object of its keys.
 template <typename Record>
 concept DocumentRecord = requires
@@ -129,6 +140,6 @@ constexpr bool documentKeysSorted()
 }
 
 static_assert(documentKeysSorted<Exercise>() && documentKeysSorted<LogEntry>() && documentKeysSorted<DaySummary>() &&
-              documentKeysSorted<AppData>());
+              documentKeysSorted<AppData>() && documentKeysSorted<DeskFile>());
 
 }  // namespace tarvolin

@@ -243,7 +243,34 @@ std::optional<AppData> parseDocument(JsonReader& json, const QDateTime& now)
     return data;
 }
 
+std::optional<DeskFile> parseDeskFile(JsonReader& json)
+{
+    FieldReader fields(json);
+    const DeskFile defaults{};
+    DeskFile file = defaults;
+    unsigned readWell = 0;
+    if (!json.document([&](const JsonString& name) { fields.member(name, file, defaults, readWell); }))
+        return std::nullopt;
+    return file;
+}
+
 }  // namespace
+
+std::optional<DeskFile> readDeskFile(const QByteArray& bytes)
+{
+    JsonReader json(bytes);
+    std::optional<DeskFile> file = parseDeskFile(json);
+    if (json.mendFromTheStart()) {
+        json = JsonReader(bytes, JsonReader::Mending);
+        file = parseDeskFile(json);
+    }
+    // Cut short (half synced) or not JSON, another version's file, or not a desk's at all:
+    // nothing to add up. Unlike data.json, nothing of it is worth keeping: the desk's whole
+    // file comes again.
+    if (json.failed() || !file || file->format != DESK_FILE_FORMAT || file->desk.isEmpty())
+        return std::nullopt;
+    return file;
+}
 
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {

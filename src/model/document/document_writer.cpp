@@ -265,6 +265,13 @@ void write(JsonWriter& json, const Record& record)
 
 }  // namespace
 
+QByteArray writeDeskFile(const DeskFile& file)
+{
+    JsonWriter json(1024 + 160 * (file.days.size() + file.history.size() / 4) + 100 * file.log.size());
+    write(json, file);
+    return json.take();
+}
+
 QByteArray writeDocument(const AppData& data)
 {
     // About 150 bytes a closed day and 100 a log entry.

@@ -1,0 +1,44 @@
+// SPDX-FileCopyrightText: 2026 The Tarvolin developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The store's side of the other desks: what it is handed of them, and what it hands them.
+
+#include "model/store.h"
+
+namespace tarvolin {
+
+void Store::setOtherDesks(const QList<DeskFile>& desks)
+{
+    QList<DeskFile> others;
+    QMap<QString, QString> names;
+    const QList<Exercise> ours = catalog();
+    for (const DeskFile& desk : desks)
+        others.append(inOurTerms(desk, ours, names));
+    others_ = std::move(others);
+    otherNames_ = std::move(names);
+    Q_EMIT changed();
+}
+
+QList<LogEntry> Store::sharedLog() const
+{
+    if (others_.isEmpty())
+        return data_.log;
+    return tarvolin::sharedLog(data_.log, data_.day, others_);
+}
+
+DeskFile Store::ownDeskFile(const QString& id, const QString& name, const QString& machine) const
+{
+    DeskFile file;
+    file.custom = data_.custom;
+    file.day = data_.day;
+    file.days = data_.days;
+    file.desk = id;
+    file.goal = data_.goal;
+    file.history = data_.history;
+    file.log = data_.log;
+    file.machine = machine;
+    file.name = name;
+    return file;
+}
+
+}  // namespace tarvolin
