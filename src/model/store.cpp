@@ -198,6 +198,7 @@ void Store::changedAndSaved()
 {
     Q_EMIT changed();
     save();
+    Q_EMIT documentChanged();
 }
 
 void Store::rollDay()

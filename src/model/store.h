@@ -143,6 +143,8 @@ public:
 
 Q_SIGNALS:
     void changed();
+    // The document itself changed (and was saved): an answer, a setting, the day's roll-over.
+    void documentChanged();
 
 private:
     void settle(const QByteArray& onDisk);

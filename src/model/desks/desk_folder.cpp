@@ -66,7 +66,7 @@ DeskIdentity renewDeskId(const DeskIdentity& identity)
     return renewed;
 }
 
-DeskFolder::DeskFolder(const QString& path, const DeskIdentity& self) : path_(path), self_(self) {}
+DeskFolder::DeskFolder(const QString& path, const DeskIdentity& self, Say say) : path_(path), self_(self), say_(say) {}
 
 bool DeskFolder::exists() const
 {
@@ -222,7 +222,23 @@ void DeskFolder::sayOnce(const QString& what)
     if (said_.contains(what))
         return;
     said_.insert(what);
-    qCWarning(lcDesks).noquote() << path_ + QStringLiteral(": ") + what;
+    if (say_ == Say::Quietly)
+        qCDebug(lcDesks).noquote() << path_ + QStringLiteral(": ") + what;
+    else
+        qCWarning(lcDesks).noquote() << path_ + QStringLiteral(": ") + what;
+}
+
+QList<DeskFile> otherDesksInSharedFolder()
+{
+    const QString path = UserSettings::text(UserSettings::SYNC_FOLDER);
+    if (path.isEmpty())
+        return {};
+    // This desk's id as the app made it; none yet, and no file of the folder is this desk's.
+    const QString machine = UserSettings::text(UserSettings::DESK_MACHINE);
+    DeskFolder folder(path, DeskIdentity{UserSettings::text(UserSettings::DESK_ID), QString(), machine},
+                      DeskFolder::Say::Quietly);
+    folder.readOthers();
+    return folder.others();
 }
 
 }  // namespace tarvolin

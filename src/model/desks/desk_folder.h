@@ -44,7 +44,10 @@ class DeskFolder {
 public:
     static constexpr qint64 MAX_FILE_BYTES = 16 * 1024 * 1024;
 
-    DeskFolder(const QString& path, const DeskIdentity& self);
+    // Where it is quiet, what it passes over goes to the debug log only: a look from outside
+    // the app (`tarvolin --status`, every few seconds from a status bar) writes nothing on stderr.
+    enum class Say { Warnings, Quietly };
+    DeskFolder(const QString& path, const DeskIdentity& self, Say say = Say::Warnings);
 
     const QString& path() const { return path_; }
     const DeskIdentity& self() const { return self_; }
@@ -96,6 +99,11 @@ private:
     std::optional<QString> clash_;  // the other computer's stamp
     QByteArray written_;
     QSet<QString> said_;
+    Say say_;
 };
+
+// The other desks as the folder in the user settings holds them, for a look from outside the
+// running app, which writes nothing and says nothing.
+QList<DeskFile> otherDesksInSharedFolder();
 
 }  // namespace tarvolin
