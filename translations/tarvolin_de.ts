@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Hier gibt es keinen Infobereich, in dem Tarvolin bleiben kann. Um die heutigen Wiederholungen in der oberen Leiste zu sehen, schalte die GNOME-Shell-Erweiterung von Tarvolin in der Anwendung „Erweiterungen“ ein oder führe aus: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>Der Ordner, über den der Tag geteilt wird</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ starten sie zuerst, wenn keine läuft.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>nur eine von --log-now, --pause, --resume, --show, --status oder --export zugleich</translation>
+        <translation type="vanished">nur eine von --log-now, --pause, --resume, --show, --status oder --export zugleich</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ starten sie zuerst, wenn keine läuft.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until erwartet eine Uhrzeit als HH:MM oder tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Den Tag mit deinen anderen Computern über einen Ordner teilen, den ein Sync-Dienst abgleicht, oder damit aufhören: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder braucht einen vorhandenen Ordner oder off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>nur eine von --log-now, --pause, --resume, --show, --sync-folder, --status und --export auf einmal</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ starten sie zuerst, wenn keine läuft.</translation>
         <source>%1 %2</source>
         <extracomment>Reps, then the exercise: &quot;12 press-ups&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · auf %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Kurz weg, stärker zurück.</translation>
     <message>
         <source>Increase %1</source>
         <translation>%1 erhöhen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Name dieses Computers</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Meinen Tag mit meinen anderen Computern teilen</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Anderen Ordner wählen…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Dieser Computer</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Über einen Ordner, den ein Sync-Dienst abgleicht, etwa Syncthing oder Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 ist nicht da: es wird darauf gewartet</translation>
     </message>
 </context>
 <context>

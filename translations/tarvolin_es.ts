@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Aquí no hay bandeja del sistema donde dejar Tarvolin. Para ver las repeticiones de hoy en la barra superior, activa la extensión de GNOME Shell de Tarvolin en la aplicación Extensiones o ejecuta: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>La carpeta con la que compartir el día</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ inician primero si no hay ninguna.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>solo una de --log-now, --pause, --resume, --show, --status y --export a la vez</translation>
+        <translation type="vanished">solo una de --log-now, --pause, --resume, --show, --status y --export a la vez</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ inician primero si no hay ninguna.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until acepta una hora como HH:MM, o tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Comparte el día con tus otros ordenadores a través de una carpeta que un servicio de sincronización mantiene igual, o deja de hacerlo: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder necesita una carpeta que exista, u off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>solo una de --log-now, --pause, --resume, --show, --sync-folder, --status y --export a la vez</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ inician primero si no hay ninguna.</translation>
         <source>%1 %2</source>
         <extracomment>Reps, then the exercise: &quot;12 press-ups&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · en %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Aléjate un rato y vuelve más fuerte.</translation>
     <message>
         <source>Increase %1</source>
         <translation>Aumentar %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nombre de este ordenador</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Compartir mi día con mis otros ordenadores</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Elegir otra carpeta…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este ordenador</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>A través de una carpeta que un servicio de sincronización mantiene igual, como Syncthing o Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 no está: esperando a que aparezca</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Il n&apos;y a pas de zone de notification ici pour garder Tarvolin. Pour voir les répétitions du jour dans la barre supérieure, activez l&apos;extension GNOME Shell de Tarvolin dans l&apos;application Extensions, ou avec&#xa0;: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>Le dossier par lequel partager la journée</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ lancent d&apos;abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>une seule option à la fois parmi --log-now, --pause, --resume, --show, --status et --export</translation>
+        <translation type="vanished">une seule option à la fois parmi --log-now, --pause, --resume, --show, --status et --export</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ lancent d&apos;abord si aucune ne tourne.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until accepte une heure au format HH:MM, ou tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Partager la journée avec vos autres ordinateurs par un dossier qu’un service de synchronisation garde identique, ou arrêter : off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder prend un dossier qui existe, ou off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>une seule option parmi --log-now, --pause, --resume, --show, --sync-folder, --status et --export à la fois</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ lancent d&apos;abord si aucune ne tourne.</translation>
         <source>%1 %2</source>
         <extracomment>Reps, then the exercise: &quot;12 press-ups&quot;.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · sur %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Levez-vous, revenez en forme.</translation>
     <message>
         <source>Increase %1</source>
         <translation>Augmenter %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nom de cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Partager ma journée avec mes autres ordinateurs</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Choisir un autre dossier…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Cet ordinateur</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Par un dossier qu’un service de synchronisation garde identique, comme Syncthing ou Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 est introuvable : en attente</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Qui non c&apos;è un&apos;area di notifica in cui tenere Tarvolin. Per vedere le ripetizioni di oggi nella barra superiore, attiva l&apos;estensione di GNOME Shell di Tarvolin nell&apos;app Estensioni, oppure con: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>La cartella con cui condividere la giornata</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>una sola opzione alla volta tra --log-now, --pause, --resume, --show, --status e --export</translation>
+        <translation type="vanished">una sola opzione alla volta tra --log-now, --pause, --resume, --show, --status e --export</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until accetta un orario nel formato HH:MM, o tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Condividi la giornata con gli altri tuoi computer tramite una cartella che un servizio di sincronizzazione mantiene uguale, oppure smetti: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder vuole una cartella esistente, oppure off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>una sola tra --log-now, --pause, --resume, --show, --sync-folder, --status ed --export alla volta</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ avviano prima se non ce n&apos;è nessuna.</translation>
     <message>
         <source>Reset day</source>
         <translation>Azzera la giornata</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · su %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Allontanati un po&apos; e torna più forte.</translation>
     <message>
         <source>Increase %1</source>
         <translation>Aumenta %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nome di questo computer</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Condividi la mia giornata con gli altri miei computer</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Scegli un&apos;altra cartella…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Questo computer</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Tramite una cartella che un servizio di sincronizzazione mantiene uguale, come Syncthing o Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 non c&apos;è: in attesa</translation>
     </message>
 </context>
 <context>

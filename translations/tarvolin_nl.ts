@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Er is hier geen systeemvak voor Tarvolin. Wil je de herhalingen van vandaag in de bovenbalk zien, zet dan de GNOME Shell-uitbreiding van Tarvolin aan in de app Uitbreidingen, of voer uit: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>De map waarmee de dag wordt gedeeld</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ starten het eerst als er geen draait.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>slechts één van --log-now, --pause, --resume, --show, --status en --export tegelijk</translation>
+        <translation type="vanished">slechts één van --log-now, --pause, --resume, --show, --status en --export tegelijk</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ starten het eerst als er geen draait.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until verwacht een tijdstip als HH:MM of tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Deel de dag met je andere computers via een map die een synchronisatiedienst gelijk houdt, of stop ermee: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder vraagt een bestaande map, of off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>één van --log-now, --pause, --resume, --show, --sync-folder, --status en --export tegelijk</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ starten het eerst als er geen draait.</translation>
     <message>
         <source>Reset day</source>
         <translation>Dag wissen</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · op %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Even weg, sterker terug.</translation>
     <message>
         <source>Increase %1</source>
         <translation>%1 verhogen</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Naam van deze computer</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Mijn dag delen met mijn andere computers</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Andere map kiezen…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Deze computer</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Via een map die een synchronisatiedienst gelijk houdt, zoals Syncthing of Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 is er niet: er wordt op gewacht</translation>
     </message>
 </context>
 <context>

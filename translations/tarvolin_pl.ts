@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Nie ma tu zasobnika, w którym mógłby pozostać Tarvolin. Aby widzieć dzisiejsze powtórzenia na górnym pasku, włącz rozszerzenie GNOME Shell Tarvolina w aplikacji Rozszerzenia albo poleceniem: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>Folder, przez który udostępniać dzień</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -149,7 +153,7 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>tylko jedna z opcji --log-now, --pause, --resume, --show, --status i --export naraz</translation>
+        <translation type="vanished">tylko jedna z opcji --log-now, --pause, --resume, --show, --status i --export naraz</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -166,6 +170,18 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until przyjmuje godzinę w postaci HH:MM lub tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Udostępniaj dzień innym swoim komputerom przez folder, który usługa synchronizacji utrzymuje w zgodności, albo przestań: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder wymaga istniejącego folderu albo off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>tylko jedna z opcji --log-now, --pause, --resume, --show, --sync-folder, --status i --export naraz</translation>
     </message>
 </context>
 <context>
@@ -403,6 +419,11 @@ a jeśli żadna nie działa, najpierw ją uruchamiają.</translation>
     <message>
         <source>Reset day</source>
         <translation>Wyzeruj dzień</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · na %2</translation>
     </message>
 </context>
 <context>
@@ -870,6 +891,33 @@ Wstań na chwilę, wróć z nową siłą.</translation>
     <message>
         <source>Increase %1</source>
         <translation>Zwiększ: %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nazwa tego komputera</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Udostępniaj mój dzień moim innym komputerom</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Wybierz inny folder…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Ten komputer</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Przez folder, który usługa synchronizacji utrzymuje w zgodności, np. Syncthing lub Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>Nie ma %1: czekam na niego</translation>
     </message>
 </context>
 <context>

@@ -42,6 +42,10 @@
         <source>There is no tray here to keep Tarvolin in. To see today&apos;s reps in the top bar, turn on Tarvolin&apos;s GNOME Shell extension in the Extensions app, or with: gnome-extensions enable tarvolin@tarvolin.org</source>
         <translation>Não há bandeja do sistema aqui para manter o Tarvolin. Para ver as repetições de hoje na barra superior, ative a extensão do GNOME Shell do Tarvolin no aplicativo Extensões ou execute: gnome-extensions enable tarvolin@tarvolin.org</translation>
     </message>
+    <message>
+        <source>The folder to share the day through</source>
+        <translation>A pasta pela qual compartilhar o dia</translation>
+    </message>
 </context>
 <context>
     <name>tarvolin::BreakDots</name>
@@ -148,7 +152,7 @@ iniciam antes se nenhuma estiver rodando.</translation>
     </message>
     <message>
         <source>one of --log-now, --pause, --resume, --show, --status and --export at a time</source>
-        <translation>apenas uma entre --log-now, --pause, --resume, --show, --status e --export por vez</translation>
+        <translation type="vanished">apenas uma entre --log-now, --pause, --resume, --show, --status e --export por vez</translation>
     </message>
     <message>
         <source>Pause reminders for a while: 30m, 1h, 1h30m (up to 24h).</source>
@@ -165,6 +169,18 @@ iniciam antes se nenhuma estiver rodando.</translation>
     <message>
         <source>--pause-until takes a time of day as HH:MM, or tomorrow</source>
         <translation>--pause-until aceita um horário no formato HH:MM, ou tomorrow</translation>
+    </message>
+    <message>
+        <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
+        <translation>Compartilhe o dia com seus outros computadores por uma pasta que um serviço de sincronização mantém igual, ou pare: off.</translation>
+    </message>
+    <message>
+        <source>--sync-folder takes a folder that is there, or off</source>
+        <translation>--sync-folder precisa de uma pasta que exista, ou off</translation>
+    </message>
+    <message>
+        <source>one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time</source>
+        <translation>só uma entre --log-now, --pause, --resume, --show, --sync-folder, --status e --export por vez</translation>
     </message>
 </context>
 <context>
@@ -399,6 +415,11 @@ iniciam antes se nenhuma estiver rodando.</translation>
     <message>
         <source>Reset day</source>
         <translation>Zerar o dia</translation>
+    </message>
+    <message>
+        <source>%1 · on %2</source>
+        <extracomment>A log entry from another of the user&apos;s computers, named after it: &quot;10:00 · away 15 min · on laptop&quot;.</extracomment>
+        <translation>%1 · no %2</translation>
     </message>
 </context>
 <context>
@@ -862,6 +883,33 @@ Afaste-se um pouco e volte mais forte.</translation>
     <message>
         <source>Increase %1</source>
         <translation>Aumentar %1</translation>
+    </message>
+</context>
+<context>
+    <name>tarvolin::SyncRows</name>
+    <message>
+        <source>This computer&apos;s name</source>
+        <translation>Nome deste computador</translation>
+    </message>
+    <message>
+        <source>Share my day with my other computers</source>
+        <translation>Compartilhar meu dia com meus outros computadores</translation>
+    </message>
+    <message>
+        <source>Choose another folder…</source>
+        <translation>Escolher outra pasta…</translation>
+    </message>
+    <message>
+        <source>This computer</source>
+        <translation>Este computador</translation>
+    </message>
+    <message>
+        <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
+        <translation>Por uma pasta que um serviço de sincronização mantém igual, como Syncthing ou Nextcloud</translation>
+    </message>
+    <message>
+        <source>%1 is not there: waiting for it</source>
+        <translation>%1 não está lá: aguardando</translation>
     </message>
 </context>
 <context>

@@ -5,11 +5,11 @@
 _tarvolin()
 {
     local exits="-h --help -v --version"
-    local actions="--log-now --pause --pause-for --pause-until --resume --show --status --export --export-log"
+    local actions="--log-now --pause --pause-for --pause-until --resume --show --sync-folder --status --export --export-log"
     local cur=${COMP_WORDS[COMP_CWORD]} before="${COMP_WORDS[*]:1:COMP_CWORD-1}" offer
 
-    # The exports take their format, a pause until a time of day may be until tomorrow, and a
-    # pause for a while takes a duration of the user's.
+    # The exports take their format, a pause until a time of day may be until tomorrow, a pause
+    # for a while takes a duration of the user's, and the folder to share through is a folder.
     case "${COMP_WORDS[COMP_CWORD - 1]}" in
     --export | --export-log)
         mapfile -t COMPREPLY < <(compgen -W "csv json" -- "$cur")
@@ -21,6 +21,10 @@ _tarvolin()
         ;;
     --pause-for)
         COMPREPLY=()
+        return
+        ;;
+    --sync-folder)
+        mapfile -t COMPREPLY < <(compgen -d -- "$cur"; compgen -W "off" -- "$cur")
         return
         ;;
     esac

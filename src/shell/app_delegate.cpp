@@ -16,18 +16,21 @@
 #include "shell/platform/watching/watching.h"
 #include "shell/platform/window_placement.h"
 #include "shell/status_item.h"
+#include "shell/sync/desk_sync.h"
 #include "views/dashboard.h"
 #include "views/dashboard/header.h"
+#include "views/dashboard/settings_panel.h"
+#include "views/dashboard/sync_rows.h"
 #include "views/theme/style.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMap>
 #include <QMenu>
+#include <QSysInfo>
 
 namespace tarvolin {
-
-namespace {
-
-}  // namespace
 
 AppDelegate::AppDelegate(std::unique_ptr<Store> store, Desktop desktop, QObject* parent)
     : QObject(parent), store_(std::move(store)), desktop_(std::move(desktop))
@@ -71,6 +74,17 @@ Actions AppDelegate::dashboardActions()
             rhythm.save();
             self->cycle_->setRhythm(rhythm);
         },
+        [self] {
+            if (!self || !self->mainWindow_)
+                return QString();
+            return QFileDialog::getExistingDirectory(self->mainWindow_, tr("The folder to share the day through"),
+                                                     QDir::homePath());
+        },
+        [self](const QString& folder) { return self && self->shareThrough(folder); },
+        [self](const QString& name) {
+            if (self && self->deskSync_)
+                self->deskSync_->setName(name, QSysInfo::machineHostName());
+        },
     };
 }
 
@@ -90,6 +104,8 @@ void AppDelegate::start()
                                      BreakTiming{TICK_MS});
     // An end that passed while Tarvolin was not running ends the pause before anything shows.
     cycle_->timedPause().check();
+    deskSync_ = std::make_unique<DeskSync>(*store_, deskIdentity(machineStamp(), QSysInfo::machineHostName()));
+    deskSync_->setFolder(UserSettings::text(UserSettings::SYNC_FOLDER));
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{
                      [this] { statusClicked(); }, [this] { menuOpen(); },
@@ -130,6 +146,8 @@ void AppDelegate::start()
 
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();
+    connect(deskSync_.get(), &DeskSync::changed, mainWindow_,
+            [this] { mainWindow_->dashboard()->settingsPanel()->syncRows()->refresh(); });
     updatePill();
     connect(mainWindow_, &MainWindow::quitRequested, this, &AppDelegate::menuQuit);
     mainWindow_->setTrayCommands([this] {
@@ -316,6 +334,8 @@ bool AppDelegate::runAction(const QString& name, const QString& parameter)
             return false;
         }
         cycle_->pauseUntil(*end);
+    } else if (name == ACTION_SYNC_FOLDER) {
+        return shareThrough(parameter == SYNC_FOLDER_OFF ? QString() : parameter);
     } else if (name == ACTION_LOG_NOW) {
         menuLog();
     } else if (name == ACTION_PAUSE || name == ACTION_RESUME) {
@@ -332,6 +352,20 @@ bool AppDelegate::runAction(const QString& name, const QString& parameter)
         qCWarning(lcDelegate) << "ignored an unknown action:" << name;
         return false;
     }
+    return true;
+}
+
+bool AppDelegate::shareThrough(const QString& folder)
+{
+    // Whoever asked (another launch, the bus) names a whole path to a folder that is there.
+    if (!folder.isEmpty() && (!QFileInfo(folder).isAbsolute() || !QFileInfo(folder).isDir())) {
+        qCWarning(lcDelegate).noquote() << "ignored a folder to share through that is not there:" << folder;
+        return false;
+    }
+    const QString path = folder.isEmpty() ? QString() : QFileInfo(folder).absoluteFilePath();
+    UserSettings::setText(UserSettings::SYNC_FOLDER, path);
+    if (deskSync_)
+        deskSync_->setFolder(path);
     return true;
 }
 

@@ -23,6 +23,7 @@ namespace tarvolin {
 
 class Chime;
 class Contrast;
+class DeskSync;
 class IdleSource;
 class LoginItem;
 class MainWindow;
@@ -119,6 +120,11 @@ public:
     PresenceMonitor* monitor() const { return cycle_ ? &cycle_->monitor() : nullptr; }
     BreakHold* breakHold() const { return cycle_ ? &cycle_->hold() : nullptr; }
     TimedPause* timedPause() const { return cycle_ ? &cycle_->timedPause() : nullptr; }
+    // The day shared with the user's other computers; null before start().
+    DeskSync* deskSync() const { return deskSync_.get(); }
+    // Shares the day through `folder` (empty: no longer), and keeps it in the user settings.
+    // False, and nothing changed, for a folder that is not there.
+    bool shareThrough(const QString& folder);
     const QTimer& timer() const { return cycle_->timer(); }
 
 signals:
@@ -140,6 +146,7 @@ private:
     Desktop desktop_;
     std::unique_ptr<BreakCycle> cycle_;
     std::unique_ptr<StatusItem> statusItem_;
+    std::unique_ptr<DeskSync> deskSync_;
     QPointer<MainWindow> mainWindow_;
     bool titleQueued_ = false;
 };

@@ -16,9 +16,10 @@ fish_file=$prefix/share/fish/vendor_completions.d/tarvolin.fish
 # fish offering files: the shells run in a folder that holds one.
 cases=(
     "tarvolin --st|--status"
-    "tarvolin --|--export --export-log --help --json --log-now --pause --pause-for --pause-until --resume --show --status --version"
+    "tarvolin --|--export --export-log --help --json --log-now --pause --pause-for --pause-until --resume --show --status --sync-folder --version"
     "tarvolin --pause-until |tomorrow"
     "tarvolin --export |csv json"
+    "tarvolin --sync-folder o|off"
     "tarvolin --export-log j|json"
     "tarvolin --status --|--json"
     "tarvolin --json --|--status"

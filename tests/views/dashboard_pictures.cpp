@@ -5,9 +5,11 @@
 // build tree (dashboard/) for a person to compare with how the screen should look.
 
 #include "dashboard_fixture.h"
+#include "model/user_settings.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QTemporaryDir>
 
 using namespace tarvolin;
 using namespace tarvolin::testing;
@@ -74,6 +76,16 @@ AppData longNames(const QDateTime& now)
     return data;
 }
 
+DeskFile laptop(const QDateTime& now)
+{
+    DeskFile desk;
+    desk.desk = QStringLiteral("0123456789abcdef0123456789abcdef");
+    desk.name = QStringLiteral("Laptop");
+    desk.day = dayString(now);
+    desk.log = {{"07:40", 600000, 15, "squats"}, {"12:20", 900000, 5, "pullups"}};
+    return desk;
+}
+
 }  // namespace
 
 class DashboardPictures : public QObject {
@@ -82,7 +94,8 @@ private Q_SLOTS:
     void pictures_data()
     {
         QTest::addColumn<QString>("state");
-        for (const char* state : {"empty", "busy", "eight", "removed", "long", "pending", "away", "paused", "notice"})
+        for (const char* state :
+             {"empty", "busy", "eight", "removed", "long", "pending", "away", "paused", "notice", "sharing"})
             QTest::newRow(state) << QString::fromLatin1(state);
     }
     void pictures()
@@ -98,7 +111,14 @@ private Q_SLOTS:
                            : state == QLatin1String("long")    ? longNames(now)
                                                                : busyDay(now);
             data.paused = state == QLatin1String("paused");
+            // Shared through a folder with a laptop, whose sets are in the log.
+            QTemporaryDir shared;
+            const bool sharing = state == QLatin1String("sharing");
+            UserSettings::setText(UserSettings::SYNC_FOLDER, sharing ? shared.path() : QString());
+            UserSettings::setText(UserSettings::DESK_NAME, sharing ? QStringLiteral("Desktop at home") : QString());
             Dashboard d(data, size);
+            if (sharing)
+                d.store().setOtherDesks({laptop(now)});
             d.store().setNow(now);
             d.store().setIdle(95);
             if (state == QLatin1String("pending"))

@@ -6,10 +6,12 @@
 // user do.
 
 #include "dashboard_fixture.h"
+#include "model/user_settings.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
 #include "views/dashboard/rhythm_rows.h"
 #include "views/dashboard/settings_panel.h"
+#include "views/dashboard/sync_rows.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
 #include "views/editor/exercise_row.h"
@@ -21,6 +23,7 @@
 #include <QRawFont>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 
 using namespace tarvolin;
 
@@ -600,6 +603,45 @@ private Q_SLOTS:
         QCOMPARE(after.minute() % 15, 0);
     }
 
+    // Switched on, the rows ask for a folder (the user may change their mind); off, they share no
+    // longer; the hint says where, or that the folder is not there; the name goes as typed.
+    void theRowsForSharingTheDay()
+    {
+        QTemporaryDir folder;
+        QString chosen;
+        QStringList names;
+        SyncRows rows({[&] { return chosen; },
+                       [](const QString& path) {
+                           UserSettings::setText(UserSettings::SYNC_FOLDER, path);
+                           return true;
+                       },
+                       [&](const QString& name) { names.append(name); }});
+        rows.show();
+        QVERIFY(!rows.nameField()->isVisible());
+        QTest::mouseClick(rows.share()->pillSwitch(), Qt::LeftButton);
+        QCOMPARE(UserSettings::text(UserSettings::SYNC_FOLDER), QString());  // changed their mind
+        QVERIFY(!rows.share()->pillSwitch()->isOn());
+
+        chosen = folder.path();
+        QTest::mouseClick(rows.share()->pillSwitch(), Qt::LeftButton);
+        QCOMPARE(UserSettings::text(UserSettings::SYNC_FOLDER), folder.path());
+        QVERIFY(rows.share()->pillSwitch()->isOn());
+        QVERIFY(rows.nameField()->isVisible());
+        QCOMPARE(rows.share()->hint()->remove(QChar(0x200b)), folder.path());
+        rows.nameField()->setFocus();
+        QTest::keyClicks(rows.nameField(), QStringLiteral("Laptop"));
+        QTest::keyClick(rows.nameField(), Qt::Key_Return);
+        QCOMPARE(names, QStringList{QStringLiteral("Laptop")});
+
+        UserSettings::setText(UserSettings::SYNC_FOLDER, folder.path() + QStringLiteral("/gone"));
+        rows.refresh();
+        QVERIFY2(rows.share()->hint()->endsWith(QStringLiteral("is not there: waiting for it")),
+                 qPrintable(*rows.share()->hint()));
+        QTest::mouseClick(rows.share()->pillSwitch(), Qt::LeftButton);
+        QCOMPARE(UserSettings::text(UserSettings::SYNC_FOLDER), QString());
+        QVERIFY(!rows.nameField()->isVisible());
+    }
+
     void theWeekStartsWhereTheUserLives_data()
     {
         QTest::addColumn<QLocale>("locale");
@@ -724,6 +766,7 @@ private Q_SLOTS:
                                       "Saturday",
                                       "Sunday",
                                       "Rest days keep my streak",
+                                      "Share my day with my other computers",
                                       "Test it: simulate stepping away"};
         QStringList expected = {"Today tab", "Stats tab"};
         expected += today;

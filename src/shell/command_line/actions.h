@@ -18,6 +18,9 @@ inline constexpr QLatin1String ACTION_SHOW("show");
 // Each with a parameter: a duration ("1h30m") or a time of day ("14:30", "tomorrow").
 inline constexpr QLatin1String ACTION_PAUSE_FOR("pause-for");
 inline constexpr QLatin1String ACTION_PAUSE_UNTIL("pause-until");
+// The folder to share the day through, a whole path, or "off".
+inline constexpr QLatin1String ACTION_SYNC_FOLDER("sync-folder");
+inline constexpr QLatin1String SYNC_FOLDER_OFF("off");
 // The status menu's other commands, for whatever shows that menu (the GNOME Shell top bar), with
 // no option of their own: each switches its setting over, or quits.
 inline constexpr QLatin1String ACTION_HOLD_BREAKS("hold-breaks");

@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace tarvolin {
 
@@ -40,6 +41,12 @@ struct Parser {
         QCoreApplication::translate("tarvolin::CommandLine",
                                     "Pause reminders until a time of day (HH:MM), or tomorrow."),
         QStringLiteral("time")};
+    QCommandLineOption syncFolder{
+        QString(ACTION_SYNC_FOLDER),
+        QCoreApplication::translate("tarvolin::CommandLine",
+                                    "Share the day with your other computers through a folder a sync service keeps "
+                                    "alike, or stop: off."),
+        QStringLiteral("folder|off")};
     QCommandLineOption exportHistory{
         QStringLiteral("export"),
         QCoreApplication::translate("tarvolin::CommandLine",
@@ -68,6 +75,7 @@ struct Parser {
             pauseUntil,
             {QString(ACTION_RESUME), QCoreApplication::translate("tarvolin::CommandLine", "Resume reminders.")},
             {QString(ACTION_SHOW), QCoreApplication::translate("tarvolin::CommandLine", "Show the main window.")},
+            syncFolder,
             status,
             json,
             exportHistory,
@@ -122,6 +130,22 @@ CommandLine timedPauseCommand(bool forDuration, const QString& text)
     return command;
 }
 
+// The running copy has a working folder of its own: what goes over is the whole path.
+CommandLine syncFolderCommand(const QString& folder)
+{
+    QString parameter = folder.trimmed();
+    if (parameter != SYNC_FOLDER_OFF) {
+        const QFileInfo info(parameter);
+        if (parameter.isEmpty() || !info.isDir())
+            return failed(QCoreApplication::translate("tarvolin::CommandLine",
+                                                      "--sync-folder takes a folder that is there, or off"));
+        parameter = info.absoluteFilePath();
+    }
+    CommandLine command{CommandLine::Mode::Run, QString(ACTION_SYNC_FOLDER), false, QString()};
+    command.parameter = parameter;
+    return command;
+}
+
 }  // namespace
 
 CommandLine parseCommandLine(const QStringList& arguments)
@@ -142,7 +166,7 @@ CommandLine parseCommandLine(const QStringList& arguments)
         if (p.parser.isSet(QString(action)))
             actions.append(action);
     }
-    for (const QCommandLineOption* timed : {&p.pauseFor, &p.pauseUntil}) {
+    for (const QCommandLineOption* timed : {&p.pauseFor, &p.pauseUntil, &p.syncFolder}) {
         if (p.parser.isSet(*timed))
             actions.append(timed->names().first());
     }
@@ -151,13 +175,16 @@ CommandLine parseCommandLine(const QStringList& arguments)
     const bool log = p.parser.isSet(p.exportLog);
     if (actions.size() + int(status) + int(history) + int(log) > 1)
         return failed(QCoreApplication::translate(
-            "tarvolin::CommandLine", "one of --log-now, --pause, --resume, --show, --status and --export at a time"));
+            "tarvolin::CommandLine",
+            "one of --log-now, --pause, --resume, --show, --sync-folder, --status and --export at a time"));
     if (p.parser.isSet(p.json) && !status)
         return failed(QCoreApplication::translate("tarvolin::CommandLine", "--json goes with --status"));
     if (status)
         return CommandLine{CommandLine::Mode::Status, QString(), p.parser.isSet(p.json), QString()};
     if (history || log)
         return exportCommand(p.parser.value(log ? p.exportLog : p.exportHistory), log);
+    if (p.parser.isSet(p.syncFolder))
+        return syncFolderCommand(p.parser.value(p.syncFolder));
     if (p.parser.isSet(p.pauseFor) || p.parser.isSet(p.pauseUntil))
         return timedPauseCommand(p.parser.isSet(p.pauseFor),
                                  p.parser.value(p.parser.isSet(p.pauseFor) ? p.pauseFor : p.pauseUntil));

@@ -4,6 +4,7 @@
 #include "shell/command_line/status_report.h"
 
 #include "logging/logging.h"
+#include "model/desks/desk_folder.h"
 #include "model/store.h"
 #include "model/working_rhythm.h"
 #include "shell/breaks/timed_pause.h"
@@ -45,7 +46,10 @@ std::unique_ptr<Store> readStore(const QString& folder, const QDateTime& now, bo
             QCoreApplication::translate("tarvolin::StatusReport", "cannot read %1: not a Tarvolin document").arg(path));
         return nullptr;
     }
-    return std::make_unique<Store>(std::move(*data), [now] { return now; });
+    auto store = std::make_unique<Store>(std::move(*data), [now] { return now; });
+    // The other desks' answers count here as in the app, whether it runs or not.
+    store->setOtherDesks(otherDesksInSharedFolder());
+    return store;
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include "model/working_rhythm.h"
 
+#include <QString>
+
 #include <functional>
 
 namespace tarvolin {
@@ -17,6 +19,12 @@ struct Actions {
     std::function<void()> quit;             // "Quit Tarvolin"
     // The working rhythm's rows: keeps it and follows it at once.
     std::function<void(const WorkingRhythm&)> setRhythm;
+    // Sharing the day with the user's other computers: the desktop's folder chooser (empty when
+    // the user changed their mind), the folder to share through (empty: no longer; false for one
+    // that is not there), and this computer's name.
+    std::function<QString()> chooseFolder;
+    std::function<bool(const QString&)> shareThrough;
+    std::function<void(const QString&)> setDeskName;
 };
 
 }  // namespace tarvolin

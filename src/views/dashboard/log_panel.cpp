@@ -37,9 +37,13 @@ QFont whatFont(bool done)
 
 QString logWhenText(const LogEntry& entry)
 {
-    if (entry.awayMs > 0)
-        return LogPanel::tr("%1 · away %2").arg(entry.time, formatDuration(entry.awayMs / 1000));
-    return LogPanel::tr("%1 · logged manually").arg(entry.time);
+    const QString when = entry.awayMs > 0
+                             ? LogPanel::tr("%1 · away %2").arg(entry.time, formatDuration(entry.awayMs / 1000))
+                             : LogPanel::tr("%1 · logged manually").arg(entry.time);
+    if (entry.desk.isEmpty())
+        return when;
+    //: A log entry from another of the user's computers, named after it: "10:00 · away 15 min · on laptop".
+    return LogPanel::tr("%1 · on %2").arg(when, entry.desk);
 }
 
 QString logWhatText(const LogEntry& entry, const QString& name)
@@ -113,7 +117,8 @@ LogPanel::LogPanel(Store& store, QWidget* parent)
 
 void LogPanel::refresh()
 {
-    const QList<LogEntry>& log = store_.data().log;
+    // Every desk's: the other computers' entries say whose they are.
+    const QList<LogEntry> log = store_.sharedLog();
     // Newest first; a row stays with its entry as the log grows.
     QStringList keys;
     keys.reserve(log.size());

@@ -5,6 +5,7 @@
 
 #include "model/store.h"
 #include "views/dashboard/rhythm_rows.h"
+#include "views/dashboard/sync_rows.h"
 #include "views/exercise_editor.h"
 #include "views/theme.h"
 
@@ -62,6 +63,8 @@ SettingsPanel::SettingsPanel(Store& store, const Actions& actions, Binding<std::
                                  emit rhythmChanged(rhythm);
                              });
     addWidget(rhythm_);
+    sync_ = new SyncRows({actions.chooseFolder, actions.shareThrough, actions.setDeskName});
+    addWidget(sync_);
     addStretch();
     auto* simulate = new FilledButton(tr("Test it: simulate stepping away"), 44, 14);
     connect(simulate, &QAbstractButton::clicked, this, [simulate = actions.simulate] {

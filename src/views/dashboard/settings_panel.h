@@ -4,7 +4,8 @@
 #pragma once
 // The settings card: how long counts as away, the daily goal, the exercise editor, full-round
 // mode, launch at login, pausing reminders, the working rhythm (active hours, workdays, rest
-// days), and a button that simulates stepping away.
+// days), sharing the day with the user's other computers, and a button that simulates stepping
+// away.
 
 #include "views/controls/binding.h"
 #include "views/controls/card.h"
@@ -18,6 +19,7 @@ class ExerciseEditor;
 class RhythmRows;
 class FilledButton;
 class StepperRow;
+class SyncRows;
 class Store;
 class SwitchRow;
 
@@ -36,6 +38,7 @@ public:
     SwitchRow* launchAtLogin() const { return launchAtLogin_; }
     SwitchRow* pause() const { return pause_; }
     RhythmRows* rhythmRows() const { return rhythm_; }
+    SyncRows* syncRows() const { return sync_; }
 
 signals:
     // The user changed when breaks are asked for.
@@ -50,6 +53,7 @@ private:
     SwitchRow* launchAtLogin_;
     SwitchRow* pause_;
     RhythmRows* rhythm_ = nullptr;
+    SyncRows* sync_ = nullptr;
 };
 
 }  // namespace tarvolin
