@@ -1,12 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// model_save_loop FOLDER: answers breaks through a store on FOLDER's data.json until it is killed.
-// Each save it announces twice on its standard output, with the number of log entries of the
-// document it is about to write: "answering N" before the answer changes the store, "writing N"
-// once the document is made and its file is about to be written.
+// model_save_loop FOLDER SHARED: answers breaks through a store on FOLDER's data.json until it is
+// killed, and after each save writes the desk's file into SHARED as the app does. Each save it
+// announces twice on its standard output, with the number of log entries of the document it is
+// about to write: "answering N" before the answer changes the store, "writing N" once the
+// document is made and its file is about to be written.
 
 #include "save_loop.h"
+
+#include "model/desks/desk_folder.h"
 
 #include <QCoreApplication>
 
@@ -31,8 +34,9 @@ void say(const char* what)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    if (app.arguments().size() != 2)
+    if (app.arguments().size() != 3)
         return 2;
+    DeskFolder shared(app.arguments().at(2), testing::saveLoopDesk());
     Store store(
         app.arguments().at(1), [] { return testing::saveLoopNow(); },
         [](const QString& path, const QByteArray& bytes, QString* error) {
@@ -44,6 +48,8 @@ int main(int argc, char** argv)
         entries = store.data().log.size() + 1;
         say("answering");
         testing::answerNextBreak(store);
+        if (!shared.writeOwn(store.ownDeskFile(shared.self().id, shared.self().name, shared.self().machine)))
+            return 1;
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 // after another through the store, each answer one log entry more and one save. The test replays
 // the same steps to know each document the program may have left behind.
 
+#include "model/desks/desk_folder.h"
 #include "model/store.h"
 
 #include <QTimeZone>
@@ -16,6 +17,13 @@ namespace tarvolin::testing {
 inline QDateTime saveLoopNow()
 {
     return QDateTime(QDate(2025, 3, 4), QTime(8, 30), QTimeZone::utc());
+}
+
+// The desk the loop writes the shared folder's file as.
+inline DeskIdentity saveLoopDesk()
+{
+    return DeskIdentity{QStringLiteral("0123456789abcdef0123456789abcdef"), QStringLiteral("loop"),
+                        QStringLiteral("machine")};
 }
 
 // The next break, answered: the document it saves holds one log entry more.

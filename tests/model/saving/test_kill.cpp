@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // A program killed at any moment of its saves never leaves a damaged data.json: the file holds
-// the document before the save or the one after, and the next start is a clean one.
+// the document before the save or the one after, and the next start is a clean one. Nor a
+// damaged desk's file in the shared folder: another desk reads the last whole one.
 
+#include "model/desks/desk_folder.h"
 #include "model/document/json_grammar.h"
 #include "model/fixture.h"
 #include "save_loop.h"
@@ -57,10 +59,10 @@ private:
 // and kills it there with SIGKILL, wherever in its work it has got to. Returns the number of log
 // entries of the last document it announced, or -1 if it ended by itself; `writing` says whether
 // the last announcement was the one before the file is written.
-qint64 runAndKill(const QString& folder, int announcements, bool* writing, QByteArray* errors)
+qint64 runAndKill(const QString& folder, const QString& shared, int announcements, bool* writing, QByteArray* errors)
 {
     QProcess loop;
-    loop.start(QStringLiteral(SAVE_LOOP_PROGRAM), {folder});
+    loop.start(QStringLiteral(SAVE_LOOP_PROGRAM), {folder, shared});
     if (!loop.waitForStarted(-1))
         return -1;
     QByteArray last;
@@ -97,10 +99,16 @@ private Q_SLOTS:
     void killedAtAnyMomentOfASave()
     {
         QTemporaryDir dir;
+        QTemporaryDir shared;
+        DeskFolder otherDesk(shared.path(), DeskIdentity{QString(32, QLatin1Char('b')), "other", "other"});
         const QString path = dir.filePath(QStringLiteral("data.json"));
         const QByteArray start = writeDocument(livedIn(saveLoopNow(), 365));
         QVERIFY(writeFileAtomically(path, start));
         Replay replay(start);
+        // As the app writes it at its start, before the first answer.
+        const Store started(*readDocument(start, saveLoopNow()), [] { return saveLoopNow(); });
+        const DeskIdentity loop = saveLoopDesk();
+        QVERIFY(DeskFolder(shared.path(), loop).writeOwn(started.ownDeskFile(loop.id, loop.name, loop.machine)));
         QRandomGenerator random(testSeed());
         qint64 entries = livedIn(saveLoopNow(), 365).log.size();
         int halfDone = 0;
@@ -111,7 +119,7 @@ private Q_SLOTS:
                 QStringLiteral("seed %1, kill %2 after %3 announcements").arg(testSeed()).arg(kill).arg(announcements);
             QByteArray errors;
             bool writing = false;
-            const qint64 announced = runAndKill(dir.path(), announcements, &writing, &errors);
+            const qint64 announced = runAndKill(dir.path(), shared.path(), announcements, &writing, &errors);
             QVERIFY2(announced > entries, qPrintable(where + ": the loop ended by itself: " + errors));
 
             // The document before the last save announced, or the one it wrote.
@@ -144,6 +152,16 @@ private Q_SLOTS:
             }
             QCOMPARE(writes, 0);
             QCOMPARE(filesIn(dir.path()), QStringList{QStringLiteral("data.json")});
+
+            // The desk's file, written after data.json: whole, the save's or the one before.
+            otherDesk.readOthers();
+            QVERIFY2(otherDesk.others().size() == 1, qPrintable(where + ": no whole desk's file"));
+            const qint64 shown = otherDesk.others().first().log.size();
+            QVERIFY2(
+                shown == found || shown == found - 1,
+                qPrintable(where +
+                           QStringLiteral(": the desk's file has %1 entries, data.json %2").arg(shown).arg(found)));
+            QCOMPARE(filesIn(shared.path()), QStringList{QStringLiteral("desk-0123456789abcdef0123456789abcdef.json")});
             entries = found;
         }
         qInfo("%d of %d kills landed while the file was being written", halfDone, KILLS);
