@@ -2,7 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The model's hot paths: the two-second day check; reading, constructing and saving a document
-// with one and with ten years of closed days; the goal streak and the week strip's look-ups.
+// with one and with ten years of closed days; the goal streak and the week strip's look-ups; and
+// the same with four other desks of ten years each shared through a folder: reading their files,
+// handing them to the store, and what the streak and the strip then cost.
+#include "model/desks/desk_folder.h"
 #include "model/store.h"
 
 #include <QTemporaryDir>
@@ -45,6 +48,33 @@ struct Folder {
     explicit Folder(int days)
     {
         writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(document(days)));
+    }
+};
+
+// Four other desks, each with ten years and a busy today of its own, in a shared folder.
+struct SharedFolder {
+    QTemporaryDir dir;
+    SharedFolder()
+    {
+        for (int desk = 0; desk < 4; ++desk) {
+            const AppData data = document(3650);
+            DeskFile file;
+            file.custom = data.custom;
+            file.day = data.day;
+            file.days = data.days;
+            file.desk = QString(32, QLatin1Char('a' + desk));
+            file.goal = data.goal;
+            file.history = data.history;
+            file.log = data.log;
+            file.machine = file.name = QStringLiteral("desk %1").arg(desk);
+            writeFileAtomically(dir.filePath(QStringLiteral("desk-%1.json").arg(file.desk)), writeDeskFile(file));
+        }
+    }
+    QList<DeskFile> read() const
+    {
+        DeskFolder folder(dir.path(), DeskIdentity{QString(32, QLatin1Char('f')), "this", "this"});
+        folder.readOthers();
+        return folder.others();
     }
 };
 
@@ -123,6 +153,57 @@ void BM_WeekStripPercents(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WeekStripPercents)->Unit(benchmark::kMicrosecond);
+
+// What the start adds where four other desks share ten years each: their files read whole.
+void BM_ReadFourOtherDesks(benchmark::State& state)
+{
+    const SharedFolder shared;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(shared.read());
+}
+BENCHMARK(BM_ReadFourOtherDesks)->Unit(benchmark::kMillisecond);
+
+// Handing them to the store: their exercises taken in its terms.
+void BM_SetFourOtherDesks(benchmark::State& state)
+{
+    const Folder folder(3650);
+    Store store(folder.dir.path());
+    const QList<DeskFile> others = SharedFolder().read();
+    for (auto _ : state)
+        store.setOtherDesks(others);
+}
+BENCHMARK(BM_SetFourOtherDesks)->Unit(benchmark::kMillisecond);
+
+// The streak over 400 days and the strip's seven look-ups, every day added up over five desks.
+void BM_GoalStreak400FiveDesks(benchmark::State& state)
+{
+    AppData data = document(400);
+    for (DaySummary& summary : data.days)
+        summary.reps = summary.goal;
+    QTemporaryDir dir;
+    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(data));
+    Store store(dir.path());
+    store.setOtherDesks(SharedFolder().read());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.goalStreak());
+    state.counters["streak"] = double(store.goalStreak());
+}
+BENCHMARK(BM_GoalStreak400FiveDesks)->Unit(benchmark::kMicrosecond);
+
+void BM_WeekStripPercentsFiveDesks(benchmark::State& state)
+{
+    const Folder folder(3650);
+    Store store(folder.dir.path());
+    store.setOtherDesks(SharedFolder().read());
+    QStringList week;
+    for (int i = 0; i < 7; ++i)
+        week.append(dayString(QDate::currentDate().addDays(-i)));
+    for (auto _ : state) {
+        for (const QString& day : week)
+            benchmark::DoNotOptimize(store.percent(day));
+    }
+}
+BENCHMARK(BM_WeekStripPercentsFiveDesks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

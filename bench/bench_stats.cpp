@@ -3,7 +3,7 @@
 
 // The Stats tab's refresh: what every store change costs while the tab is open (the presence
 // tick alone moves `now` every two seconds). Eight exercises and a year of history on goal, so
-// the streak walks the whole year.
+// the streak walks the whole year; and the same where four other desks share ten years each.
 #include "model/store.h"
 #include "views/stats_view.h"
 #include "views/theme.h"
@@ -44,6 +44,22 @@ AppData busyYear(const QDateTime& now)
     return data;
 }
 
+// Another desk: ten years of days below the goal alone, and a today of 40 entries.
+DeskFile otherDesk(const QDateTime& now, int n)
+{
+    DeskFile desk;
+    desk.desk = QString(32, QLatin1Char('a' + n));
+    desk.name = desk.machine = QStringLiteral("desk %1").arg(n);
+    desk.day = dayString(now);
+    for (int i = 1; i <= 3650; ++i)
+        desk.days.insert(dayString(now.date().addDays(-i)),
+                         DaySummary{40, 150, 3, 1, {{QStringLiteral("pullups"), 20}, {QStringLiteral("dips"), 20}}});
+    for (int i = 0; i < 40; ++i)
+        desk.log.append(LogEntry{QStringLiteral("10:%1").arg(i, 2, 10, QLatin1Char('0')), 300000.0, 5,
+                                 i % 2 ? QStringLiteral("dips") : QStringLiteral("squats")});
+    return desk;
+}
+
 // The tab laid out wide, as the dashboard shows it, over a store that never writes to disk.
 struct OpenTab {
     QTemporaryDir dir;
@@ -51,12 +67,16 @@ struct OpenTab {
     std::unique_ptr<QWidget> window;
     StatsView* view = nullptr;
 
-    OpenTab()
+    explicit OpenTab(int otherDesks = 0)
     {
         const QDateTime now = QDateTime::currentDateTime();
         writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(busyYear(now)));
         store = std::make_unique<Store>(dir.path(), systemClock(),
                                         [](const QString&, const QByteArray&, QString*) { return true; });
+        QList<DeskFile> others;
+        for (int n = 0; n < otherDesks; ++n)
+            others.append(otherDesk(now, n));
+        store->setOtherDesks(others);
         window = std::make_unique<QWidget>();
         QVBoxLayout* layout = vstack(0, window.get());
         layout->setSizeConstraint(QLayout::SetNoConstraint);
@@ -78,18 +98,18 @@ void refreshAndLayOut(StatsView* view)
 
 void BM_StatsRefreshUnchanged(benchmark::State& state)
 {
-    OpenTab tab;
+    OpenTab tab(int(state.range(0)));
     for (auto _ : state)
         refreshAndLayOut(tab.view);
 }
-BENCHMARK(BM_StatsRefreshUnchanged)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatsRefreshUnchanged)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // Every figure on the tab changes: the goal moves the ring, the verdict, today's column and
 // the reps line, and a logged set moves a tile, a bar and the dots; the texts that changed
 // width and the dots lay the tab out again.
 void BM_StatsRefreshAfterASet(benchmark::State& state)
 {
-    OpenTab tab;
+    OpenTab tab(int(state.range(0)));
     qint64 round = 0;
     const auto logSet = [&tab](qint64 n) {
         tab.store->setPending(Pending{600000.0 + double(n), n % 8, 5});
@@ -109,6 +129,6 @@ void BM_StatsRefreshAfterASet(benchmark::State& state)
         refreshAndLayOut(tab.view);
     }
 }
-BENCHMARK(BM_StatsRefreshAfterASet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StatsRefreshAfterASet)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -34,9 +34,22 @@ std::optional<qint64> Store::percent(const QString& day) const
 {
     if (day == data_.day)
         return roundedPercent(total(), data_.goal);
-    if (const std::optional<SharedDay> closed = closedDay(day))
-        return roundedPercent(closed->reps, closed->goal);
-    return std::nullopt;
+    // Reps alone, as closedDay adds them up: this is looked up for every day of the streak.
+    std::optional<qint64> reps;
+    qint64 goal = data_.goal;
+    if (const auto summary = data_.days.constFind(day); summary != data_.days.constEnd()) {
+        reps = summary->reps;
+        goal = summary->goal;
+    } else if (const auto total = data_.history.constFind(day); total != data_.history.constEnd()) {
+        reps = *total;
+    }
+    for (const DeskFile& desk : others_) {
+        if (const std::optional<qint64> theirs = deskReps(desk, day))
+            reps = saturatingAdd(reps.value_or(0), *theirs);
+    }
+    if (!reps)
+        return std::nullopt;
+    return roundedPercent(*reps, goal);
 }
 
 QStringList Store::closedDays() const

@@ -196,6 +196,8 @@ bool Store::save()
 
 void Store::changedAndSaved()
 {
+    // Every change of the log comes this way.
+    sharedLog_.reset();
     Q_EMIT changed();
     save();
     Q_EMIT documentChanged();

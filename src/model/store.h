@@ -171,6 +171,8 @@ private:
 
     QList<DeskFile> others_;
     QMap<QString, QString> otherNames_;  // the other desks' own exercises, by the ids given them
+    // Today's log across the desks, made when first asked for after a change: every tally asks.
+    mutable std::optional<QList<LogEntry>> sharedLog_;
 };
 
 }  // namespace tarvolin

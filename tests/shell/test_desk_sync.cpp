@@ -83,7 +83,7 @@ private Q_SLOTS:
         Desk work('b', QStringLiteral("work"));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is not there; looking for it")));
         home.sync.setFolder(path);
-        QVERIFY(home.sync.isWaitingForFolder());
+        WAIT_FOR(home.sync.isWaitingForFolder());
         home.answer(8);
         QVERIFY(!QFileInfo::exists(path));
 

@@ -57,6 +57,18 @@ std::optional<SharedDay> deskDay(const DeskFile& desk, const QString& day, qint6
     return found;
 }
 
+std::optional<qint64> deskReps(const DeskFile& desk, const QString& day)
+{
+    std::optional<qint64> reps;
+    if (const auto summary = desk.days.constFind(day); summary != desk.days.constEnd())
+        reps = summary->reps;
+    else if (const auto total = desk.history.constFind(day); total != desk.history.constEnd())
+        reps = *total;
+    if (desk.day == day)
+        reps = saturatingAdd(reps.value_or(0), logTotal(desk.log));
+    return reps;
+}
+
 void addDay(SharedDay& sum, const SharedDay& part)
 {
     sum.reps = saturatingAdd(sum.reps, part.reps);
@@ -106,10 +118,19 @@ DeskFile inOurTerms(DeskFile desk, const QList<Exercise>& ours, QMap<QString, QS
             names.insert(id, theirs.name);
         }
     }
+    // Mostly the ids are the same on every desk (the built-in ones, and own ones made alike): the
+    // days are only gone through for those that are not.
+    ids.removeIf([](const auto& id) { return id.key() == id.value(); });
+    if (ids.isEmpty())
+        return desk;
     const auto ourId = [&](const QString& id) { return ids.value(id, id); };
     for (LogEntry& entry : desk.log)
         entry.ex = ourId(entry.ex);
     for (DaySummary& summary : desk.days) {
+        const bool theirs = std::any_of(summary.byEx.keyBegin(), summary.byEx.keyEnd(),
+                                        [&](const QString& id) { return ids.contains(id); });
+        if (!theirs)
+            continue;
         QMap<QString, qint64> byEx;
         for (auto it = summary.byEx.cbegin(); it != summary.byEx.cend(); ++it)
             byEx[ourId(it.key())] = saturatingAdd(byEx.value(ourId(it.key())), it.value());

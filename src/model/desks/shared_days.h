@@ -34,6 +34,8 @@ struct SharedDay {
 // closed it yet (its clock behind ours, or the app not running since); nothing if it has none.
 // Without a summary the goal is `goal`.
 std::optional<SharedDay> deskDay(const DeskFile& desk, const QString& day, qint64 goal);
+// The same, its reps alone: what a percentage needs, without the tallies.
+std::optional<qint64> deskReps(const DeskFile& desk, const QString& day);
 // Adds `part` to `sum`; the goal stays the sum's.
 void addDay(SharedDay& sum, const SharedDay& part);
 

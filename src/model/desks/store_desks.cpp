@@ -16,6 +16,7 @@ void Store::setOtherDesks(const QList<DeskFile>& desks)
         others.append(inOurTerms(desk, ours, names));
     others_ = std::move(others);
     otherNames_ = std::move(names);
+    sharedLog_.reset();
     Q_EMIT changed();
 }
 
@@ -23,7 +24,9 @@ QList<LogEntry> Store::sharedLog() const
 {
     if (others_.isEmpty())
         return data_.log;
-    return tarvolin::sharedLog(data_.log, data_.day, others_);
+    if (!sharedLog_)
+        sharedLog_ = tarvolin::sharedLog(data_.log, data_.day, others_);
+    return *sharedLog_;
 }
 
 DeskFile Store::ownDeskFile(const QString& id, const QString& name, const QString& machine) const

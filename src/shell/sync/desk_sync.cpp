@@ -68,7 +68,9 @@ void DeskSync::setFolder(const QString& path)
     if (!path.isEmpty()) {
         folder_ = std::make_unique<DeskFolder>(path, identity_);
         qCInfo(lcDesks).noquote() << "sharing the day through" << path << "as" << identity_.name;
-        lookForFolder();
+        // On the event loop's next turn: at the start, the window comes before years of the
+        // other desks' days are read.
+        QTimer::singleShot(0, this, &DeskSync::lookForFolder);
     }
     emit changed();
 }
