@@ -3,68 +3,32 @@
 
 #include "shell/platform/x11/x11_fullscreen_source.h"
 
+#include "shell/platform/x11/xcb_helpers.h"
+
 #include <QSocketNotifier>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
-#include <cstring>
-#include <vector>
 
 namespace tarvolin {
 
-namespace {
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name)
-{
-    xcb_intern_atom_reply_t* reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    std::free(reply);
-    return atom;
-}
-
-// A property of `window` as a list of 32-bit values; empty when it is missing or the window gone.
-std::vector<uint32_t> property32(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type)
-{
-    // Errors come back as a missing reply, never as an error handler that ends the process.
-    xcb_get_property_reply_t* reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 64), nullptr);
-    std::vector<uint32_t> values;
-    if (reply && reply->format == 32) {
-        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
-        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
-    }
-    std::free(reply);
-    return values;
-}
-
-}  // namespace
-
 struct X11FullscreenSource::Connection {
+    XcbConnection connection;
     xcb_connection_t* c = nullptr;
     xcb_window_t root = 0;
     xcb_atom_t activeWindow = 0;
     xcb_atom_t state = 0;
     xcb_atom_t fullscreen = 0;
-    ~Connection() { xcb_disconnect(c); }
 };
 
 std::unique_ptr<X11FullscreenSource> X11FullscreenSource::open(const QByteArray& displayName)
 {
-    if (displayName.isEmpty())
+    std::optional<XcbDisplay> display = connectTo(displayName);
+    if (!display)
         return nullptr;
     auto x = std::make_unique<Connection>();
-    int screen = 0;
-    x->c = xcb_connect(displayName.constData(), &screen);
-    if (xcb_connection_has_error(x->c))
-        return nullptr;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(x->c));
-    for (int i = 0; i < screen && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
-        return nullptr;
-    x->root = it.data->root;
+    x->connection = std::move(display->c);
+    x->c = x->connection.get();
+    x->root = display->root;
     x->activeWindow = internAtom(x->c, "_NET_ACTIVE_WINDOW");
     x->state = internAtom(x->c, "_NET_WM_STATE");
     x->fullscreen = internAtom(x->c, "_NET_WM_STATE_FULLSCREEN");

@@ -5,6 +5,7 @@
 // Idle time from an X11 server, on a display connection each source opens and owns.
 
 #include "shell/platform/idle/idle_source.h"
+#include "shell/platform/x11/xcb_helpers.h"
 
 #include <QByteArray>
 
@@ -12,7 +13,6 @@
 #include <memory>
 #include <optional>
 
-struct _XDisplay;
 class QSocketNotifier;
 
 namespace tarvolin {
@@ -30,8 +30,8 @@ public:
     QString name() const override { return QStringLiteral("XScreenSaver"); }
 
 private:
-    explicit XScreenSaverIdleSource(_XDisplay* display);
-    _XDisplay* display_;
+    explicit XScreenSaverIdleSource(XcbDisplay display);
+    XcbDisplay display_;
     double last_ = 0;
 };
 
@@ -52,10 +52,10 @@ public:
 
 private:
     struct Alarms;
-    XSyncIdleSource(_XDisplay* display, std::unique_ptr<Alarms> alarms);
+    XSyncIdleSource(XcbDisplay display, std::unique_ptr<Alarms> alarms);
     void readAlarms(bool fromConnection);
 
-    _XDisplay* display_;
+    XcbDisplay display_;
     std::unique_ptr<Alarms> alarms_;
     std::unique_ptr<QSocketNotifier> notifier_;
     // Since when no input came in, on the steady clock; nothing while input comes in.
