@@ -19,8 +19,8 @@
 #include "shell/sync/desk_sync.h"
 #include "views/dashboard.h"
 #include "views/dashboard/header.h"
-#include "views/dashboard/settings_panel.h"
-#include "views/dashboard/sync_rows.h"
+#include "views/settings/settings_panel.h"
+#include "views/settings/sync_rows.h"
 #include "views/theme/style.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 // dashboard into the store and onto the desktop.
 
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/breaks/break_cycle.h"
 #include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"

@@ -3,7 +3,7 @@
 
 #include "shell/main_window.h"
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/platform/window_placement.h"
 #include "views/dashboard.h"
 #include "views/theme.h"

@@ -8,7 +8,7 @@
 // minimise, close) sit on it with the desktop's usual keys. Its command menu (the right button,
 // the Menu key or Shift+F10) offers the tray's commands first: the keyboard's way to them.
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "views/dashboard/actions.h"
 
 #include <QTimer>

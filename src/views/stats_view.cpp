@@ -5,7 +5,7 @@
 
 #include "model/store.h"
 #include "views/stats/exercise_card.h"
-#include "views/stats/hero.h"
+#include "views/stats/hero/hero.h"
 #include "views/stats/tiles.h"
 #include "views/stats/week_card.h"
 #include "views/theme.h"

@@ -7,7 +7,7 @@
 // store and derives everything afresh on each refresh.
 
 #include "model/records.h"
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 #include "views/stats/day_cell.h"
 
 #include <QColor>

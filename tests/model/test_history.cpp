@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "fixture.h"
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 
 #include <QTest>
 

@@ -4,7 +4,7 @@
 // The user settings file through its typed keys: what a hand-edited file reads as, and that what
 // is written is what the file held before there was a class for it (text "true" and "false").
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QFile>
 #include <QSettings>

@@ -5,8 +5,8 @@
 // moment is (active or resting) and when resting ends, across midnight and a change of clock.
 
 #include "fixture.h"
-#include "model/user_settings.h"
-#include "model/working_rhythm.h"
+#include "model/settings/user_settings.h"
+#include "model/settings/working_rhythm.h"
 
 #include <QSettings>
 #include <QTest>

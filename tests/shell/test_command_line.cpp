@@ -5,7 +5,7 @@
 // and version, and today's figures read from a prepared data.json, which they leave as it was.
 
 #include "model/fixture.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/command_line/command_line.h"
 
 #include <QDir>

@@ -7,7 +7,7 @@
 // others out.
 
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/sync/desk_sync.h"
 #include "util/waits.h"
 

@@ -5,7 +5,7 @@
 // build tree (dashboard/) for a person to compare with how the screen should look.
 
 #include "dashboard_fixture.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QApplication>
 #include <QDir>

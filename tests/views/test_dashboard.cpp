@@ -6,12 +6,12 @@
 // user do.
 
 #include "dashboard_fixture.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
-#include "views/dashboard/rhythm_rows.h"
-#include "views/dashboard/settings_panel.h"
-#include "views/dashboard/sync_rows.h"
+#include "views/settings/rhythm_rows.h"
+#include "views/settings/settings_panel.h"
+#include "views/settings/sync_rows.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
 #include "views/editor/exercise_row.h"

@@ -4,7 +4,7 @@
 #include "model/desks/desk_folder.h"
 
 #include "logging/logging.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include "logging/logging.h"
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/watching/watching.h"
 

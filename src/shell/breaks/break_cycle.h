@@ -10,7 +10,7 @@
 // routes each return, command and answer by the state it finds, and traces every change of state
 // under tarvolin.presence (QT_LOGGING_RULES="tarvolin.presence.debug=true" tells the story).
 
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 #include "shell/breaks/break_hold.h"
 #include "shell/breaks/presence_monitor.h"
 #include "shell/breaks/prompt_panel.h"

@@ -4,7 +4,7 @@
 #include "shell/breaks/break_hold.h"
 
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 namespace tarvolin {
 

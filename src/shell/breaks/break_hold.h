@@ -7,7 +7,7 @@
 // more and the user is still at the desk. One break at a time: a new return replaces it, and a
 // prompt the user asks for, or pausing reminders, drops it.
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/platform/not_now/not_now.h"
 
 #include <QObject>

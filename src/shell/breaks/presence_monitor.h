@@ -5,7 +5,7 @@
 // Samples the desktop's idle time every tick and moves the store between at-desk and away.
 
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "shell/platform/idle/idle_source.h"
 
 #include <QObject>

@@ -4,7 +4,7 @@
 #pragma once
 // A pause that ends by itself: when it ends, from what the user asked for, and the pause itself.
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -6,7 +6,7 @@
 #include "logging/logging.h"
 #include "model/desks/desk_folder.h"
 #include "model/store.h"
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 #include "shell/breaks/timed_pause.h"
 #include "views/theme/style.h"
 

@@ -5,7 +5,7 @@
 
 #include "logging/logging.h"
 #include "model/store.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QDir>
 

@@ -7,9 +7,9 @@
 #include "views/controls/pill_switch.h"
 #include "views/interaction/accessibility.h"
 #include "views/theme/style.h"
-#include "views/toolkit/fit_label.h"
+#include "views/toolkit/text/fit_label.h"
 #include "views/toolkit/layout.h"
-#include "views/toolkit/line_text.h"
+#include "views/toolkit/text/line_text.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -4,7 +4,7 @@
 #pragma once
 // The dashboard's only way into the application shell: the callbacks that start-up binds.
 
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 
 #include <QString>
 

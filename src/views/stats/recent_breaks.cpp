@@ -4,7 +4,7 @@
 #include "views/stats/recent_breaks.h"
 
 #include "views/theme.h"
-#include "views/toolkit/line_text.h"
+#include "views/toolkit/text/line_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

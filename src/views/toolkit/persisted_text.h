@@ -5,7 +5,7 @@
 // A text value kept in the user's settings under a key, with a default for a missing key.
 // Written at once, so it survives a restart.
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QString>
 

@@ -8,7 +8,7 @@
 
 #include "model/desks/desk_folder.h"
 #include "model/fixture.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QDir>
 #include <QRegularExpression>

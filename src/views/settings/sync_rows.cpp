@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/dashboard/sync_rows.h"
+#include "views/settings/sync_rows.h"
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 #include "views/theme.h"
 
 #include <QBoxLayout>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/stats/ring.h"
+#include "views/stats/hero/ring.h"
 
 #include "views/theme.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QSettings>
 

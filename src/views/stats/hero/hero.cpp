@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/stats/hero.h"
+#include "views/stats/hero/hero.h"
 
-#include "views/stats/buddy.h"
+#include "views/stats/hero/buddy.h"
 #include "views/stats/recent_breaks.h"
-#include "views/stats/ring.h"
+#include "views/stats/hero/ring.h"
 #include "views/theme.h"
-#include "views/toolkit/line_text.h"
+#include "views/toolkit/text/line_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

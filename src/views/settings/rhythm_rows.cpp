@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/dashboard/rhythm_rows.h"
+#include "views/settings/rhythm_rows.h"
 
 #include "views/theme.h"
 

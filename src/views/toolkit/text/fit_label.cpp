@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/toolkit/fit_label.h"
+#include "views/toolkit/text/fit_label.h"
 
 #include "views/interaction/accessibility.h"
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/toolkit/line_text.h"
+#include "views/toolkit/text/line_text.h"
 
 #include "views/theme/style.h"
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "views/dashboard/settings_panel.h"
+#include "views/settings/settings_panel.h"
 
 #include "model/store.h"
-#include "views/dashboard/rhythm_rows.h"
-#include "views/dashboard/sync_rows.h"
+#include "views/settings/rhythm_rows.h"
+#include "views/settings/sync_rows.h"
 #include "views/exercise_editor.h"
 #include "views/theme.h"
 

@@ -7,7 +7,7 @@
 // whether rest days keep the goal streak. Each change goes to the shell at once, which keeps it
 // in the user settings and follows it.
 
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 #include "views/controls/buttons.h"
 
 #include <QWidget>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "model/working_rhythm.h"
+#include "model/settings/working_rhythm.h"
 
 #include "logging/logging.h"
-#include "model/user_settings.h"
+#include "model/settings/user_settings.h"
 
 #include <QRegularExpression>
 #include <QSet>
