@@ -17,7 +17,7 @@ fail() { echo "$*"; exit 1; }
 [ "$(dpkg-deb -f "$deb" Package)" = tarvolin ] || fail "not named tarvolin"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "not version $version"
 depends=$(dpkg-deb -f "$deb" Depends)
-for package in libqt6widgets6 libqt6dbus6 libcanberra0 libxss1 fonts-quicksand fonts-noto-color-emoji; do
+for package in libqt6widgets6 libqt6dbus6 libcanberra0 libxcb-sync1 libxcb-screensaver0 fonts-quicksand fonts-noto-color-emoji; do
     echo "$depends" | grep -Eq "(^|, )$package( |,|$)" || fail "Depends lacks $package"
 done
 
