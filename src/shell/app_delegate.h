@@ -6,8 +6,8 @@
 // presence timer, runs the start-up sequence and carries the commands of the tray menu and the
 // dashboard into the store and onto the desktop.
 
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 #include "shell/breaks/break_cycle.h"
 #include "shell/platform/status_service.h"
 #include "views/dashboard/actions.h"

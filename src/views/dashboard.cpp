@@ -7,11 +7,11 @@
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
 #include "views/dashboard/notice_card.h"
-#include "views/settings/rhythm_rows.h"
-#include "views/settings/settings_panel.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
 #include "views/exercise_editor.h"
+#include "views/settings/rhythm_rows.h"
+#include "views/settings/settings_panel.h"
 #include "views/stats_view.h"
 #include "views/theme.h"
 

@@ -5,7 +5,7 @@
 // running copy over the session bus, or to the copy they start, today's figures read with and
 // without a copy running, and without a display, and all of it in the desktop's language.
 
-#include "session.h"
+#include "e2e/harness/session.h"
 #include "util/waits.h"
 
 #include "model/records.h"

@@ -5,8 +5,8 @@
 // minute away (centred, in front, focused), the shell's lock, the window as the way in on a
 // desktop without a tray, and Tarvolin's own extension in the top bar.
 
-#include "gnome_session.h"
-#include "prompt_focus.h"
+#include "e2e/harness/gnome_session.h"
+#include "e2e/harness/prompt_focus.h"
 #include "util/waits.h"
 
 #include "model/records.h"

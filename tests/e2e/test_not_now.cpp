@@ -7,8 +7,8 @@
 // --json says why; "not now" ends: the prompt within five seconds, and Done logs the absence.
 // The minute is a stand-in's idle time: each case takes seconds.
 
-#include "session.h"
-#include "shell/platform/not_now_fixtures.h"
+#include "e2e/harness/session.h"
+#include "shell/platform/fixtures/not_now_fixtures.h"
 #include "util/waits.h"
 
 #include <QDBusVariant>

@@ -5,7 +5,7 @@
 // break from "simulate" to a logged set, a screen lock, the tray icon and its menu, and what a
 // restart keeps.
 
-#include "session.h"
+#include "e2e/harness/session.h"
 #include "util/waits.h"
 
 #include <QDBusArgument>

@@ -6,9 +6,9 @@
 // the prompt: it floats above, at its own size, centred on the output the user is on, and no
 // window is made smaller for it. Answered, it gives the user's window the keyboard back.
 
-#include "session.h"
-#include "shell/platform/not_now_fixtures.h"
-#include "tiling.h"
+#include "e2e/harness/session.h"
+#include "e2e/harness/tiling.h"
+#include "shell/platform/fixtures/not_now_fixtures.h"
 #include "util/waits.h"
 
 #include <QElapsedTimer>

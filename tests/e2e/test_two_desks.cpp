@@ -7,7 +7,7 @@
 // streak counts it; with Syncthing stopped both go on, and once it runs again each adds the
 // other's sets up, none lost and none twice.
 
-#include "session.h"
+#include "e2e/harness/session.h"
 #include "util/syncthing_pair.h"
 #include "util/waits.h"
 

@@ -8,7 +8,7 @@
 // desks run side by side. (What a minute of either makes of a return, a prompt or none, is the
 // presence rules' table, through the fakes.)
 
-#include "session.h"
+#include "e2e/harness/session.h"
 #include "util/waits.h"
 
 #include <QDBusObjectPath>

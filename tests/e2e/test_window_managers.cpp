@@ -6,8 +6,8 @@
 // answered without bringing Tarvolin's window forward, and has a title of its own. And the main
 // window's first frame fits a small screen.
 
-#include "prompt_focus.h"
-#include "session.h"
+#include "e2e/harness/prompt_focus.h"
+#include "e2e/harness/session.h"
 #include "util/waits.h"
 
 #include <QJsonArray>

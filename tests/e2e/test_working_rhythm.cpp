@@ -6,7 +6,7 @@
 // the figures give passes over the weekends where rest days keep it. The minute is a stand-in's
 // idle time; the hours are set around the real clock.
 
-#include "session.h"
+#include "e2e/harness/session.h"
 #include "util/waits.h"
 
 #include "model/records.h"

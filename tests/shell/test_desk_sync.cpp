@@ -6,8 +6,8 @@
 // watcher; a folder that goes away is waited for and not made; turning sharing off leaves the
 // others out.
 
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 #include "shell/sync/desk_sync.h"
 #include "util/waits.h"
 

@@ -6,7 +6,7 @@
 // screen in the pseudo-language and in German shows every text translated and nothing cut off
 // or sticking out. Pictures of each land in languages/ of the build tree.
 
-#include "dashboard_fixture.h"
+#include "dashboard/dashboard_fixture.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/prompt_view.h"
@@ -234,6 +234,7 @@ private Q_SLOTS:
         QProcess lupdate;
         lupdate.start(QStringLiteral(TARVOLIN_LUPDATE),
                       {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-I"), QStringLiteral(TARVOLIN_SOURCE_DIR "/src"),
                        QStringLiteral(TARVOLIN_SOURCE_DIR "/src"), QStringLiteral("-ts"), fresh});
         QVERIFY(lupdate.waitForFinished(120000));
         QCOMPARE(lupdate.exitCode(), 0);

@@ -4,8 +4,8 @@
 #include "shell/breaks/break_cycle.h"
 
 #include "logging/logging.h"
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 #include "shell/platform/system_events.h"
 #include "shell/platform/watching/watching.h"
 

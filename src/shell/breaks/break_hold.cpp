@@ -3,8 +3,8 @@
 
 #include "shell/breaks/break_hold.h"
 
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 
 namespace tarvolin {
 

@@ -4,8 +4,8 @@
 #pragma once
 // Samples the desktop's idle time every tick and moves the store between at-desk and away.
 
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 #include "shell/platform/idle/idle_source.h"
 
 #include <QObject>

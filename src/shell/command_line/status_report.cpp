@@ -5,8 +5,8 @@
 
 #include "logging/logging.h"
 #include "model/desks/desk_folder.h"
-#include "model/store.h"
 #include "model/settings/working_rhythm.h"
+#include "model/store.h"
 #include "shell/breaks/timed_pause.h"
 #include "views/theme/style.h"
 

@@ -4,8 +4,8 @@
 #include "shell/sync/desk_sync.h"
 
 #include "logging/logging.h"
-#include "model/store.h"
 #include "model/settings/user_settings.h"
+#include "model/store.h"
 
 #include <QDir>
 

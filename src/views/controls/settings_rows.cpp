@@ -7,8 +7,8 @@
 #include "views/controls/pill_switch.h"
 #include "views/interaction/accessibility.h"
 #include "views/theme/style.h"
-#include "views/toolkit/text/fit_label.h"
 #include "views/toolkit/layout.h"
+#include "views/toolkit/text/fit_label.h"
 #include "views/toolkit/text/line_text.h"
 
 #include <QHBoxLayout>

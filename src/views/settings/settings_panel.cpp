@@ -4,9 +4,9 @@
 #include "views/settings/settings_panel.h"
 
 #include "model/store.h"
+#include "views/exercise_editor.h"
 #include "views/settings/rhythm_rows.h"
 #include "views/settings/sync_rows.h"
-#include "views/exercise_editor.h"
 #include "views/theme.h"
 
 #include <QCoreApplication>

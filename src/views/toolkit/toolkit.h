@@ -10,10 +10,10 @@
 
 #include "views/interaction/accessibility.h"
 #include "views/interaction/drag_drop.h"
-#include "views/toolkit/text/fit_label.h"
 #include "views/toolkit/keyed_rows.h"
 #include "views/toolkit/layout.h"
-#include "views/toolkit/text/line_text.h"
 #include "views/toolkit/persisted_text.h"
+#include "views/toolkit/text/fit_label.h"
+#include "views/toolkit/text/line_text.h"
 #include "views/toolkit/translations.h"
 #include "views/toolkit/view_host.h"

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "app_session.h"
+#include "e2e/harness/app_session.h"
 
 #include <QDBusConnectionInterface>
 #include <QDir>

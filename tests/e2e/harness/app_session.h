@@ -7,7 +7,7 @@
 // user would, reads it as a screen reader does (AT-SPI, through atspi.py) and checks what it
 // saved. The desktops (Xvfb with a tray host, a headless GNOME Shell) derive from it.
 
-#include "shell/platform/desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 
 #include <QDBusConnection>
 #include <QJsonObject>

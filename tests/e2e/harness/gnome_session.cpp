@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "gnome_session.h"
+#include "e2e/harness/gnome_session.h"
 
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>

@@ -9,7 +9,7 @@
 // counts as the user's; pictures come from the shell's own screenshot service. Optionally the
 // shell runs Tarvolin's extension, and is read as a screen reader reads its top bar.
 
-#include "app_session.h"
+#include "e2e/harness/app_session.h"
 
 #include <QDBusObjectPath>
 

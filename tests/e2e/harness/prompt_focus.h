@@ -4,8 +4,8 @@
 #pragma once
 // What every desktop's window manager must do with the prompt, checked the same way on each.
 
-#include "app_session.h"
-#include "shell/platform/not_now_fixtures.h"
+#include "e2e/harness/app_session.h"
+#include "shell/platform/fixtures/not_now_fixtures.h"
 #include "util/waits.h"
 
 #include <QJsonArray>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "session.h"
+#include "e2e/harness/session.h"
 
 #include <QDBusConnectionInterface>
 #include <QTest>

@@ -6,7 +6,7 @@
 // (trayer); optionally a Wayland compositor's socket for the idle time, as in a Wayland session
 // whose windows go through XWayland.
 
-#include "app_session.h"
+#include "e2e/harness/app_session.h"
 
 namespace tarvolin::testing {
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Tarvolin developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "tiling.h"
+#include "e2e/harness/tiling.h"
 
-#include "shell/platform/desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 
 #include <QFile>
 #include <QJsonArray>

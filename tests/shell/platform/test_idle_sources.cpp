@@ -4,8 +4,8 @@
 // The idle sources against a private session bus with fake GNOME and KDE services, and against
 // a real X server (Xvfb) driven by xdotool.
 
-#include "desktop_fixtures.h"
 #include "shell/fakes.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 #include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/x11/x11_idle_source.h"
 

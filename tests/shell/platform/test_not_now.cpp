@@ -6,8 +6,8 @@
 // own, a private PipeWire with a program recording, and a window going fullscreen under a real
 // window manager. Each must also let go when its facility goes away.
 
-#include "desktop_fixtures.h"
-#include "not_now_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
+#include "shell/platform/fixtures/not_now_fixtures.h"
 #include "shell/platform/not_now/bus_flag_source.h"
 #include "shell/platform/not_now/gsettings_flag_source.h"
 #include "shell/platform/not_now/pipewire_capture_source.h"

@@ -4,7 +4,7 @@
 // One running copy per session: the first launch takes the name on a private session bus, a later
 // one hands over to it and ends, and a copy that went away leaves the name free.
 
-#include "desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 #include "shell/platform/startup/single_instance.h"
 
 #include <QDBusConnectionInterface>

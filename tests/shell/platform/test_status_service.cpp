@@ -5,7 +5,7 @@
 // read by another connection as a top bar would, announced once per turn of the event loop, and
 // left as they are by calls that try to change them.
 
-#include "desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 #include "shell/platform/startup/single_instance.h"
 #include "shell/platform/status_service.h"
 

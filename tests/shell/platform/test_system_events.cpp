@@ -4,7 +4,7 @@
 // Screen-lock and sleep events from fake screensavers on a private session bus and a fake logind
 // on a second private bus standing in for the system bus.
 
-#include "desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 #include "shell/platform/system_events.h"
 
 #include <QDBusObjectPath>

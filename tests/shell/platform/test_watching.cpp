@@ -6,8 +6,8 @@
 // system's. Each source follows its service as it appears, goes and comes back, asks only when
 // its signals say the inhibitors changed, and says nothing when it cannot tell.
 
-#include "desktop_fixtures.h"
-#include "power_devil.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
+#include "shell/platform/fixtures/power_devil.h"
 #include "shell/platform/watching/bus_inhibitor_source.h"
 #include "util/waits.h"
 

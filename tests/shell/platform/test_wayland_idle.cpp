@@ -4,7 +4,7 @@
 // Idle time from real Wayland compositors started by the test, headless: KDE's idle protocol
 // under sway, and the session's choice of source on a compositor and under Xvfb.
 
-#include "desktop_fixtures.h"
+#include "shell/platform/fixtures/desktop_fixtures.h"
 #include "shell/platform/idle/session_idle_source.h"
 #include "shell/platform/wayland/wayland_idle_source.h"
 

@@ -9,13 +9,13 @@
 #include "model/settings/user_settings.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/log_panel.h"
-#include "views/settings/rhythm_rows.h"
-#include "views/settings/settings_panel.h"
-#include "views/settings/sync_rows.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/dashboard/today_panel.h"
 #include "views/editor/exercise_row.h"
 #include "views/exercise_editor.h"
+#include "views/settings/rhythm_rows.h"
+#include "views/settings/settings_panel.h"
+#include "views/settings/sync_rows.h"
 #include "views/stats_view.h"
 
 #include <QApplication>

@@ -7,11 +7,11 @@
 
 #include "model/fixture.h"
 #include "util/widgets.h"
-#include "views/stats/hero/buddy.h"
 #include "views/stats/exercise_card.h"
+#include "views/stats/hero/buddy.h"
 #include "views/stats/hero/hero.h"
-#include "views/stats/recent_breaks.h"
 #include "views/stats/hero/ring.h"
+#include "views/stats/recent_breaks.h"
 #include "views/stats/tiles.h"
 #include "views/stats/week_card.h"
 #include "views/stats_view.h"

@@ -4,8 +4,8 @@
 #include "views/stats/hero/hero.h"
 
 #include "views/stats/hero/buddy.h"
-#include "views/stats/recent_breaks.h"
 #include "views/stats/hero/ring.h"
+#include "views/stats/recent_breaks.h"
 #include "views/theme.h"
 #include "views/toolkit/text/line_text.h"
 
