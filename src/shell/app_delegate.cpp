@@ -90,45 +90,61 @@ Actions AppDelegate::dashboardActions()
 
 void AppDelegate::start()
 {
-    if (!desktop_.notNow)
-        desktop_.notNow = std::make_unique<AnyNotNow>(std::vector<std::unique_ptr<NotNowSource>>());
-    const QPointer<AppDelegate> self(this);
-    cycle_ =
-        std::make_unique<BreakCycle>(*store_,
-                                     BreakInputs{*desktop_.idle, *desktop_.chime, *desktop_.notNow,
-                                                 desktop_.events.get(), desktop_.watching.get(), desktop_.focus.get(),
-                                                 [self] {
-                                                     if (self && self->mainWindow_)
-                                                         self->mainWindow_->hide();
-                                                 }},
-                                     BreakTiming{TICK_MS});
+    makeCycle();
     // An end that passed while Tarvolin was not running ends the pause before anything shows.
     cycle_->timedPause().check();
     deskSync_ = std::make_unique<DeskSync>(*store_, deskIdentity(machineStamp(), QSysInfo::machineHostName()));
     deskSync_->setFolder(UserSettings::text(UserSettings::SYNC_FOLDER));
+    makeStatusItem();
+    followDesktop();
+    makeMainWindow();
+    connect(store_.get(), &Store::changed, this, &AppDelegate::updateStatusTitle);
+    applyLoginItem(store_->data().launchAtLogin);
+    updateStatusTitle();
+    cycle_->start();
+    showWhenStarted();
+}
+
+void AppDelegate::makeCycle()
+{
+    if (!desktop_.notNow)
+        desktop_.notNow = std::make_unique<AnyNotNow>(std::vector<std::unique_ptr<NotNowSource>>());
+    const QPointer<AppDelegate> self(this);
+    auto hideWindow = [self] {
+        if (self && self->mainWindow_)
+            self->mainWindow_->hide();
+    };
+    cycle_ = std::make_unique<BreakCycle>(*store_,
+                                          BreakInputs{*desktop_.idle, *desktop_.chime, *desktop_.notNow,
+                                                      desktop_.events.get(), desktop_.watching.get(),
+                                                      desktop_.focus.get(), std::move(hideWindow)},
+                                          BreakTiming{TICK_MS});
+}
+
+void AppDelegate::makeStatusItem()
+{
     statusItem_ = std::make_unique<StatusItem>(
         *store_, StatusItem::Commands{
                      [this] { statusClicked(); }, [this] { menuOpen(); },
                      [this](const QString& action, const QString& parameter) { runAction(action, parameter); }});
-    statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
-    statusItem_->setPausedUntil(cycle_->timedPause().end());
-    connect(cycle_.get(), &BreakCycle::pauseChanged, this, [this] {
-        statusItem_->setPausedUntil(cycle_->timedPause().end());
-        updatePill();
-        updateStatusTitle();
-    });
-    statusItem_->setResting(cycle_->isResting(), cycle_->restingUntil());
-    connect(cycle_.get(), &BreakCycle::restingChanged, this, [this] {
-        statusItem_->setResting(cycle_->isResting(), cycle_->restingUntil());
-        updatePill();
-        updateStatusTitle();
-    });
-    connect(cycle_.get(), &BreakCycle::holdChanged, this, [this] {
-        statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
-        updatePill();
-        updateStatusTitle();
-    });
+    showBreakState();
+    // A timed pause's end, a held break, resting: said in the tray, the pill and the title alike.
+    connect(cycle_.get(), &BreakCycle::pauseChanged, this, &AppDelegate::showBreakState);
+    connect(cycle_.get(), &BreakCycle::restingChanged, this, &AppDelegate::showBreakState);
+    connect(cycle_.get(), &BreakCycle::holdChanged, this, &AppDelegate::showBreakState);
+}
 
+void AppDelegate::showBreakState()
+{
+    statusItem_->setPausedUntil(cycle_->timedPause().end());
+    statusItem_->setResting(cycle_->isResting(), cycle_->restingUntil());
+    statusItem_->setHold(cycle_->hold().held(), cycle_->hold().isEnabled());
+    updatePill();
+    updateStatusTitle();
+}
+
+void AppDelegate::followDesktop()
+{
     // One status item: where the top bar shows its own, the tray icon goes.
     statusItem_->setTrayShown(!topBarShown());
     if (TopBar* topBar = desktop_.topBar.get()) {
@@ -138,12 +154,14 @@ void AppDelegate::start()
                 mainWindow_->dashboard()->setNotice(QString());
         });
     }
-
     if (Contrast* contrast = desktop_.contrast.get()) {
         setHighContrast(contrast->isHigh());
         connect(contrast, &Contrast::changed, this, [contrast] { setHighContrast(contrast->isHigh()); });
     }
+}
 
+void AppDelegate::makeMainWindow()
+{
     mainWindow_ = new MainWindow(*store_, dashboardActions());
     mainWindow_->restoreFrame();
     connect(deskSync_.get(), &DeskSync::changed, mainWindow_,
@@ -154,12 +172,10 @@ void AppDelegate::start()
         statusItem_->buildMenu();
         return statusItem_->menu()->actions();
     });
+}
 
-    connect(store_.get(), &Store::changed, this, &AppDelegate::updateStatusTitle);
-    applyLoginItem(store_->data().launchAtLogin);
-    updateStatusTitle();
-
-    cycle_->start();
+void AppDelegate::showWhenStarted()
+{
     const double uptime = desktop_.uptimeSeconds ? desktop_.uptimeSeconds() : 0;
     QTimer::singleShot(TRAY_GRACE_MS, this, &AppDelegate::adviseTopBar);
     if (showsWindowAtStart(store_->isFirstRun(), uptime, true)) {

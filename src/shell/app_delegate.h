@@ -134,6 +134,14 @@ signals:
     void statusChanged();
 
 private:
+    // start()'s steps, in their order: each needs what the ones before made.
+    void makeCycle();
+    void makeStatusItem();
+    void followDesktop();
+    void makeMainWindow();
+    void showWhenStarted();
+    // The break's state as the tray, the pill and the bus's title say it.
+    void showBreakState();
     Actions dashboardActions();
     // The window shown at start, in front unless a prompt is up.
     void showAtStart();
