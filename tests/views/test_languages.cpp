@@ -7,6 +7,7 @@
 // or sticking out. Pictures of each land in languages/ of the build tree.
 
 #include "dashboard/dashboard_fixture.h"
+#include "model/settings/user_settings.h"
 #include "views/dashboard/header.h"
 #include "views/dashboard/tab_bar.h"
 #include "views/prompt_view.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
@@ -124,7 +126,9 @@ QList<Shown> shownTexts(const QWidget& root)
 bool isData(const QString& text, const QStringList& names)
 {
     static const QRegularExpression figures(QStringLiteral("^[\\d\\s%/.,:—-]*$"));
+    // A folder's path may carry zero-width spaces, where it may wrap.
     QString rest = text;
+    rest.remove(QChar(0x200B));
     for (const QString& name : names)
         rest.remove(name, Qt::CaseInsensitive);
     rest.remove(QStringLiteral("Tarvolin"));
@@ -359,12 +363,22 @@ private Q_SLOTS:
         const bool pseudo = language == QLatin1String("pseudo");
         QVERIFY(speak(language));
 
-        Dashboard d(longNames(local(2025, 3, 4, 12, 40)), QSize(width, 800));
+        // The day shared with a laptop: the rows that say so, and its sets marked in the log.
+        QTemporaryDir shared;
+        UserSettings::setText(UserSettings::SYNC_FOLDER, shared.path());
+        UserSettings::setText(UserSettings::DESK_NAME, QStringLiteral("Desktop"));
+        const auto stopSharing = qScopeGuard([] {
+            UserSettings::setText(UserSettings::SYNC_FOLDER, QString());
+            UserSettings::setText(UserSettings::DESK_NAME, QString());
+        });
+        const QDateTime now = local(2025, 3, 4, 12, 40);
+        Dashboard d(longNames(now), QSize(width, 800));
+        d.store().setOtherDesks({laptop(now)});
         d.store().setIdle(95);
         // The weekend a rest day, which the week strip names.
         d.view->statsView()->setRhythm(WorkingRhythm{{}, *parseWorkdays(QStringLiteral("mon tue wed thu fri")), true});
         Dashboard::settle();
-        const QStringList names = exerciseNames(d.store());
+        const QStringList names = exerciseNames(d.store()) + QStringList{shared.path(), QStringLiteral("Laptop")};
         const QString dir = QStringLiteral(TARVOLIN_PICTURES_DIR);
         QDir().mkpath(dir);
         for (const char* tab : {TabBar::TODAY, TabBar::STATS}) {

@@ -119,4 +119,15 @@ struct Dashboard {
     }
 };
 
+// Another of the user's computers, sharing the day: two sets of its own in today's log.
+inline DeskFile laptop(const QDateTime& now)
+{
+    DeskFile desk;
+    desk.desk = QStringLiteral("0123456789abcdef0123456789abcdef");
+    desk.name = QStringLiteral("Laptop");
+    desk.day = dayString(now);
+    desk.log = {{"07:40", 600000, 15, "squats"}, {"12:20", 900000, 5, "pullups"}};
+    return desk;
+}
+
 }  // namespace tarvolin::testing

@@ -75,17 +75,6 @@ AppData longNames(const QDateTime& now)
     data.log = {{"09:00", 600000, 12, "custom-00000001"}, {"10:00", 900000, 0, "pullups"}};
     return data;
 }
-
-DeskFile laptop(const QDateTime& now)
-{
-    DeskFile desk;
-    desk.desk = QStringLiteral("0123456789abcdef0123456789abcdef");
-    desk.name = QStringLiteral("Laptop");
-    desk.day = dayString(now);
-    desk.log = {{"07:40", 600000, 15, "squats"}, {"12:20", 900000, 5, "pullups"}};
-    return desk;
-}
-
 }  // namespace
 
 class DashboardPictures : public QObject {
