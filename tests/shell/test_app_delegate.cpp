@@ -336,6 +336,46 @@ private Q_SLOTS:
         QCOMPARE(menu->style()->styleHint(QStyle::SH_EtchDisabledText, nullptr, menu), 0);
     }
 
+    // The row under the pointer or the keyboard stands out, its text on the highlight; an
+    // unchecked item draws no box where a checked one has its mark.
+    void trayMenuShowsTheActiveRow()
+    {
+        applyTheme(*qApp);
+        AppData data = day(100, 35);
+        data.launchAtLogin = false;
+        App app(data);
+        app.delegate->start();
+        QMenu* menu = app.item()->menu();
+        app.item()->buildMenu();
+        menu->ensurePolished();
+        menu->resize(menu->sizeHint());
+        const QList<QAction*> items = menu->actions();
+        const auto named = [&](const QString& text) {
+            return *std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
+        };
+        QAction* open = named(QStringLiteral("Open Tarvolin"));
+        menu->setActiveAction(open);
+        QImage picture = menu->grab().toImage();
+        // In the menu's own points, whatever the scale it is drawn at.
+        const auto at = [&](int x, int y) {
+            return picture.pixelColor((QPointF(x, y) * picture.devicePixelRatio()).toPoint());
+        };
+        const QRect row = menu->actionGeometry(open);
+        QCOMPARE(at(row.left() + 2, row.center().y()), palette::lime);
+
+        menu->setActiveAction(nullptr);
+        QAction* login = named(QStringLiteral("Launch at login"));
+        QVERIFY(login->isCheckable() && !login->isChecked());
+        picture = menu->grab().toImage();
+        const QRect unchecked = menu->actionGeometry(login);
+        // Left of the text, where a checked item has its mark: the menu's own colour throughout.
+        for (int x = unchecked.left() + 2; x < unchecked.left() + 16; ++x) {
+            for (int y = unchecked.top() + 2; y < unchecked.bottom() - 1; ++y)
+                QVERIFY2(at(x, y) == palette::card,
+                         qPrintable(QStringLiteral("%1,%2: %3").arg(x).arg(y).arg(at(x, y).name())));
+        }
+    }
+
     // A tray host that shows the menu itself (over D-Bus) hears of every item added or removed:
     // opening the menu again adds none, and a change of figures changes the texts in place.
     void trayMenuChangesInPlace()

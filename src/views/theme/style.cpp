@@ -276,9 +276,14 @@ void styleMenu(QMenu* menu)
     // A menu stands on the card colour with an edge, so that it shows over the dashboard, whose
     // background it would otherwise share. The separators Fusion draws are the menu's own colour
     // made 6 % lighter, which cannot be seen on a dark menu.
-    menu->setStyleSheet(QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 4px 0; }"
-                                       "QMenu::separator { height: 1px; margin: 4px 10px; background: %2; }")
-                            .arg(palette::card.name(), palette::line2.name()));
+    // The row under the pointer or the keyboard is named too: with a background of its own set,
+    // the style sheet would otherwise draw that row's text in the highlight's text colour on the
+    // menu's background.
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 4px 0; "
+                       "selection-background-color: %3; selection-color: %4; }"
+                       "QMenu::separator { height: 1px; margin: 4px 10px; background: %2; }")
+            .arg(palette::card.name(), palette::line2.name(), palette::lime.name(), palette::bg.name()));
 }
 
 void applyTheme(QApplication& app)
