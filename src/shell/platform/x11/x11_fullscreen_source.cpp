@@ -13,7 +13,7 @@ namespace tarvolin {
 
 struct X11FullscreenSource::Connection {
     XcbConnection connection;
-    xcb_connection_t* c = nullptr;
+    xcb_connection_t* c = nullptr;  // connection's, as every call takes it
     xcb_window_t root = 0;
     xcb_atom_t activeWindow = 0;
     xcb_atom_t state = 0;
