@@ -124,7 +124,8 @@ void BM_Save(benchmark::State& state)
 }
 BENCHMARK(BM_Save)->Arg(365)->Arg(3650)->Unit(benchmark::kMillisecond);
 
-// The longest streak counted: every one of the last 400 days on goal.
+// The goal streak over 400 days on goal, alone (0) or with four other desks of ten years each
+// to add up on every day (4).
 void BM_GoalStreak400(benchmark::State& state)
 {
     AppData data = document(400);
@@ -133,17 +134,21 @@ void BM_GoalStreak400(benchmark::State& state)
     QTemporaryDir dir;
     writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(data));
     Store store(dir.path());
+    if (state.range(0) > 0)
+        store.setOtherDesks(SharedFolder().read());
     for (auto _ : state)
         benchmark::DoNotOptimize(store.goalStreak());
     state.counters["streak"] = double(store.goalStreak());
 }
-BENCHMARK(BM_GoalStreak400)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GoalStreak400)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
-// The week strip: the percentages of the last seven days.
+// The week strip: the percentages of the last seven days, alone or with four other desks.
 void BM_WeekStripPercents(benchmark::State& state)
 {
     const Folder folder(3650);
     Store store(folder.dir.path());
+    if (state.range(0) > 0)
+        store.setOtherDesks(SharedFolder().read());
     QStringList week;
     for (int i = 0; i < 7; ++i)
         week.append(dayString(QDate::currentDate().addDays(-i)));
@@ -152,7 +157,7 @@ void BM_WeekStripPercents(benchmark::State& state)
             benchmark::DoNotOptimize(store.percent(day));
     }
 }
-BENCHMARK(BM_WeekStripPercents)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WeekStripPercents)->Arg(0)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 // What the start adds where four other desks share ten years each: their files read whole.
 void BM_ReadFourOtherDesks(benchmark::State& state)
@@ -173,37 +178,6 @@ void BM_SetFourOtherDesks(benchmark::State& state)
         store.setOtherDesks(others);
 }
 BENCHMARK(BM_SetFourOtherDesks)->Unit(benchmark::kMillisecond);
-
-// The streak over 400 days and the strip's seven look-ups, every day added up over five desks.
-void BM_GoalStreak400FiveDesks(benchmark::State& state)
-{
-    AppData data = document(400);
-    for (DaySummary& summary : data.days)
-        summary.reps = summary.goal;
-    QTemporaryDir dir;
-    writeFileAtomically(dir.filePath(QStringLiteral("data.json")), writeDocument(data));
-    Store store(dir.path());
-    store.setOtherDesks(SharedFolder().read());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(store.goalStreak());
-    state.counters["streak"] = double(store.goalStreak());
-}
-BENCHMARK(BM_GoalStreak400FiveDesks)->Unit(benchmark::kMicrosecond);
-
-void BM_WeekStripPercentsFiveDesks(benchmark::State& state)
-{
-    const Folder folder(3650);
-    Store store(folder.dir.path());
-    store.setOtherDesks(SharedFolder().read());
-    QStringList week;
-    for (int i = 0; i < 7; ++i)
-        week.append(dayString(QDate::currentDate().addDays(-i)));
-    for (auto _ : state) {
-        for (const QString& day : week)
-            benchmark::DoNotOptimize(store.percent(day));
-    }
-}
-BENCHMARK(BM_WeekStripPercentsFiveDesks)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
