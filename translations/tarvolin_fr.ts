@@ -172,7 +172,7 @@ lancent d&apos;abord si aucune ne tourne.</translation>
     </message>
     <message>
         <source>Share the day with your other computers through a folder a sync service keeps alike, or stop: off.</source>
-        <translation>Partager la journée avec vos autres ordinateurs par un dossier qu’un service de synchronisation garde identique, ou arrêter : off.</translation>
+        <translation>Partager la journée avec vos autres ordinateurs par un dossier qu&apos;un service de synchronisation garde identique, ou arrêter : off.</translation>
     </message>
     <message>
         <source>--sync-folder takes a folder that is there, or off</source>
@@ -905,7 +905,7 @@ Levez-vous, revenez en forme.</translation>
     </message>
     <message>
         <source>Through a folder a sync service keeps alike, such as Syncthing or Nextcloud</source>
-        <translation>Par un dossier qu’un service de synchronisation garde identique, comme Syncthing ou Nextcloud</translation>
+        <translation>Par un dossier qu&apos;un service de synchronisation garde identique, comme Syncthing ou Nextcloud</translation>
     </message>
     <message>
         <source>%1 is not there: waiting for it</source>
