@@ -386,6 +386,7 @@ private Q_SLOTS:
             Dashboard::settle();
             QWidget* page = d.view->scrollArea()->widget();
             QVERIFY(d.page().save(QStringLiteral("%1/%2-%3-%4.png").arg(dir, QLatin1String(tab), language).arg(width)));
+            QVERIFY2(d.squeezed.isEmpty(), qPrintable(d.squeezed.join(QStringLiteral("; "))));
             QCOMPARE(page->width(), d.view->scrollArea()->viewport()->width());
             for (const Shown& shown : shownTexts(*page)) {
                 if (pseudo && !shown.text.contains(PseudoTranslator::OPEN))

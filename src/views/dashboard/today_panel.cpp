@@ -119,7 +119,9 @@ void ProgressBar::paintEvent(QPaintEvent*)
 
 ExerciseChip::ExerciseChip(QWidget* parent) : PaintedButton(parent)
 {
-    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    // As tall as its width needs (a name that wraps): a fixed height would hold it to the size
+    // hint's, cutting off the reps under a name on one line more.
+    QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
 }

@@ -101,18 +101,45 @@ struct Dashboard {
     }
     bool shows(const QString& text) const { return label(text) != nullptr; }
 
+    // What page() found drawn shorter than its width needs (a text cut off at the bottom).
+    QStringList squeezed;
+    static QStringList squeezedIn(const QWidget& root)
+    {
+        QStringList found;
+        for (const QWidget* widget : root.findChildren<QWidget*>()) {
+            if (widget->isVisibleTo(&root) && widget->hasHeightForWidth() &&
+                widget->height() < widget->heightForWidth(widget->width()))
+                found.append(QStringLiteral("%1 %4 wide, %2 high, %3 needed")
+                                 .arg(QLatin1String(widget->metaObject()->className()))
+                                 .arg(widget->height())
+                                 .arg(widget->heightForWidth(widget->width()))
+                                 .arg(widget->width()));
+        }
+        return found;
+    }
+
     // The page as a whole, however long: the window grown to the scrolled content's height.
     QImage page()
     {
-        QWidget* content = view->scrollArea()->widget();
-        const int width = view->width();
-        const int height = content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
-        const QSize before = view->size();
         QScrollArea* scroll = view->scrollArea();
+        QWidget* content = scroll->widget();
+        const QSize before = view->size();
         const Qt::ScrollBarPolicy policy = scroll->verticalScrollBarPolicy();
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        resize(QSize(before.width(), qMax(before.height(), height)));
+        // Grown until the page needs no more: what the rows need is read again once they are laid
+        // out at the new size.
+        for (int round = 0; round < 4; ++round) {
+            const int width = content->width();
+            const int needed =
+                content->hasHeightForWidth() ? content->heightForWidth(width) : content->sizeHint().height();
+            const QSize size(before.width(),
+                             qMax(before.height(), needed + view->height() - scroll->viewport()->height()));
+            if (size == view->size() && content->height() >= needed)
+                break;
+            resize(size);
+        }
         const QImage image = view->grab().toImage();
+        squeezed = squeezedIn(*view);
         scroll->setVerticalScrollBarPolicy(policy);
         resize(before);
         return image;

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Pictures of the dashboard's Today tab, wide and narrow, in its main states: PNG files in the
-// build tree (dashboard/) for a person to compare with how the screen should look.
+// build tree (dashboard/) for a person to compare with how the screen should look, drawn at
+// twice the scale; nothing on them is drawn shorter than its width needs.
 
 #include "dashboard_fixture.h"
 #include "model/settings/user_settings.h"
@@ -124,11 +125,15 @@ private Q_SLOTS:
                                    "app, or with: gnome-extensions enable tarvolin@tarvolin.org"),
                     QStringLiteral("gnome-extensions enable tarvolin@tarvolin.org"));
             Dashboard::settle();
+            // Once its layout has settled, nothing is drawn shorter than its width needs.
+            QTRY_VERIFY2(Dashboard::squeezedIn(*d.view).isEmpty(),
+                         qPrintable(Dashboard::squeezedIn(*d.view).join(QStringLiteral("; "))));
             const QString layout = size.width() >= DashboardView::WIDE_FROM ? QStringLiteral("wide")
                                    : size.width() > 380                     ? QStringLiteral("narrow")
                                                                             : QStringLiteral("380");
             const QString name = QStringLiteral("%1/today-%2-%3.png").arg(dir, state, layout);
             QVERIFY(d.page().save(name));
+            QVERIFY2(d.squeezed.isEmpty(), qPrintable(d.squeezed.join(QStringLiteral("; "))));
             if (state == QLatin1String("busy"))
                 QVERIFY(d.view->grab().save(QString(name).replace(".png", "-window.png")));
         }
