@@ -38,6 +38,18 @@ using namespace tarvolin::testing;
 
 namespace {
 
+// The tray's menu as the running app draws it: in the dark theme, built and laid out.
+QMenu* drawnTrayMenu(App& app)
+{
+    applyTheme(*qApp);
+    app.delegate->start();
+    app.item()->buildMenu();
+    QMenu* menu = app.item()->menu();
+    menu->ensurePolished();
+    menu->resize(menu->sizeHint());
+    return menu;
+}
+
 AppData day(qint64 goal, qint64 done, qint64 next = 3)
 {
     AppData data = defaultDocument(local(2025, 3, 4, 9, 30));
@@ -294,13 +306,8 @@ private Q_SLOTS:
 
     void traySeparatorsCanBeSeen()
     {
-        applyTheme(*qApp);  // the dark menu of the running app
         App app(day(100, 35));
-        app.delegate->start();
-        QMenu* menu = app.item()->menu();
-        app.item()->buildMenu();
-        menu->ensurePolished();
-        menu->resize(menu->sizeHint());
+        QMenu* menu = drawnTrayMenu(app);
         const QImage picture = menu->grab().toImage();
         const QList<QAction*> items = menu->actions();
         QCOMPARE(items.at(2)->isSeparator(), true);
@@ -321,13 +328,8 @@ private Q_SLOTS:
     // information rows are drawn once (no etched shadow).
     void trayMenuHasAnEdge()
     {
-        applyTheme(*qApp);
         App app(day(100, 35));
-        app.delegate->start();
-        QMenu* menu = app.item()->menu();
-        app.item()->buildMenu();
-        menu->ensurePolished();
-        menu->resize(menu->sizeHint());
+        QMenu* menu = drawnTrayMenu(app);
         const QImage picture = menu->grab().toImage();
         const int middle = picture.height() / 2;
         QCOMPARE(picture.pixelColor(0, middle), palette::line2);
@@ -340,15 +342,10 @@ private Q_SLOTS:
     // unchecked item draws no box where a checked one has its mark.
     void trayMenuShowsTheActiveRow()
     {
-        applyTheme(*qApp);
         AppData data = day(100, 35);
         data.launchAtLogin = false;
         App app(data);
-        app.delegate->start();
-        QMenu* menu = app.item()->menu();
-        app.item()->buildMenu();
-        menu->ensurePolished();
-        menu->resize(menu->sizeHint());
+        QMenu* menu = drawnTrayMenu(app);
         const QList<QAction*> items = menu->actions();
         const auto named = [&](const QString& text) {
             return *std::find_if(items.begin(), items.end(), [&](QAction* a) { return a->text() == text; });
