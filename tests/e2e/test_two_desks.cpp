@@ -140,6 +140,15 @@ private Q_SLOTS:
         WAIT_FOR(work.readNames().filter(QStringLiteral("on home")).size() == 2);
         QCOMPARE(ownEntries(work), 1);
         QVERIFY(work.screenshot(QStringLiteral("two-desks-work")));
+        // The rows that say so, as a screen reader gets them.
+        QCOMPARE(work.saidOf(QStringLiteral("Share my day with my other computers")),
+                 QStringLiteral("check box\tchecked"));
+        QVERIFY(
+            work.actionsOf(QStringLiteral("Share my day with my other computers")).contains(QStringLiteral("Toggle")));
+        QCOMPARE(work.saidOf(QStringLiteral("Choose another folder…")).section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("push button"));
+        QCOMPARE(work.saidOf(QStringLiteral("This computer's name")).section(QLatin1Char('\t'), 0, 0),
+                 QStringLiteral("text"));
 
         work.app().terminate();
         WAIT_FOR(work.app().state() == QProcess::NotRunning && !work.appIsOnTheBus());
