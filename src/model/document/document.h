@@ -38,6 +38,8 @@ struct AppData {
     QStringList hidden;
 };
 
+inline constexpr qint64 DESK_FILE_FORMAT = 1;
+
 // What one desk (one of the user's computers) writes into the shared folder for the others to
 // add up: who it is, its closed days and today's log with its day key. Only ever its own answers.
 struct DeskFile {
@@ -47,7 +49,7 @@ struct DeskFile {
     QMap<QString, DaySummary> days;
     // A random id, kept in the user settings; the file is named after it.
     QString desk;
-    qint64 format = 1;
+    qint64 format = DESK_FILE_FORMAT;
     qint64 goal = 150;
     // Days closed before their summaries were kept: reps only, measured against today's goal.
     QMap<QString, qint64> history;
@@ -57,8 +59,6 @@ struct DeskFile {
     QString name;
     bool operator==(const DeskFile&) const = default;
 };
-
-inline constexpr qint64 DESK_FILE_FORMAT = 1;
 
 // Every field at its default; day is the key of `now`.
 AppData defaultDocument(const QDateTime& now);

@@ -229,29 +229,33 @@ std::optional<unsigned> FieldReader::record(Record& record, const Record& defaul
     return readWell;
 }
 
-// The document in the text, or nothing when it is not an object; each key read as readDocument
-// says.
-std::optional<AppData> parseDocument(JsonReader& json, const QDateTime& now)
+// The document, or a desk's file, in the text; nothing when it is not an object. Each key is
+// read as readDocument says.
+template <typename Record>
+std::optional<Record> parseWhole(JsonReader& json, const Record& defaults)
 {
     FieldReader fields(json);
-    const AppData defaults = defaultDocument(now);
-    AppData data = defaults;
+    Record record = defaults;
     unsigned readWell = 0;
-    const bool isObject = json.document([&](const JsonString& name) { fields.member(name, data, defaults, readWell); });
+    const bool isObject =
+        json.document([&](const JsonString& name) { fields.member(name, record, defaults, readWell); });
     if (!isObject)
         return std::nullopt;
-    return data;
+    return record;
 }
 
-std::optional<DeskFile> parseDeskFile(JsonReader& json)
+// The bytes read whole, a second time only when a value needing mending comes after one that
+// mending reads otherwise, such as a hand-written "1.": the first pass has read that one as Qt
+// does. `json` is left as the pass that counts, to say how it went.
+template <typename Record>
+std::optional<Record> readWhole(const QByteArray& bytes, const Record& defaults, JsonReader& json)
 {
-    FieldReader fields(json);
-    const DeskFile defaults{};
-    DeskFile file = defaults;
-    unsigned readWell = 0;
-    if (!json.document([&](const JsonString& name) { fields.member(name, file, defaults, readWell); }))
-        return std::nullopt;
-    return file;
+    std::optional<Record> record = parseWhole(json, defaults);
+    if (json.mendFromTheStart()) {
+        json = JsonReader(bytes, JsonReader::Mending);
+        record = parseWhole(json, defaults);
+    }
+    return record;
 }
 
 }  // namespace
@@ -259,11 +263,7 @@ std::optional<DeskFile> parseDeskFile(JsonReader& json)
 std::optional<DeskFile> readDeskFile(const QByteArray& bytes)
 {
     JsonReader json(bytes);
-    std::optional<DeskFile> file = parseDeskFile(json);
-    if (json.mendFromTheStart()) {
-        json = JsonReader(bytes, JsonReader::Mending);
-        file = parseDeskFile(json);
-    }
+    const std::optional<DeskFile> file = readWhole(bytes, DeskFile{}, json);
     // Cut short (half synced) or not JSON, another version's file, or not a desk's at all:
     // nothing to add up. Unlike data.json, nothing of it is worth keeping: the desk's whole
     // file comes again.
@@ -275,13 +275,7 @@ std::optional<DeskFile> readDeskFile(const QByteArray& bytes)
 std::optional<AppData> readDocument(const QByteArray& bytes, const QDateTime& now, bool* wellFormed)
 {
     JsonReader json(bytes);
-    std::optional<AppData> data = parseDocument(json, now);
-    // Read a second time only when a value needing mending comes after one that mending reads
-    // otherwise, such as a hand-written "1.": the first pass has read that one as Qt does.
-    if (json.mendFromTheStart()) {
-        json = JsonReader(bytes, JsonReader::Mending);
-        data = parseDocument(json, now);
-    }
+    std::optional<AppData> data = readWhole(bytes, defaultDocument(now), json);
     if (wellFormed)
         *wellFormed = !json.failed() && json.standard();
     return data;

@@ -263,21 +263,26 @@ void write(JsonWriter& json, const Record& record)
     json.endObject();
 }
 
+// The document or a desk's file, whole, in a buffer of about its size: about 150 bytes a closed
+// day and 100 a log entry.
+template <DocumentRecord Record>
+QByteArray writeWhole(const Record& record)
+{
+    JsonWriter json(1024 + 160 * (record.days.size() + record.history.size() / 4) + 100 * record.log.size());
+    write(json, record);
+    return json.take();
+}
+
 }  // namespace
 
 QByteArray writeDeskFile(const DeskFile& file)
 {
-    JsonWriter json(1024 + 160 * (file.days.size() + file.history.size() / 4) + 100 * file.log.size());
-    write(json, file);
-    return json.take();
+    return writeWhole(file);
 }
 
 QByteArray writeDocument(const AppData& data)
 {
-    // About 150 bytes a closed day and 100 a log entry.
-    JsonWriter json(1024 + 160 * (data.days.size() + data.history.size() / 4) + 100 * data.log.size());
-    write(json, data);
-    return json.take();
+    return writeWhole(data);
 }
 
 }  // namespace tarvolin
