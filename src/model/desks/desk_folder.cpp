@@ -14,8 +14,6 @@
 #include <QSysInfo>
 #include <QUuid>
 
-#include <algorithm>
-
 #include <sys/stat.h>
 
 namespace tarvolin {
@@ -51,10 +49,7 @@ DeskIdentity deskIdentity(const QString& machine, const QString& hostName)
     if (!identity.id.isEmpty())
         qCInfo(lcDesks).noquote() << "these settings were made on another computer (a home copied whole): this"
                                   << "desk takes an id of its own";
-    identity.id = newDeskId();
-    UserSettings::setText(UserSettings::DESK_ID, identity.id);
-    UserSettings::setText(UserSettings::DESK_MACHINE, machine);
-    return identity;
+    return renewDeskId(identity);
 }
 
 DeskIdentity renewDeskId(const DeskIdentity& identity)
@@ -187,12 +182,10 @@ std::optional<DeskFile> DeskFolder::readFile(const QString& path, qint64 size)
 
 QList<DeskFile> DeskFolder::others() const
 {
-    QStringList ids = readings_.keys();
-    std::sort(ids.begin(), ids.end());
     QList<DeskFile> desks;
-    for (const QString& id : ids) {
-        if (id != self_.id && readings_.value(id).good)
-            desks.append(*readings_.value(id).good);
+    for (const Reading& reading : readings_) {
+        if (reading.good)
+            desks.append(*reading.good);
     }
     return desks;
 }
@@ -213,6 +206,9 @@ bool DeskFolder::writeOwn(const DeskFile& file, QString* error)
     if (!writeFileAtomically(ownFile(), bytes, error))
         return false;
     written_ = bytes;
+    // Known as ours, so that reading the folder does not read it back; only another writer
+    // changes it from here.
+    own_ = {stampOf(ownFile()), std::nullopt};
     clash_.reset();
     return true;
 }

@@ -12,7 +12,7 @@
 
 #include "model/document/document.h"
 
-#include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 
@@ -94,7 +94,7 @@ private:
 
     QString path_;
     DeskIdentity self_;
-    QHash<QString, Reading> readings_;  // by desk id
+    QMap<QString, Reading> readings_;  // by desk id, so the others come in one order
     Reading own_;
     std::optional<QString> clash_;  // the other computer's stamp
     QByteArray written_;
