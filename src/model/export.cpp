@@ -22,9 +22,9 @@ QDate dateOf(const QString& key)
     return QLocale::c().toDate(key, QStringLiteral("ddd MMM dd yyyy"));
 }
 
-DayRecord closedDay(const Store& store, const QString& key, const SharedDay& day)
+DayRecord closedDay(const QString& key, const SharedDay& day)
 {
-    return {dateOf(key), day.reps, day.goal, store.percent(key).value_or(0), day.breaks, day.skips, day.byEx};
+    return {dateOf(key), day.reps, day.goal, roundedPercent(day.reps, day.goal), day.breaks, day.skips, day.byEx};
 }
 
 DayRecord today(const Store& store)
@@ -107,7 +107,7 @@ QList<DayRecord> dayRecords(const Store& store)
     QList<DayRecord> records;
     for (const QString& key : store.closedDays()) {
         if (const std::optional<SharedDay> day = store.closedDay(key))
-            records.append(closedDay(store, key, *day));
+            records.append(closedDay(key, *day));
     }
     records.removeIf([](const DayRecord& record) { return !record.date.isValid(); });
     std::sort(records.begin(), records.end(), [](const DayRecord& a, const DayRecord& b) { return a.date < b.date; });

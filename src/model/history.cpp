@@ -16,6 +16,8 @@ namespace {
 
 constexpr qint64 STREAK_DAYS = 400;
 
+}  // namespace
+
 qint64 roundedPercent(qint64 reps, qint64 goal)
 {
     const double percent = static_cast<double>(reps) / static_cast<double>(std::max<qint64>(goal, 1)) * 100;
@@ -27,8 +29,6 @@ qint64 roundedPercent(qint64 reps, qint64 goal)
         return std::numeric_limits<qint64>::min();
     return static_cast<qint64>(rounded);
 }
-
-}  // namespace
 
 std::optional<qint64> Store::percent(const QString& day) const
 {
@@ -81,18 +81,15 @@ std::optional<SharedDay> Store::closedDay(const QString& key) const
     std::optional<SharedDay> sum = deskDay(own, key, data_.goal);
     for (const DeskFile& desk : others_) {
         if (const std::optional<SharedDay> part = deskDay(desk, key, data_.goal)) {
-            if (sum)
+            if (sum) {
                 addDay(*sum, *part);
-            else
-                sum = SharedDay{part->reps, data_.goal, part->breaks, part->skips, part->byEx};
+            } else {
+                sum = part;
+                sum->goal = data_.goal;
+            }
         }
     }
     return sum;
-}
-
-qint64 Store::goalStreak() const
-{
-    return goalStreak({});
 }
 
 qint64 Store::goalStreak(const std::function<bool(QDate)>& isRestDay) const

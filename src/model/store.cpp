@@ -196,8 +196,8 @@ bool Store::save()
 
 void Store::changedAndSaved()
 {
-    // Every change of the log comes this way.
-    sharedLog_.reset();
+    // Every change of the log and of the exercises comes this way.
+    takeOtherDesksInOurTerms();
     Q_EMIT changed();
     save();
     Q_EMIT documentChanged();

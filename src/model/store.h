@@ -25,6 +25,8 @@ using FileWriter = std::function<bool(const QString& path, const QByteArray& byt
 // The per-user data folder, ~/.local/share/Tarvolin on Linux.
 QString defaultDataFolder();
 Clock systemClock();
+// Reps as a whole percentage of the goal, halves away from zero; a goal below one counts as one.
+qint64 roundedPercent(qint64 reps, qint64 goal);
 
 // A setting the dashboard steps with minus and plus: the step of one press and the bounds a press
 // keeps the value in.
@@ -136,10 +138,9 @@ public:
 
     // History.
     std::optional<qint64> percent(const QString& day) const;
-    qint64 goalStreak() const;
-    // The same, passing over the days `isRestDay` names where their goal was not met: such a
-    // day neither ends nor extends the streak; a rest day met still counts.
-    qint64 goalStreak(const std::function<bool(QDate)>& isRestDay) const;
+    // Passing over the days `isRestDay` names where their goal was not met: such a day neither
+    // ends nor extends the streak; a rest day met still counts.
+    qint64 goalStreak(const std::function<bool(QDate)>& isRestDay = {}) const;
 
 Q_SIGNALS:
     void changed();
@@ -169,6 +170,10 @@ private:
     QDateTime now_;
     std::optional<Pending> pending_;
 
+    // The other desks as read, and in this desk's terms: taken again whenever this desk's
+    // exercises may have changed, so that one made alike here adds up with theirs at once.
+    void takeOtherDesksInOurTerms();
+    QList<DeskFile> asRead_;
     QList<DeskFile> others_;
     QMap<QString, QString> otherNames_;  // the other desks' own exercises, by the ids given them
     // Today's log across the desks, made when first asked for after a change: every tally asks.

@@ -9,15 +9,23 @@ namespace tarvolin {
 
 void Store::setOtherDesks(const QList<DeskFile>& desks)
 {
+    asRead_ = desks;
+    takeOtherDesksInOurTerms();
+    Q_EMIT changed();
+}
+
+void Store::takeOtherDesksInOurTerms()
+{
+    sharedLog_.reset();
+    if (asRead_.isEmpty() && others_.isEmpty())
+        return;
     QList<DeskFile> others;
     QMap<QString, QString> names;
     const QList<Exercise> ours = catalog();
-    for (const DeskFile& desk : desks)
+    for (const DeskFile& desk : std::as_const(asRead_))
         others.append(inOurTerms(desk, ours, names));
     others_ = std::move(others);
     otherNames_ = std::move(names);
-    sharedLog_.reset();
-    Q_EMIT changed();
 }
 
 QList<LogEntry> Store::sharedLog() const

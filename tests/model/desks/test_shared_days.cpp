@@ -160,6 +160,13 @@ private Q_SLOTS:
         QCOMPARE(store.count(Exercise{burpees, {}}), 7);
         QCOMPARE(store.name(burpees), QStringLiteral("Burpees"));
         QCOMPARE(store.closedDay(daysBack(1))->byEx, (QMap<QString, qint64>{{burpees, 4}}));
+
+        // Made alike here later, theirs add up with ours at once, not at their file's next change.
+        QVERIFY(store.addExercise(QStringLiteral("Burpees"), 10));
+        const QString ours = store.catalog().constLast().id;
+        QCOMPARE(store.name(ours), QStringLiteral("Burpees"));
+        QCOMPARE(store.count(Exercise{ours, {}}), 7);
+        QCOMPARE(store.closedDay(daysBack(1))->byEx, (QMap<QString, qint64>{{ours, 4}}));
     }
 
     // Whatever the other desks say, data.json gets this desk's answers only, today and once the
