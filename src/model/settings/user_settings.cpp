@@ -14,24 +14,39 @@ QSettings file()
     return QSettings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
 }
 
-void write(const char* key, const QVariant& value)
+void write(const QString& key, const QVariant& value)
 {
     QSettings settings = file();
-    settings.setValue(QString::fromLatin1(key), value);
+    settings.setValue(key, value);
     settings.sync();
+}
+
+void write(const char* key, const QVariant& value)
+{
+    write(QString::fromLatin1(key), value);
 }
 
 }  // namespace
 
 QString UserSettings::text(const Text& key)
 {
-    const QVariant stored = file().value(QString::fromLatin1(key.key));
-    return stored.isValid() ? stored.toString() : QString::fromUtf8(key.fallback);
+    return text(QString::fromLatin1(key.key), QString::fromUtf8(key.fallback));
 }
 
 void UserSettings::setText(const Text& key, const QString& value)
 {
     write(key.key, value);
+}
+
+QString UserSettings::text(const QString& key, const QString& fallback)
+{
+    const QVariant stored = file().value(key);
+    return stored.isValid() ? stored.toString() : fallback;
+}
+
+void UserSettings::setText(const QString& key, const QString& value)
+{
+    write(key, value);
 }
 
 bool UserSettings::flag(const Flag& key)

@@ -58,6 +58,9 @@ public:
 
     static QString text(const Text& key);
     static void setText(const Text& key, const QString& value);
+    // The same for a key named at run time (a text the views keep).
+    static QString text(const QString& key, const QString& fallback);
+    static void setText(const QString& key, const QString& value);
     static bool flag(const Flag& key);
     static void setFlag(const Flag& key, bool on);
     static QByteArray bytes(const Bytes& key);

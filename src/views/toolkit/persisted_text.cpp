@@ -3,8 +3,6 @@
 
 #include "views/toolkit/persisted_text.h"
 
-#include <QSettings>
-
 namespace tarvolin {
 
 PersistedText::PersistedText(QString key, QString defaultValue)
@@ -14,16 +12,12 @@ PersistedText::PersistedText(QString key, QString defaultValue)
 
 QString PersistedText::value() const
 {
-    const QSettings settings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
-    const QVariant stored = settings.value(key_);
-    return stored.isValid() ? stored.toString() : default_;
+    return UserSettings::text(key_, default_);
 }
 
 void PersistedText::setValue(const QString& value)
 {
-    QSettings settings(QString::fromLatin1(SETTINGS_NAME), QString::fromLatin1(SETTINGS_NAME));
-    settings.setValue(key_, value);
-    settings.sync();
+    UserSettings::setText(key_, value);
 }
 
 }  // namespace tarvolin
