@@ -18,10 +18,11 @@ namespace tarvolin {
 
 namespace {
 
-bool hasExtension(xcb_connection_t* c, xcb_extension_t* extension)
+// What the server says of `extension`; nothing when it has none.
+const xcb_query_extension_reply_t* extensionOf(xcb_connection_t* c, xcb_extension_t* extension)
 {
     const xcb_query_extension_reply_t* data = xcb_get_extension_data(c, extension);
-    return data && data->present;
+    return data && data->present ? data : nullptr;
 }
 
 }  // namespace
@@ -29,7 +30,7 @@ bool hasExtension(xcb_connection_t* c, xcb_extension_t* extension)
 std::unique_ptr<XScreenSaverIdleSource> XScreenSaverIdleSource::open(const QByteArray& displayName)
 {
     std::optional<XcbDisplay> display = connectTo(displayName);
-    if (!display || !hasExtension(display->c.get(), &xcb_screensaver_id))
+    if (!display || !extensionOf(display->c.get(), &xcb_screensaver_id))
         return nullptr;
     return std::unique_ptr<XScreenSaverIdleSource>(new XScreenSaverIdleSource(std::move(*display)));
 }
@@ -120,8 +121,8 @@ std::unique_ptr<XSyncIdleSource> XSyncIdleSource::open(const QByteArray& display
     if (!display)
         return nullptr;
     xcb_connection_t* c = display->c.get();
-    const xcb_query_extension_reply_t* sync = xcb_get_extension_data(c, &xcb_sync_id);
-    if (!sync || !sync->present)
+    const xcb_query_extension_reply_t* sync = extensionOf(c, &xcb_sync_id);
+    if (!sync)
         return nullptr;
     // The extension answers only a client that has said which version it speaks.
     xcb_sync_initialize_reply_t* version =

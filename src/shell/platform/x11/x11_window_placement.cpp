@@ -38,12 +38,9 @@ int defaultScreen()
     return screen;
 }
 
-xcb_window_t rootOf(xcb_connection_t* c)
+xcb_window_t defaultRoot(xcb_connection_t* c)
 {
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = defaultScreen(); i > 0 && it.rem > 1; --i)
-        xcb_screen_next(&it);
-    return it.rem ? it.data->root : 0;
+    return rootOf(c, defaultScreen());
 }
 
 // A message to the window manager about `window`, as the EWMH asks it: sent to the root.
@@ -56,7 +53,7 @@ void tellWindowManager(xcb_connection_t* c, xcb_window_t window, const char* typ
     event.format = 32;
     event.data.data32[0] = first;
     event.data.data32[1] = second;
-    xcb_send_event(c, 0, rootOf(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(c, 0, defaultRoot(c), XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(c);
 }
@@ -69,7 +66,7 @@ public:
         if (!c)
             return 0;
         const std::vector<uint32_t> active =
-            property32(c, rootOf(c), internAtom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
+            property32(c, defaultRoot(c), internAtom(c, "_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW);
         return active.size() == 1 ? active.front() : 0;
     }
 

@@ -16,13 +16,18 @@ std::optional<XcbDisplay> connectTo(const QByteArray& displayName)
     display.c.reset(xcb_connect(displayName.constData(), &display.screen));
     if (xcb_connection_has_error(display.c.get()))
         return std::nullopt;
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(display.c.get()));
-    for (int i = 0; i < display.screen && it.rem; ++i)
-        xcb_screen_next(&it);
-    if (!it.rem)
+    display.root = rootOf(display.c.get(), display.screen);
+    if (!display.root)
         return std::nullopt;
-    display.root = it.data->root;
     return display;
+}
+
+xcb_window_t rootOf(xcb_connection_t* c, int screen)
+{
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screen && it.rem; ++i)
+        xcb_screen_next(&it);
+    return it.rem ? it.data->root : 0;
 }
 
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name)

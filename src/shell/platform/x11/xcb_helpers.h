@@ -31,6 +31,8 @@ struct XcbDisplay {
     int screen = 0;
 };
 std::optional<XcbDisplay> connectTo(const QByteArray& displayName);
+// The root window of screen number `screen` of the connection; 0 when it has no such screen.
+xcb_window_t rootOf(xcb_connection_t* c, int screen);
 
 xcb_atom_t internAtom(xcb_connection_t* c, const char* name);
 // A property of `window` as a list of 32-bit values; empty when it is missing or the window gone.
