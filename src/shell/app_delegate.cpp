@@ -91,8 +91,6 @@ Actions AppDelegate::dashboardActions()
 void AppDelegate::start()
 {
     makeCycle();
-    // An end that passed while Tarvolin was not running ends the pause before anything shows.
-    cycle_->timedPause().check();
     deskSync_ = std::make_unique<DeskSync>(*store_, deskIdentity(machineStamp(), QSysInfo::machineHostName()));
     deskSync_->setFolder(UserSettings::text(UserSettings::SYNC_FOLDER));
     makeStatusItem();

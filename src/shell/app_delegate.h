@@ -120,8 +120,6 @@ public:
     PresenceMonitor* monitor() const { return cycle_ ? &cycle_->monitor() : nullptr; }
     BreakHold* breakHold() const { return cycle_ ? &cycle_->hold() : nullptr; }
     TimedPause* timedPause() const { return cycle_ ? &cycle_->timedPause() : nullptr; }
-    // The day shared with the user's other computers; null before start().
-    DeskSync* deskSync() const { return deskSync_.get(); }
     // Shares the day through `folder` (empty: no longer), and keeps it in the user settings.
     // False, and nothing changed, for a folder that is not there.
     bool shareThrough(const QString& folder);

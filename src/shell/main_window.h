@@ -8,7 +8,6 @@
 // minimise, close) sit on it with the desktop's usual keys. Its command menu (the right button,
 // the Menu key or Shift+F10) offers the tray's commands first: the keyboard's way to them.
 
-#include "model/settings/user_settings.h"
 #include "views/dashboard/actions.h"
 
 #include <QTimer>
@@ -27,7 +26,6 @@ class Store;
 class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    static constexpr const char* FRAME_KEY = UserSettings::WINDOW_FRAME.key;
     static constexpr QSize CONTENT_SIZE{1040, 780};
     static constexpr QSize MINIMUM_SIZE{380, 480};
 

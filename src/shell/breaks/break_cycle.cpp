@@ -48,6 +48,8 @@ BreakCycle::BreakCycle(Store& store, BreakInputs inputs, BreakTiming timing, QOb
     connect(&timedPause_, &TimedPause::changed, this, &BreakCycle::pauseChanged);
     connect(&hold_, &BreakHold::changed, this, &BreakCycle::review);
     connect(&store_, &Store::changed, this, &BreakCycle::review);
+    // An end that passed while Tarvolin was not running ends the pause before anything shows.
+    timedPause_.check();
     resting_ = isResting();
     state_ = stateNow();
 }
@@ -56,8 +58,6 @@ BreakCycle::~BreakCycle() = default;
 
 void BreakCycle::start()
 {
-    // An end that passed while Tarvolin was not running ends the pause before anything shows.
-    timedPause_.check();
     timer_.start();
     monitor_.tick();
 }

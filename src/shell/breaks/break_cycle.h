@@ -65,8 +65,8 @@ public:
     BreakCycle(Store& store, BreakInputs inputs, BreakTiming timing = {}, QObject* parent = nullptr);
     ~BreakCycle() override;
 
-    // Ends a timed pause that ran out while nothing ran, then samples every tick from now on,
-    // the first at once.
+    // Samples every tick from now on, the first at once. (A timed pause that ran out while
+    // nothing ran has ended when the cycle is made.)
     void start();
 
     BreakState state() const { return state_; }
@@ -85,7 +85,6 @@ public:
     // When breaks are asked for; read from the user settings at the start, and set again when
     // the user changes it. It takes effect at once.
     void setRhythm(const WorkingRhythm& rhythm);
-    const WorkingRhythm& rhythm() const { return rhythm_; }
     // Whether it rests now, outside the active hours or the workdays; and until when.
     bool isResting() const;
     std::optional<QDateTime> restingUntil() const;

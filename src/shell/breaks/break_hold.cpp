@@ -8,10 +8,6 @@
 
 namespace tarvolin {
 
-namespace {
-
-}  // namespace
-
 BreakHold::BreakHold(Store& store, const NotNowSource& notNow, std::function<void(double)> raise, int settleMs,
                      QObject* parent)
     : QObject(parent),

@@ -7,7 +7,6 @@
 // more and the user is still at the desk. One break at a time: a new return replaces it, and a
 // prompt the user asks for, or pausing reminders, drops it.
 
-#include "model/settings/user_settings.h"
 #include "shell/platform/not_now/not_now.h"
 
 #include <QObject>
@@ -27,8 +26,6 @@ public:
     // flickers (a window leaving fullscreen for a moment, a call moving to another device)
     // raises nothing.
     static constexpr int SETTLE_MS = 2000;
-    // The user setting, beside the dashboard's tab; on unless turned off.
-    static constexpr const char* SETTING = UserSettings::HOLD_BREAKS.key;
 
     // `raise`: shows the prompt for a break of awayMs.
     BreakHold(Store& store, const NotNowSource& notNow, std::function<void(double awayMs)> raise,

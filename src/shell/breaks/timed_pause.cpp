@@ -3,6 +3,7 @@
 
 #include "shell/breaks/timed_pause.h"
 
+#include "model/settings/user_settings.h"
 #include "model/store.h"
 
 #include <QRegularExpression>

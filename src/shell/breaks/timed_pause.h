@@ -4,8 +4,6 @@
 #pragma once
 // A pause that ends by itself: when it ends, from what the user asked for, and the pause itself.
 
-#include "model/settings/user_settings.h"
-
 #include <QDateTime>
 #include <QObject>
 #include <QString>

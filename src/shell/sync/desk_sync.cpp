@@ -92,10 +92,9 @@ void DeskSync::setName(const QString& name, const QString& hostName)
     if (shown == identity_.name)
         return;
     identity_.name = shown;
-    if (folder_) {
-        folder_ = std::make_unique<DeskFolder>(folder_->path(), identity_);
-        lookForFolder();
-    }
+    // The name is only in what this desk writes: the folder as read stays as it is.
+    if (folder_)
+        write();
     emit changed();
 }
 

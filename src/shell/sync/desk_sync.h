@@ -38,7 +38,6 @@ public:
     QString folder() const;
     // Whether the folder is named but not there.
     bool isWaitingForFolder() const;
-    const DeskIdentity& identity() const { return identity_; }
     // This desk's name as the others show it; empty for the host name.
     void setName(const QString& name, const QString& hostName);
 
