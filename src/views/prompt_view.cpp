@@ -281,7 +281,7 @@ void PromptView::refreshSingle(const Pending& pending)
     repsUnit_->setText(nameInSentence(name));
     // "5 pull-ups": what the steppers change, said with them.
     for (QWidget* stepper : singleSteppers_)
-        tieValue(stepper, QStringLiteral("%1 %2").arg(pending.reps).arg(nameInSentence(name)));
+        tieValue(stepper, repsOf(pending.reps, name));
     singleDone_->setText(tr("Done — log %1").arg(pending.reps));
 }
 

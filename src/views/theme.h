@@ -10,6 +10,7 @@
 #include "views/controls/binding.h"
 #include "views/controls/buttons.h"
 #include "views/controls/card.h"
+#include "views/controls/field_frame.h"
 #include "views/controls/pill_switch.h"
 #include "views/controls/settings_rows.h"
 #include "views/interaction/animation.h"

@@ -49,8 +49,7 @@ QString logWhenText(const LogEntry& entry)
 QString logWhatText(const LogEntry& entry, const QString& name)
 {
     if (entry.reps >= 1)
-        //: Reps, then the exercise: "12 press-ups".
-        return LogPanel::tr("%1 %2").arg(QString::number(entry.reps), nameInSentence(name));
+        return repsOf(entry.reps, name);
     return LogPanel::tr("Skipped %1").arg(nameInSentence(name));
 }
 

@@ -9,73 +9,20 @@
 #include <QBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
-#include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 namespace tarvolin {
 
 namespace {
 
-// The plain text field on a bg rounded rectangle outlined with `line`, 38 high, padded 12.
-class FieldFrame : public QWidget {
-public:
-    explicit FieldFrame(QLineEdit* field)
-    {
-        setFixedHeight(38);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        QHBoxLayout* box = hstack(0, this);
-        box->setContentsMargins(12, 0, 12, 0);
-        box->addWidget(field);
-    }
-
-    // As wide as its example, with the frame's padding and the field's own margin round it: the
-    // row puts the reps and the button under it rather than cut the example short.
-    QSize sizeHint() const override
-    {
-        const QLineEdit* field = findChild<QLineEdit*>();
-        const qreal example = QFontMetricsF(field->font()).horizontalAdvance(field->placeholderText());
-        return {int(std::ceil(example)) + 24 + 8, 38};
-    }
-
-protected:
-    // A click on the padding goes to the field. (Not a focus proxy: Tab would then stop at the
-    // frame's own place in the focus chain, wherever that is.)
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        if (QWidget* field = findChild<QLineEdit*>())
-            field->setFocus(Qt::MouseFocusReason);
-        QWidget::mousePressEvent(event);
-    }
-
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(controlOutline(palette::line), 1));
-        painter.setBrush(palette::bg);
-        painter.drawPath(smoothRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 10));
-    }
-};
-
-QLineEdit* plainField()
+QLineEdit* exampleField()
 {
-    auto* field = new QLineEdit;
-    field->setFrame(false);
-    field->setFont(systemFont(14));
+    QLineEdit* field = plainField(systemFont(14));
     field->setPlaceholderText(AddExerciseRow::tr("Add your own, e.g. Dumbbell rows"));
     // Named as a field is, and described by the example it shows.
     field->setAccessibleName(AddExerciseRow::tr("New exercise"));
     field->setAccessibleDescription(field->placeholderText());
-    // A row dragged past would drop its id into the name.
-    field->setAcceptDrops(false);
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Base, Qt::transparent);
-    pal.setColor(QPalette::Text, palette::ink);
-    pal.setColor(QPalette::PlaceholderText, palette::muted);
-    field->setPalette(pal);
     return field;
 }
 
@@ -84,7 +31,7 @@ QLineEdit* plainField()
 AddExerciseRow::AddExerciseRow(const Store& store, QWidget* parent)
     : QWidget(parent),
       store_(store),
-      field_(plainField()),
+      field_(exampleField()),
       reps_(makeText(QString::number(INITIAL_REPS), roundedFont(14, weight::BOLD), palette::ink)),
       add_(new OutlineButton(tr("Add"), false, true)),
       // Wraps: the longer message would otherwise widen the narrowest window past its edge.

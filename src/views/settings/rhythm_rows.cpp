@@ -101,8 +101,10 @@ RhythmRows::RhythmRows(const WorkingRhythm& rhythm, std::function<void(const Wor
     QVBoxLayout* daysStack = vstack(6, days);
     daysStack->addLayout(heading(tr("Workdays"), tr("Days off raise no prompt")));
     auto* grid = new AdaptiveGridLayout(34, 4, 6);
+    // The week as it begins where the user lives (1 Monday ... 7 Sunday).
+    const int first = int(QLocale().firstDayOfWeek());
     for (int i = 0; i < 7; ++i) {
-        const int day = (firstDayOfWeek() - 1 + i) % 7 + 1;
+        const int day = (first - 1 + i) % 7 + 1;
         auto* chip = new DayChip(day);
         connect(chip, &QAbstractButton::clicked, this, [this, day] {
             WorkingRhythm next = rhythm_;
@@ -140,11 +142,6 @@ StepperRow* RhythmRows::hoursRow(const QString& title, const QString& spoken, QT
         }
     });
     return row;
-}
-
-int RhythmRows::firstDayOfWeek()
-{
-    return int(QLocale().firstDayOfWeek());
 }
 
 void RhythmRows::change(const WorkingRhythm& rhythm)

@@ -27,7 +27,6 @@ public:
     explicit DayChip(int dayOfWeek, QWidget* parent = nullptr);
     int dayOfWeek() const { return day_; }
     void setOn(bool on);
-    bool isOn() const { return on_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -51,11 +50,8 @@ public:
     const WorkingRhythm& rhythm() const { return rhythm_; }
     StepperRow* from() const { return from_; }
     StepperRow* until() const { return until_; }
-    // Monday first, in the order shown.
+    // In the order shown: the week as the user's locale begins it.
     QList<DayChip*> chips() const { return chips_; }
-    SwitchRow* restDays() const { return restDays_; }
-    // The day the week begins with where the user lives (1 Monday ... 7 Sunday).
-    static int firstDayOfWeek();
 
 private:
     StepperRow* hoursRow(const QString& title, const QString& spoken, QTime ActiveHours::*end);

@@ -22,23 +22,13 @@ QString sharedFolder()
     return UserSettings::text(UserSettings::SYNC_FOLDER);
 }
 
-// The name field: plain text on the card, as the add field is.
+// The name field, framed as the field that adds an exercise is.
 QLineEdit* makeNameField()
 {
-    auto* field = new QLineEdit;
-    field->setFont(systemFont(14));
+    QLineEdit* field = plainField(systemFont(14));
     field->setMaxLength(40);
     field->setPlaceholderText(QSysInfo::machineHostName());
     field->setAccessibleName(SyncRows::tr("This computer's name"));
-    field->setAcceptDrops(false);
-    QPalette pal = field->palette();
-    pal.setColor(QPalette::Text, palette::ink);
-    pal.setColor(QPalette::PlaceholderText, palette::muted);
-    field->setPalette(pal);
-    // Outlined on the window's background, as the field that adds an exercise is.
-    field->setStyleSheet(QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 10px;"
-                                        " padding: 6px 10px; } QLineEdit:focus { border-color: %3; }")
-                             .arg(palette::bg.name(), controlOutline(palette::line).name(), palette::lime.name()));
     return field;
 }
 
@@ -74,7 +64,7 @@ SyncRows::SyncRows(Commands commands, QWidget* parent)
     auto* label = makeText(tr("This computer"), systemFont(13), palette::soft);
     label->setBuddy(name_);
     name->addWidget(label);
-    name->addWidget(name_, 1);
+    name->addWidget(new FieldFrame(name_), 1);
     details->addLayout(name);
     stack->addWidget(details_);
     connect(choose_, &QAbstractButton::clicked, this, [this] {

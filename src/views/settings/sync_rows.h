@@ -37,7 +37,6 @@ public:
     void refresh();
 
     SwitchRow* share() const { return share_; }
-    OutlineButton* chooseButton() const { return choose_; }
     QLineEdit* nameField() const { return name_; }
 
 private:

@@ -173,6 +173,13 @@ QString nameInSentence(const QString& name)
     return rule == QLatin1String("lower case") ? name.toLower() : name;
 }
 
+QString repsOf(qint64 reps, const QString& name)
+{
+    // In the log's context, where it was first said.
+    //: Reps, then the exercise: "12 press-ups".
+    return QCoreApplication::translate("tarvolin::LogPanel", "%1 %2").arg(QString::number(reps), nameInSentence(name));
+}
+
 QLabel* sectionLabel(const QString& text, QWidget* parent)
 {
     QLabel* label = makeText(QString(), sectionFont(), palette::muted, parent);

@@ -81,6 +81,8 @@ QString dayAndTimeText(const QDateTime& when, const QDateTime& now);
 // An exercise's name inside a sentence: in lower case where the language writes it so ("each
 // break rotates pull-ups → dips"), as written where names keep their capitals (German nouns).
 QString nameInSentence(const QString& name);
+// Reps, then the exercise, as a sentence says them: "12 press-ups".
+QString repsOf(qint64 reps, const QString& name);
 
 // The caption above a group: upper case, 11.5 semibold, tracking 0.9, muted.
 QLabel* sectionLabel(const QString& text, QWidget* parent = nullptr);
