@@ -236,7 +236,7 @@ private slots:
         QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
         QVERIFY2(out.startsWith(QStringLiteral("paused until ")), qPrintable(out));
         QCOMPARE(session.runSecondCopy({QStringLiteral("--pause-for"), QStringLiteral("a while")}), 2);
-        QSettings kept(session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+        QSettings kept(session.settingsPath(), QSettings::IniFormat);
         const QDateTime end = QDateTime::fromString(kept.value(QStringLiteral("pausedUntil")).toString(), Qt::ISODate);
         QVERIFY2(qAbs(QDateTime::currentDateTime().secsTo(end) - 60) <= 5, qPrintable(end.toString(Qt::ISODate)));
 

@@ -45,20 +45,15 @@ bool menuIsOpen(const Session& session)
     });
 }
 
-int logSize(const Session& session)
-{
-    return int(session.data().value(QStringLiteral("log")).toArray().size());
-}
-
 // Whether the prompt has been answered with Return, `logged` sets in the log by then. The prompt
 // takes no key for a moment after it comes up: a Return that came too soon is pressed again a
 // second later.
 bool answeredWithReturn(const Session& session, int logged)
 {
-    if (logSize(session) >= logged)
+    if (session.logSize() >= logged)
         return true;
     return session.xdotool({QStringLiteral("key"), QStringLiteral("Return")}) == 0 &&
-           QTest::qWaitFor([&] { return logSize(session) >= logged; }, 1000);
+           QTest::qWaitFor([&] { return session.logSize() >= logged; }, 1000);
 }
 
 // A tray host's watcher, as a StatusNotifierItem host (waybar, KDE's panel) owns it: the app's
@@ -385,7 +380,7 @@ private slots:
         WAIT_FOR(session.mainWindow() != 0);
         QCOMPARE(session.frameOf(session.mainWindow()), QRect(60, 50, 900, 700));
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("3 percent of today")));
-        QCOMPARE(logSize(session), 1);
+        QCOMPARE(session.logSize(), 1);
     }
 };
 

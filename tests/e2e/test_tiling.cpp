@@ -58,11 +58,6 @@ private:
     bool a11y_ = false;
 };
 
-int logSize(const AppSession& session)
-{
-    return int(session.data().value(QStringLiteral("log")).toArray().size());
-}
-
 // Where the window manager has put a window once it stays there: a new window gets its title
 // bar a moment after its place.
 QRect settledPlace(const std::function<std::optional<TiledWindow>()>& window)
@@ -124,7 +119,7 @@ void promptFloatsAboveTheUsersWindow(
     QCOMPARE(users()->rect, before);
 
     WAIT_FOR(session.press(QStringLiteral("Done — log 5")));
-    WAIT_FOR(logSize(session) == 1);
+    WAIT_FOR(session.logSize() == 1);
     WAIT_FOR(!tree.window(PROMPT));
     WAIT_FOR(users()->focused);
     QCOMPARE(users()->rect, before);

@@ -38,7 +38,7 @@ struct Desk {
 
 void shareThrough(const Desk& desk, const QString& folder)
 {
-    QSettings kept(desk.session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+    QSettings kept(desk.session.settingsPath(), QSettings::IniFormat);
     kept.setValue(QStringLiteral("syncFolder"), folder);
     kept.setValue(QStringLiteral("deskName"), desk.name);
     kept.sync();
@@ -68,22 +68,9 @@ QByteArray document(const QList<int>& log, int yesterday)
         .toJson();
 }
 
-QJsonObject figures(Session& session)
-{
-    QString out;
-    if (session.runSecondCopy({QStringLiteral("--status"), QStringLiteral("--json")}, &out) != 0)
-        return {};
-    return QJsonDocument::fromJson(out.toUtf8()).object();
-}
-
 int reps(Session& session)
 {
-    return figures(session).value(QStringLiteral("reps")).toInt(-1);
-}
-
-int ownEntries(const Session& session)
-{
-    return int(session.data().value(QStringLiteral("log")).toArray().size());
+    return session.figures().value(QStringLiteral("reps")).toInt(-1);
 }
 
 // A set of the next exercise (5 pull-ups), asked for and answered as the user would.
@@ -134,11 +121,11 @@ private Q_SLOTS:
         WAIT_FOR(reps(work) == 30 && reps(home) == 30);
 
         QVERIFY(logASet(home));
-        WAIT_FOR(ownEntries(home) == 2);
+        WAIT_FOR(home.logSize() == 2);
         WAIT_FOR(work.readNames().contains(QStringLiteral("35 of 100 reps today")));
         QCOMPARE(reps(work), 35);
         WAIT_FOR(work.readNames().filter(QStringLiteral("on home")).size() == 2);
-        QCOMPARE(ownEntries(work), 1);
+        QCOMPARE(work.logSize(), 1);
         QVERIFY(work.screenshot(QStringLiteral("two-desks-work")));
         // The rows that say so, as a screen reader gets them.
         QCOMPARE(work.saidOf(QStringLiteral("Share my day with my other computers")),
@@ -165,12 +152,12 @@ private Q_SLOTS:
         QVERIFY(desks_[0]->session.writeData(document({}, 60)));
         QVERIFY(desks_[1]->session.writeData(document({}, 50)));
         for (int i = 0; i < 2; ++i) {
-            QCOMPARE(figures(desks_[i]->session).value(QStringLiteral("streak")).toInt(), 0);
+            QCOMPARE(desks_[i]->session.figures().value(QStringLiteral("streak")).toInt(), 0);
             shareThrough(*desks_[i], sync_->folder(i));
             desks_[i]->session.startApp();
         }
         for (const auto& desk : desks_)
-            WAIT_FOR(figures(desk->session).value(QStringLiteral("streak")).toInt() == 1);
+            WAIT_FOR(desk->session.figures().value(QStringLiteral("streak")).toInt() == 1);
     }
 
     // Syncthing stopped on both, a set logged at each desk: each counts its own meanwhile, and
@@ -189,7 +176,7 @@ private Q_SLOTS:
         sync_->stop(1);
         QVERIFY(logASet(home));
         QVERIFY(logASet(work));
-        WAIT_FOR(ownEntries(home) == 1 && ownEntries(work) == 1);
+        WAIT_FOR(home.logSize() == 1 && work.logSize() == 1);
         QCOMPARE(reps(home), 5);
         QCOMPARE(reps(work), 5);
 
@@ -199,8 +186,8 @@ private Q_SLOTS:
         WAIT_FOR(sync_->connected());
         QVERIFY(sync_->scan(0) && sync_->scan(1));
         WAIT_FOR(reps(home) == 10 && reps(work) == 10);
-        QCOMPARE(ownEntries(home), 1);
-        QCOMPARE(ownEntries(work), 1);
+        QCOMPARE(home.logSize(), 1);
+        QCOMPARE(work.logSize(), 1);
     }
 
 private:

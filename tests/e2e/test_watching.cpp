@@ -40,11 +40,6 @@ bool isAway(const Session& session)
     return session.readsNameStartingWith(QStringLiteral("Away · "));
 }
 
-int logSize(const Session& session)
-{
-    return int(session.data().value(QStringLiteral("log")).toArray().size());
-}
-
 // The idle time the pill says, in seconds ("At desk · idle 7s"); -1 while it says something else.
 int idleSeconds(const Session& session)
 {
@@ -129,7 +124,7 @@ private slots:
                  "a prompt after watching");
         for (Desk* desk : desks) {
             QVERIFY2(!isAway(*desk->session), qPrintable(desk->label));
-            QCOMPARE(logSize(*desk->session), 0);
+            QCOMPARE(desk->session->logSize(), 0);
         }
     }
 };

@@ -33,23 +33,10 @@ QString hoursAroundNow(int from, int until)
 
 void keep(const AppSession& session, const QList<std::pair<QString, QString>>& values)
 {
-    QSettings kept(session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+    QSettings kept(session.settingsPath(), QSettings::IniFormat);
     for (const auto& [key, value] : values)
         kept.setValue(key, value);
     kept.sync();
-}
-
-QJsonObject figures(Session& session)
-{
-    QString out;
-    if (session.runSecondCopy({QStringLiteral("--status"), QStringLiteral("--json")}, &out) != 0)
-        return {};
-    return QJsonDocument::fromJson(out.toUtf8()).object();
-}
-
-int logSize(const Session& session)
-{
-    return int(session.data().value(QStringLiteral("log")).toArray().size());
 }
 
 }  // namespace
@@ -71,7 +58,7 @@ private Q_SLOTS:
         session.startApp();
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("Resting until ")));
         QVERIFY(session.screenshot(QStringLiteral("main-resting")));
-        const QJsonObject resting = figures(session);
+        const QJsonObject resting = session.figures();
         QCOMPARE(resting.value(QStringLiteral("resting")), QJsonValue(true));
         QString out;
         QCOMPARE(session.runSecondCopy({QStringLiteral("--status")}, &out), 0);
@@ -83,7 +70,7 @@ private Q_SLOTS:
         WAIT_FOR(session.appLog().contains(QStringLiteral("a return while resting raises nothing")));
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("Resting until ")));
         QVERIFY(!session.readNames().contains(QStringLiteral("Welcome back, away 1 min")));
-        QCOMPARE(logSize(session), 0);
+        QCOMPARE(session.logSize(), 0);
 
         QVERIFY(session.press(QStringLiteral("Log a set now")));
         WAIT_FOR(session.readNames().contains(QStringLiteral("Log a set")));
@@ -98,7 +85,7 @@ private Q_SLOTS:
         session.standInForIdleTime();
         session.startApp();
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("At desk · idle")));
-        QCOMPARE(figures(session).value(QStringLiteral("resting")), QJsonValue(false));
+        QCOMPARE(session.figures().value(QStringLiteral("resting")), QJsonValue(false));
         session.setIdleSeconds(65);
         WAIT_FOR(session.readsNameStartingWith(QStringLiteral("Away · ")));
         session.setIdleSeconds(0);
@@ -123,7 +110,7 @@ private Q_SLOTS:
         QVERIFY(session.press(QStringLiteral("Increase Active from")));
         QVERIFY(session.press(QStringLiteral("Rest days keep my streak")));
         WAIT_FOR(session.saidOf(QStringLiteral("Rest days keep my streak")) == QStringLiteral("check box\tchecked"));
-        QSettings kept(session.homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"), QSettings::IniFormat);
+        QSettings kept(session.settingsPath(), QSettings::IniFormat);
         QCOMPARE(kept.value(QStringLiteral("workdays")).toString(), QStringLiteral("mon tue wed thu fri sun"));
         QCOMPARE(kept.value(QStringLiteral("activeHours")).toString(), QStringLiteral("00:15-00:00"));
         QCOMPARE(kept.value(QStringLiteral("restDaysKeepStreak")).toString(), QStringLiteral("true"));
@@ -155,14 +142,14 @@ private Q_SLOTS:
                                    {QStringLiteral("history"), history}};
         QVERIFY(session.writeData(QJsonDocument(document).toJson()));
         keep(session, {{QStringLiteral("workdays"), QStringLiteral("mon tue wed thu fri")}});
-        QCOMPARE(figures(session).value(QStringLiteral("streak")).toInt(), sinceTheWeekend);
+        QCOMPARE(session.figures().value(QStringLiteral("streak")).toInt(), sinceTheWeekend);
         keep(session, {{QStringLiteral("restDaysKeepStreak"), QStringLiteral("true")}});
-        QCOMPARE(figures(session).value(QStringLiteral("streak")).toInt(), workdays);
+        QCOMPARE(session.figures().value(QStringLiteral("streak")).toInt(), workdays);
 
         // And from the running copy, as its Stats tab shows it.
         session.startApp();
         WAIT_FOR(session.appIsOnTheBus());
-        QCOMPARE(figures(session).value(QStringLiteral("streak")).toInt(), workdays);
+        QCOMPARE(session.figures().value(QStringLiteral("streak")).toInt(), workdays);
         WAIT_FOR(session.press(QStringLiteral("Stats tab")));
         WAIT_FOR(session.readNames().contains(QStringLiteral("%1 days in a row on goal").arg(workdays)));
     }

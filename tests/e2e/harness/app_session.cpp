@@ -308,6 +308,19 @@ QJsonObject AppSession::data() const
     return QJsonDocument::fromJson(file.readAll()).object();
 }
 
+int AppSession::logSize() const
+{
+    return int(data().value(QStringLiteral("log")).toArray().size());
+}
+
+QJsonObject AppSession::figures()
+{
+    QString out;
+    if (runSecondCopy({QStringLiteral("--status"), QStringLiteral("--json")}, &out) != 0)
+        return {};
+    return QJsonDocument::fromJson(out.toUtf8()).object();
+}
+
 double AppSession::firstAwayMs() const
 {
     const QJsonArray log = data().value(QStringLiteral("log")).toArray();

@@ -43,6 +43,8 @@ public:
     // The session's runtime folder ($XDG_RUNTIME_DIR) and bus.
     QString runtimeDir() const { return home_.path() + QStringLiteral("/run"); }
     QString homeDir() const { return home_.path(); }
+    // The user settings file of the app's home.
+    QString settingsPath() const { return homeDir() + QStringLiteral("/.config/Tarvolin/Tarvolin.conf"); }
     QString busAddress() const { return bus_.address(); }
     PrivateBus& bus() { return bus_; }
     // Starts a copy of tarvolin (with a command line); the first one stays in app().
@@ -96,6 +98,10 @@ public:
     bool writeData(const QByteArray& json) const;
     QString dataPath() const;
     QJsonObject data() const;
+    // How many entries today's log holds in the document.
+    int logSize() const;
+    // What `tarvolin --status --json` says; empty when it fails.
+    QJsonObject figures();
     // The away time of the first entry in today's log, in milliseconds; 0 without one.
     double firstAwayMs() const;
     // A new connection to the session's bus, closed with the session.
