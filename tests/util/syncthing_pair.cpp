@@ -3,7 +3,8 @@
 
 #include "syncthing_pair.h"
 
-#include <QDeadlineTimer>
+#include "shell/platform/fixtures/desktop_fixtures.h"
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -18,7 +19,7 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTcpServer>
-#include <QTimer>
+#include <QTest>
 #include <QUuid>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -28,7 +29,6 @@
 #include <utility>
 #include <vector>
 
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace tarvolin::testing {
@@ -232,16 +232,6 @@ QString SyncthingPair::folder(int desk) const
     return desks_[desk]->folder;
 }
 
-QString SyncthingPair::folderId() const
-{
-    return folderKey;
-}
-
-QString SyncthingPair::deviceId(int desk) const
-{
-    return desks_[desk]->deviceId;
-}
-
 bool SyncthingPair::running(int desk) const
 {
     return desks_[desk]->process.state() != QProcess::NotRunning;
@@ -385,11 +375,8 @@ bool SyncthingPair::launch(int desk, QString* why)
     // A file rather than a pipe: a test that keeps the event loop still must not stall its logging.
     d.process.setProcessChannelMode(QProcess::MergedChannels);
     d.process.setStandardOutputFile(d.home + QStringLiteral("/syncthing.log"), QIODevice::Append);
-    d.process.setChildProcessModifier([] {
-        ::setpgid(0, 0);
-        // Should the test itself be killed, its instances go with it.
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    });
+    // Should the test itself be killed, its instances go with it.
+    ownProcessGroup(d.process);
     d.process.start();
     if (!d.process.waitForStarted(startMs)) {
         *why = QStringLiteral("instance %1 did not start: %2").arg(desk).arg(d.process.errorString());
@@ -401,7 +388,7 @@ bool SyncthingPair::launch(int desk, QString* why)
 
 bool SyncthingPair::waitUntilAnswering(int desk, QString* why)
 {
-    if (waitFor([&] { return !running(desk) || answers(desk); }, startMs) && answers(desk))
+    if (QTest::qWaitFor([&] { return !running(desk) || answers(desk); }, startMs) && answers(desk))
         return true;
     const QString how = running(desk)
                             ? QStringLiteral("in time")
@@ -440,18 +427,6 @@ bool SyncthingPair::scan(int desk)
     return running(desk) && call(desk, "POST", QStringLiteral("/rest/db/scan?folder=") + folderKey, scanMs).has_value();
 }
 
-bool SyncthingPair::inSync(int desk) const
-{
-    if (!running(desk))
-        return false;
-    const auto status = call(desk, "GET", QStringLiteral("/rest/db/status?folder=") + folderKey, requestMs);
-    if (!status)
-        return false;
-    const QJsonObject s = status->object();
-    return s.value(QLatin1String("state")).toString() == QLatin1String("idle") &&
-           s.value(QLatin1String("needTotalItems")).toInteger(-1) == 0;
-}
-
 // One REST call, waited for with the event loop turning; nothing when it failed or took over `ms`.
 std::optional<QJsonDocument> SyncthingPair::call(int desk, const QByteArray& verb, const QString& path, int ms) const
 {
@@ -472,19 +447,6 @@ std::optional<QJsonDocument> SyncthingPair::call(int desk, const QByteArray& ver
     const QByteArray body = reply->readAll();
     // Some answers (a scan's) have no body: an empty document still says it succeeded.
     return body.isEmpty() ? QJsonDocument() : QJsonDocument::fromJson(body);
-}
-
-bool SyncthingPair::waitFor(const std::function<bool()>& condition, int ms)
-{
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return false;
-        QEventLoop loop;
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    return true;
 }
 
 }  // namespace tarvolin::testing

@@ -16,7 +16,6 @@
 #include <QString>
 
 #include <array>
-#include <functional>
 #include <memory>
 #include <optional>
 
@@ -40,26 +39,18 @@ public:
     bool start(QString* why);
     // Desk 0 or 1: the synced folder's path, which exists once the pair is constructed.
     QString folder(int desk) const;
-    QString folderId() const;
-    // Its first seven characters are the short ID in a conflict copy's name.
-    QString deviceId(int desk) const;
     // Both instances answer and each sees the other connected.
     bool connected() const;
     // Looks at the desk's folder now instead of waiting for the watcher; true once the scan is done.
     bool scan(int desk);
-    // The desk's copy of the folder is idle and needs nothing from the other.
-    bool inSync(int desk) const;
     // Stops one instance; its identity, config and database are kept for restart().
     void stop(int desk);
     bool restart(int desk, QString* why);
     bool running(int desk) const;
-    // The end of the desk's Syncthing log, for a failing test's message.
-    QString logTail(int desk, int lines = 20) const;
-
-    // Looks at `condition` until it holds, turning the event loop in between, for at most `ms`.
-    static bool waitFor(const std::function<bool()>& condition, int ms);
 
 private:
+    // The end of the desk's Syncthing log, for a failing test's message.
+    QString logTail(int desk, int lines = 20) const;
     struct Desk {
         QString name;
         QString home;
