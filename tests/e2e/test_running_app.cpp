@@ -354,12 +354,14 @@ private slots:
         QVERIFY2(session.isReady(), qPrintable(session.whyNotReady()));
         session.startApp();
         WAIT_FOR(session.mainWindow() != 0);
-        const qulonglong window = session.mainWindow();
         WAIT_FOR(session.press(QStringLiteral("Log a set now")));
         WAIT_FOR(session.readNames().contains(QStringLiteral("Log a set")));
         WAIT_FOR(answeredWithReturn(session, 1));
-        WAIT_FOR(session.mainWindow() != 0);
         QVERIFY(session.press(QStringLiteral("Stats tab")));
+        // The window as it is now, after the prompt came and went: the one that is moved.
+        WAIT_FOR(session.readsNameStartingWith(QStringLiteral("3 percent of today")));
+        const qulonglong window = session.mainWindow();
+        QVERIFY(window != 0);
         QCOMPARE(session.xdotool({QStringLiteral("windowsize"), QString::number(window), QStringLiteral("900"),
                                   QStringLiteral("700"), QStringLiteral("windowmove"), QString::number(window),
                                   QStringLiteral("60"), QStringLiteral("50")}),
